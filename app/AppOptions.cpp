@@ -1,0 +1,70 @@
+#include "app/AppOptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace vantrel {
+
+namespace {
+bool ParseInt(const char* text, long min, long max, long& out) {
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || v < min || v > max) return false;
+    out = v;
+    return true;
+}
+bool ParseFloat(const char* text, float& out) {
+    char* end = nullptr;
+    errno = 0;
+    float v = std::strtof(text, &end);
+    if (errno != 0 || end == text || *end != '\0' || !std::isfinite(v) || v <= 0.0f || v > 1.0f) return false;
+    out = v;
+    return true;
+}
+}  // namespace
+
+bool ParseAppOptions(int argc, char** argv, AppOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](const char*& out) {
+            if (i + 1 >= argc) {
+                error = "option " + arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        const char* v = nullptr;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames") {
+            long n;
+            if (!value(v)) return false;
+            if (!ParseInt(v, 0, 100000000, n)) return error = "bad --frames value '" + std::string(v) + "'", false;
+            options.frames = static_cast<int>(n);
+        } else if (arg == "--frame-dt") {
+            if (!value(v)) return false;
+            if (!ParseFloat(v, options.frameDt)) return error = "bad --frame-dt value '" + std::string(v) + "'", false;
+        } else if (arg == "--seed") {
+            long n;
+            if (!value(v)) return false;
+            if (!ParseInt(v, 0, 4294967295L, n)) return error = "bad --seed value '" + std::string(v) + "'", false;
+            options.seed = static_cast<unsigned>(n);
+        } else if (arg == "--scene") {
+            if (!value(v)) return false;
+            options.scene = v;
+        } else if (arg == "--input") {
+            if (!value(v)) return false;
+            options.inputScript = v;
+        } else {
+            error = "unknown option '" + arg + "'";
+            return false;
+        }
+    }
+    if (options.headless && options.frames < 0) options.frames = 600;
+    return true;
+}
+
+}  // namespace vantrel

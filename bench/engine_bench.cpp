@@ -1,0 +1,126 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/MonoBehaviour.h"
+
+using namespace engine;
+
+namespace {
+
+long long counter = 0;
+
+class Adder : public MonoBehaviour {
+    VANTREL_TYPE(Adder, MonoBehaviour)
+
+public:
+    void Tick() { ++counter; }
+
+private:
+    void Update() override { ++counter; }
+};
+
+// The same work without the engine: a plain loop of virtual calls over the same objects.
+struct PlainUpdatable {
+    virtual ~PlainUpdatable() = default;
+    virtual void Update() = 0;
+};
+struct PlainAdder final : PlainUpdatable {
+    void Update() override { ++counter; }
+};
+
+class Waiter : public MonoBehaviour {
+    VANTREL_TYPE(Waiter, MonoBehaviour)
+
+public:
+    Routine Wait() {
+        for (;;) co_await WaitForSeconds(1000.0f);
+    }
+};
+
+class Receiver : public MonoBehaviour {
+    VANTREL_TYPE(Receiver, MonoBehaviour)
+
+public:
+    static void Describe(TypeBuilder<Receiver>& t) { t.Message("Damage", &Receiver::Damage); }
+    void Damage(float amount) { total += amount; }
+    float total = 0;
+};
+class Filler : public MonoBehaviour {
+    VANTREL_TYPE(Filler, MonoBehaviour)
+};
+
+void BM_FrameDispatch(benchmark::State& state) {
+    Log::SetEcho(false);
+    Engine engine;
+    int n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i) GameObject::Create("A")->AddComponent<Adder>();
+    engine.clock().timeScale = 0;  // no fixed steps: measure the frame dispatch itself
+    engine.Step(0.016f);
+    for (auto _ : state) engine.Step(0.016f);
+    benchmark::DoNotOptimize(counter);
+}
+BENCHMARK(BM_FrameDispatch)->Arg(10000);
+
+void BM_PlainVirtualLoop(benchmark::State& state) {
+    int n = static_cast<int>(state.range(0));
+    std::vector<std::unique_ptr<PlainUpdatable>> objects;
+    for (int i = 0; i < n; ++i) objects.push_back(std::make_unique<PlainAdder>());
+    std::vector<PlainUpdatable*> list;
+    for (auto& o : objects) list.push_back(o.get());
+    for (auto _ : state) {
+        for (PlainUpdatable* o : list) o->Update();
+        benchmark::ClobberMemory();
+    }
+    benchmark::DoNotOptimize(counter);
+}
+BENCHMARK(BM_PlainVirtualLoop)->Arg(10000);
+
+void BM_RoutineTick(benchmark::State& state) {
+    Log::SetEcho(false);
+    Engine engine;
+    int n = static_cast<int>(state.range(0));
+    for (int i = 0; i < n; ++i) {
+        auto* w = GameObject::Create("W")->AddComponent<Waiter>();
+        w->StartRoutine("Wait", w->Wait());
+    }
+    engine.clock().timeScale = 0;
+    engine.Step(0.016f);
+    for (auto _ : state) engine.Step(0.016f);
+}
+BENCHMARK(BM_RoutineTick)->Arg(10000);
+
+void BM_SendMessage(benchmark::State& state) {
+    Log::SetEcho(false);
+    TypeRegistry::Instance().Register<Receiver>();
+    TypeRegistry::Instance().Register<Filler>();
+    Engine engine;
+    GameObject* g = GameObject::Create("Target");
+    for (int i = 0; i < 7; ++i) g->AddComponent<Filler>();
+    g->AddComponent<Receiver>();
+    for (auto _ : state) g->SendMessage("Damage", 1.0f);
+    benchmark::DoNotOptimize(g->GetComponent<Receiver>()->total);
+}
+BENCHMARK(BM_SendMessage);
+
+void BM_DirectCall(benchmark::State& state) {
+    Log::SetEcho(false);
+    Engine engine;
+    GameObject* g = GameObject::Create("Target");
+    auto* r = g->AddComponent<Receiver>();
+    Receiver* volatile target = r;
+    for (auto _ : state) target->Damage(1.0f);
+    benchmark::DoNotOptimize(r->total);
+}
+BENCHMARK(BM_DirectCall);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,105 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/reflect/Value.h"
+
+namespace engine {
+
+class Object;
+class LoadContext;
+template <typename T>
+class TypeBuilder;
+
+/// A field that scenes, templates and settings assets can set by name.
+struct FieldInfo {
+    std::string name;
+    std::string kind;  ///< human-readable value kind, for error messages
+    /// Sets the field from scene data; returns false with `error` filled when the value has the wrong kind.
+    std::function<bool(Object&, const nlohmann::json&, LoadContext&, std::string& error)> set;
+    /// Writes the field back as scene data (for tools and round trips).
+    std::function<void(const Object&, nlohmann::json&)> get;
+};
+
+/// A method callable by name: named messages, delayed calls, button bindings, animation events.
+struct MethodInfo {
+    std::string name;
+    ValueKind argument = ValueKind::None;  ///< None: takes no argument
+    std::function<void(Object&, const Value&)> invoke;
+};
+
+/// Run-time description of one class. Every class declares one with VANTREL_TYPE; `Describe` fills
+/// the fields and methods when the class is registered.
+class TypeInfo {
+public:
+    TypeInfo(std::string_view name, const TypeInfo* base) : name(name), base(base) {}
+    TypeInfo(const TypeInfo&) = delete;
+    TypeInfo& operator=(const TypeInfo&) = delete;
+
+    const std::string& Name() const { return name; }
+    const TypeInfo* Base() const { return base; }
+    /// True when this is `other` or derives from it.
+    bool IsA(const TypeInfo& other) const {
+        for (const TypeInfo* t = this; t; t = t->base)
+            if (t == &other) return true;
+        return false;
+    }
+
+    /// Lower runs earlier among components of one frame phase; otherwise scene order.
+    int ExecutionOrder() const;
+    void SetExecutionOrder(int order) { executionOrder = order; hasOrder = true; }
+
+    /// Own and inherited.
+    const FieldInfo* FindField(std::string_view fieldName) const;
+    const MethodInfo* FindMethod(std::string_view methodName) const;
+    const std::vector<FieldInfo>& OwnFields() const { return fields; }
+    std::vector<const FieldInfo*> AllFields() const;
+
+    void AddField(FieldInfo field) { fields.push_back(std::move(field)); }
+    void AddMethod(MethodInfo method);
+
+    std::function<std::unique_ptr<Object>()> factory;  ///< empty for abstract or non-creatable types
+    bool registered = false;
+
+private:
+    std::string name;
+    const TypeInfo* base;
+    int executionOrder = 0;
+    bool hasOrder = false;
+    std::vector<FieldInfo> fields;
+    std::unordered_map<std::string, MethodInfo> methods;
+};
+
+}  // namespace engine
+
+/// Declares a class's run-time type. Put it first in the class body.
+#define VANTREL_TYPE(Class, BaseClass)                                                 \
+public:                                                                                \
+    using Super = BaseClass;                                                           \
+    static const ::engine::TypeInfo& StaticType() {                                    \
+        static ::engine::TypeInfo info(#Class, &BaseClass::StaticType());              \
+        return info;                                                                   \
+    }                                                                                  \
+    static ::engine::TypeInfo& MutableStaticType() {                                   \
+        return const_cast<::engine::TypeInfo&>(StaticType());                          \
+    }                                                                                  \
+    const ::engine::TypeInfo& GetType() const override { return StaticType(); }        \
+                                                                                       \
+public:
+
+#define VANTREL_ROOT_TYPE(Class)                                                       \
+public:                                                                                \
+    static const ::engine::TypeInfo& StaticType() {                                    \
+        static ::engine::TypeInfo info(#Class, nullptr);                               \
+        return info;                                                                   \
+    }                                                                                  \
+    static ::engine::TypeInfo& MutableStaticType() {                                   \
+        return const_cast<::engine::TypeInfo&>(StaticType());                          \
+    }                                                                                  \
+    virtual const ::engine::TypeInfo& GetType() const { return StaticType(); }

@@ -1,0 +1,107 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+class Collider2D;
+struct Collision;
+class ControllerColliderHit;
+
+/// A part of a game object. Every lifecycle callback is a private virtual with an empty default;
+/// the engine calls them through ComponentAccess.
+class Component : public Object {
+    VANTREL_TYPE(Component, Object)
+
+    Component();
+    ~Component() override;
+
+    GameObject* gameObject() const { return owner; }
+    Transform* transform() const;
+    const std::string& GetName() const override;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& tag) const;
+
+    /// Behaviours can be disabled; plain components are always enabled.
+    virtual bool IsEnabledFlag() const { return true; }
+    /// Enabled and on an object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+    /// Whether the engine calls Start/FixedUpdate/Update/LateUpdate/OnGUI (behaviours do).
+    virtual bool ReceivesFrameCallbacks() const { return false; }
+
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentDerived() const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent() const;
+
+    /// Named messages (see GameObject).
+    void SendMessage(const std::string& method, const Value& arg = Value(), bool requireReceiver = false);
+    void SendMessageUpwards(const std::string& method, const Value& arg = Value(), bool requireReceiver = false);
+    void BroadcastMessage(const std::string& method, const Value& arg = Value(), bool requireReceiver = false);
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend struct ComponentAccess;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnGUI() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider*) {}
+    virtual void OnTriggerStay(Collider*) {}
+    virtual void OnTriggerExit(Collider*) {}
+    virtual void OnCollisionEnter(const Collision&) {}
+    virtual void OnCollisionStay(const Collision&) {}
+    virtual void OnCollisionExit(const Collision&) {}
+    virtual void OnControllerColliderHit(const ControllerColliderHit&) {}
+    virtual void OnTriggerEnter2D(Collider2D*) {}
+    virtual void OnTriggerExit2D(Collider2D*) {}
+    virtual void OnMouseDown() {}
+    virtual void OnApplicationPause(bool) {}
+    virtual void OnApplicationFocus(bool) {}
+    virtual void OnApplicationQuit() {}
+
+    GameObject* owner = nullptr;
+    // Engine bookkeeping.
+    bool awoken = false;
+    bool started = false;
+    bool enableCalled = false;  // OnEnable delivered and OnDisable not yet
+    long long sequence = 0;     // creation order, for scene-order dispatch
+    int order = 0;              // execution order of the type
+    bool inDispatch = false;
+};
+
+/// A component that can be enabled and disabled.
+class Behaviour : public Component {
+    VANTREL_TYPE(Behaviour, Component)
+
+    bool enabled() const { return enabledFlag; }
+    /// Runs OnEnable/OnDisable when the effective state changes.
+    void SetEnabled(bool value);
+    bool IsEnabledFlag() const override { return enabledFlag; }
+    bool isActiveAndEnabled() const { return IsActiveAndEnabled(); }
+
+private:
+    bool enabledFlag = true;
+};
+
+}  // namespace engine

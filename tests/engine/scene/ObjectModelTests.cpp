@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* trace = nullptr;
+void Record(const std::string& s) {
+    if (trace) trace->push_back(s);
+}
+
+class Recorder : public MonoBehaviour {
+    VANTREL_TYPE(Recorder, MonoBehaviour)
+    std::string label = "r";
+    int hits = 0;
+    float lastDamage = 0;
+    static void Describe(TypeBuilder<Recorder>& t) {
+        t.Field("label", &Recorder::label).Field("hits", &Recorder::hits).Message("Damage", &Recorder::Damage);
+    }
+    void Damage(float amount) {
+        ++hits;
+        lastDamage = amount;
+    }
+
+private:
+    void Awake() override { Record(label + ".Awake"); }
+    void OnEnable() override { Record(label + ".OnEnable"); }
+    void Start() override { Record(label + ".Start"); }
+    void FixedUpdate() override { Record(label + ".FixedUpdate"); }
+    void Update() override { Record(label + ".Update"); }
+    void LateUpdate() override { Record(label + ".LateUpdate"); }
+    void OnGUI() override { Record(label + ".OnGUI"); }
+    void OnDisable() override { Record(label + ".OnDisable"); }
+    void OnDestroy() override { Record(label + ".OnDestroy"); }
+};
+
+class DerivedRecorder : public Recorder {
+    VANTREL_TYPE(DerivedRecorder, Recorder)
+};
+
+class ObjectModelTest : public testing_support::EngineFixture {
+protected:
+    ObjectModelTest() {
+        TypeRegistry::Instance().Register<Recorder>();
+        TypeRegistry::Instance().Register<DerivedRecorder>();
+        trace = &events;
+    }
+    ~ObjectModelTest() override { trace = nullptr; }
+    std::vector<std::string> events;
+};
+
+TEST_F(ObjectModelTest, FrameOrderIsPinned) {
+    GameObject* g = Make("A");
+    auto* r = g->AddComponent<Recorder>();
+    (void)r;
+    engine->phaseObserver = [&](FramePhase p) {
+        if (p == FramePhase::PhysicsStep) events.push_back("physics");
+        if (p == FramePhase::Routines) events.push_back("routines");
+        if (p == FramePhase::Flush) events.push_back("flush");
+    };
+    Step(1, 0.02f);
+    std::vector<std::string> expected = {"r.Awake", "r.OnEnable", "r.Start", "r.FixedUpdate", "physics", "r.Update",
+                                         "routines", "r.LateUpdate", "r.OnGUI", "flush"};
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(ObjectModelTest, DestroyTakesEffectAtEndOfFrameAndHandleTestsFalseAtOnce) {
+    GameObject* g = Make("Doomed");
+    auto* r = g->AddComponent<Recorder>();
+    r->hits = 7;
+    Ref<Recorder> handle(r);
+    Ref<GameObject> object(g);
+    Step();
+    Object::Destroy(g);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(object);
+    EXPECT_TRUE(handle == nullptr);
+    // Fields stay readable through a handle taken before.
+    ASSERT_NE(handle.get(), nullptr);
+    EXPECT_EQ(handle->hits, 7);
+    EXPECT_EQ(GameObject::Find("Doomed"), nullptr);
+    events.clear();
+    Step();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "r.Update"), 0);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "r.OnDestroy"), 1);
+    EXPECT_EQ(Scene().ObjectCount(), 0);
+}
+
+TEST_F(ObjectModelTest, DelayedDestroyCountsScaledTime) {
+    GameObject* g = Make("Later");
+    Object::Destroy(g, 0.5f);
+    Step(20, 0.02f);
+    EXPECT_TRUE(Ref<GameObject>(g));
+    engine::Time::SetTimeScale(0);
+    Step(100, 0.02f);
+    EXPECT_TRUE(Ref<GameObject>(g));
+    engine::Time::SetTimeScale(1);
+    Step(6, 0.02f);
+    EXPECT_FALSE(Ref<GameObject>(g));
+}
+
+TEST_F(ObjectModelTest, ExactTypeLookupDoesNotMatchDerived) {
+    GameObject* g = Make();
+    g->AddComponent<DerivedRecorder>();
+    EXPECT_EQ(g->GetComponent<Recorder>(), nullptr);
+    EXPECT_NE(g->GetComponent<DerivedRecorder>(), nullptr);
+    EXPECT_NE(g->GetComponentDerived<Recorder>(), nullptr);
+    EXPECT_EQ(g->GetComponents<Recorder>().size(), 1u);
+}
+
+TEST_F(ObjectModelTest, DeactivationCallsOnDisableAndReactivationOnEnable) {
+    GameObject* parent = Make("P");
+    GameObject* child = Make("C");
+    child->transform()->SetParent(parent->transform());
+    auto* r = child->AddComponent<Recorder>();
+    r->label = "c";
+    events.clear();
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_EQ(events, std::vector<std::string>{"c.OnDisable"});
+    events.clear();
+    parent->SetActive(true);
+    EXPECT_EQ(events, std::vector<std::string>{"c.OnEnable"});
+}
+
+TEST_F(ObjectModelTest, InactiveObjectAwakesOnFirstActivation) {
+    GameObject* g = Make("Sleeper");
+    g->SetActive(false);
+    g->AddComponent<Recorder>();
+    EXPECT_TRUE(events.empty());
+    g->SetActive(true);
+    EXPECT_EQ(events, (std::vector<std::string>{"r.Awake", "r.OnEnable"}));
+}
+
+TEST_F(ObjectModelTest, MessagesReachReceiversUpAndDown) {
+    GameObject* root = Make("Root");
+    GameObject* mid = Make("Mid");
+    GameObject* leaf = Make("Leaf");
+    mid->transform()->SetParent(root->transform());
+    leaf->transform()->SetParent(mid->transform());
+    auto* rr = root->AddComponent<Recorder>();
+    auto* lr = leaf->AddComponent<Recorder>();
+
+    leaf->SendMessageUpwards("Damage", 2.5f);
+    EXPECT_EQ(rr->hits, 1);
+    EXPECT_EQ(lr->hits, 1);
+    EXPECT_FLOAT_EQ(rr->lastDamage, 2.5f);
+
+    root->BroadcastMessage("Damage", 1);  // an int converts to the float parameter
+    EXPECT_EQ(rr->hits, 2);
+    EXPECT_EQ(lr->hits, 2);
+    EXPECT_FLOAT_EQ(lr->lastDamage, 1.0f);
+
+    mid->SendMessage("Damage", 1.0f);  // no receiver, not required: quiet
+    EXPECT_EQ(log->Count(LogLevel::Error), 0);
+    mid->SendMessage("Damage", 1.0f, true);
+    EXPECT_TRUE(log->Contains("has no receiver"));
+}
+
+TEST_F(ObjectModelTest, InstantiateClonesFieldsAndNamesTheClone) {
+    GameObject* original = Make("Crate");
+    original->tag = "Usable";
+    auto* r = original->AddComponent<Recorder>();
+    r->label = "orig";
+    r->hits = 3;
+    GameObject* child = Make("Lid");
+    child->transform()->SetParent(original->transform());
+    events.clear();
+    GameObject* copy = GameObject::Instantiate(original, Vector3(1, 2, 3), Quaternion::identity());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->name, "Crate(Clone)");
+    EXPECT_EQ(copy->tag, "Usable");
+    EXPECT_EQ(copy->transform()->position(), Vector3(1, 2, 3));
+    ASSERT_EQ(copy->transform()->childCount(), 1);
+    EXPECT_EQ(copy->transform()->GetChild(0)->gameObject()->name, "Lid");
+    auto* rc = copy->GetComponent<Recorder>();
+    ASSERT_NE(rc, nullptr);
+    EXPECT_EQ(rc->hits, 3);
+    // Awake ran before Instantiate returned.
+    EXPECT_EQ(events, (std::vector<std::string>{"orig.Awake", "orig.OnEnable"}));
+}
+
+TEST_F(ObjectModelTest, DontDestroyOnLoadKeepsObjectWhenSceneUnloads) {
+    GameObject* keeper = Make("Keeper");
+    Object::DontDestroyOnLoad(keeper);
+    Make("Other");
+    engine::Scene& next = engine->CreateScene("Next", 1);
+    engine::Scene& old = Scene();
+    engine->SetActiveScene(next);
+    engine->UnloadScene(old);
+    EXPECT_NE(GameObject::Find("Keeper"), nullptr);
+    EXPECT_EQ(GameObject::Find("Other"), nullptr);
+}
+
+}  // namespace
