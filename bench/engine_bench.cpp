@@ -13,28 +13,34 @@
 
 using namespace engine;
 
-namespace {
-
-long long counter = 0;
-
+// Outside the anonymous namespace and with a subclass, so the compiler cannot prove the dynamic
+// type and the plain loop makes real virtual calls.
 class Adder : public MonoBehaviour {
     VANTREL_TYPE(Adder, MonoBehaviour)
 
 public:
-    void Tick() { ++counter; }
+    long long count = 0;
+    // The same work, reached through a plain virtual call.
+    virtual void Tick() { ++count; }
 
 private:
-    void Update() override { ++counter; }
+    void Update() override { ++count; }
 };
 
-// The same work without the engine: a plain loop of virtual calls over the same objects.
-struct PlainUpdatable {
-    virtual ~PlainUpdatable() = default;
-    virtual void Update() = 0;
+class DoubleAdder : public Adder {
+    VANTREL_TYPE(DoubleAdder, Adder)
+
+public:
+    void Tick() override { count += 2; }
 };
-struct PlainAdder final : PlainUpdatable {
-    void Update() override { ++counter; }
-};
+
+namespace {
+
+// Keeps the compiler from seeing the dynamic type, so the plain loop pays for real virtual calls.
+[[gnu::noinline]] Adder* Opaque(Adder* a) {
+    benchmark::DoNotOptimize(a);
+    return a;
+}
 
 class Waiter : public MonoBehaviour {
     VANTREL_TYPE(Waiter, MonoBehaviour)
@@ -65,21 +71,19 @@ void BM_FrameDispatch(benchmark::State& state) {
     engine.clock().timeScale = 0;  // no fixed steps: measure the frame dispatch itself
     engine.Step(0.016f);
     for (auto _ : state) engine.Step(0.016f);
-    benchmark::DoNotOptimize(counter);
 }
 BENCHMARK(BM_FrameDispatch)->Arg(10000);
 
 void BM_PlainVirtualLoop(benchmark::State& state) {
+    Log::SetEcho(false);
+    Engine engine;
     int n = static_cast<int>(state.range(0));
-    std::vector<std::unique_ptr<PlainUpdatable>> objects;
-    for (int i = 0; i < n; ++i) objects.push_back(std::make_unique<PlainAdder>());
-    std::vector<PlainUpdatable*> list;
-    for (auto& o : objects) list.push_back(o.get());
+    std::vector<Adder*> list;
+    for (int i = 0; i < n; ++i) list.push_back(Opaque(GameObject::Create("A")->AddComponent<Adder>()));
     for (auto _ : state) {
-        for (PlainUpdatable* o : list) o->Update();
+        for (Adder* o : list) o->Tick();
         benchmark::ClobberMemory();
     }
-    benchmark::DoNotOptimize(counter);
 }
 BENCHMARK(BM_PlainVirtualLoop)->Arg(10000);
 

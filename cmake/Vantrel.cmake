@@ -1,6 +1,10 @@
 # Warnings as errors on our own targets only; third-party headers come in as SYSTEM.
 function(vantrel_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-missing-field-initializers)
+  # GCC 12 reports false -Wrestrict/-Wstringop-overflow inside std::string at -O2 and above.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+  endif()
 endfunction()
 
 # A library made of every source below the given folders (globbed, so adding a file needs no CMake edit).
@@ -36,7 +40,7 @@ function(vantrel_add_tests name)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE ${T_DEPS} vantrel_test_support GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${T_DEPS} vantrel_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   vantrel_warnings(${name})
   gtest_discover_tests(${name}
     PROPERTIES LABELS ${T_LABEL} TIMEOUT 120

@@ -65,14 +65,19 @@ void SetWait(Routine::promise_type& p, WaitKind kind, double amount) {
     else if (kind == WaitKind::RealSeconds) e.until = clock.unscaledTime + amount;
     e.predicate = nullptr;
     e.custom.reset();
+    if (kind != WaitKind::Until && kind != WaitKind::Custom) Engine::Current().ScheduleRoutine(e);
 }
 void SetUntil(Routine::promise_type& p, std::function<bool()> predicate) {
     SetWait(p, WaitKind::Until, 0);
-    if (p.entry) p.entry->predicate = std::move(predicate);
+    if (!p.entry) return;
+    p.entry->predicate = std::move(predicate);
+    Engine::Current().ScheduleRoutine(*p.entry);
 }
 void SetCustom(Routine::promise_type& p, std::shared_ptr<CustomWait> wait) {
     SetWait(p, WaitKind::Custom, 0);
-    if (p.entry) p.entry->custom = std::move(wait);
+    if (!p.entry) return;
+    p.entry->custom = std::move(wait);
+    Engine::Current().ScheduleRoutine(*p.entry);
 }
 }  // namespace detail
 

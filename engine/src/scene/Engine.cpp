@@ -127,6 +127,7 @@ void Engine::RefreshEnabled(Component* c) {
     }
     if (!c->awoken) return;
     bool should = c->IsActiveAndEnabled();
+    if (should != c->enableCalled && c->ReceivesFrameCallbacks()) impl->StateChanged();
     if (should && !c->enableCalled) {
         c->enableCalled = true;
         if (c->ReceivesFrameCallbacks() && !c->started) impl->AddPendingStart(c);
@@ -227,7 +228,7 @@ void Engine::Step(float unscaledDt) {
         impl->Phase(FramePhase::Start);
         impl->RunStarts();
         impl->Phase(FramePhase::FixedUpdate);
-        impl->Dispatch([](Component* comp) { comp->FixedUpdate(); });
+        impl->Dispatch(0, [](Component* comp) { comp->FixedUpdate(); });
         impl->Phase(FramePhase::PhysicsStep);
         for (size_t i = 0; i < impl->systems.size(); ++i) impl->systems[i].second->FixedStep(c.fixedDeltaTime);
         impl->Phase(FramePhase::FixedRoutines);
@@ -241,7 +242,7 @@ void Engine::Step(float unscaledDt) {
     impl->Phase(FramePhase::Start);
     impl->RunStarts();
     impl->Phase(FramePhase::Update);
-    impl->Dispatch([](Component* comp) { comp->Update(); });
+    impl->Dispatch(1, [](Component* comp) { comp->Update(); });
     impl->Phase(FramePhase::Routines);
     impl->ResumeRoutines(Impl::RoutinePass::Frame);
     impl->Phase(FramePhase::Invokes);
@@ -249,11 +250,11 @@ void Engine::Step(float unscaledDt) {
     impl->Phase(FramePhase::AfterUpdate);
     for (size_t i = 0; i < impl->systems.size(); ++i) impl->systems[i].second->AfterUpdate(c.deltaTime);
     impl->Phase(FramePhase::LateUpdate);
-    impl->Dispatch([](Component* comp) { comp->LateUpdate(); });
+    impl->Dispatch(2, [](Component* comp) { comp->LateUpdate(); });
     impl->Phase(FramePhase::Render);
     for (size_t i = 0; i < impl->systems.size(); ++i) impl->systems[i].second->Render();
     impl->Phase(FramePhase::OnGUI);
-    impl->Dispatch([](Component* comp) { comp->OnGUI(); });
+    impl->Dispatch(3, [](Component* comp) { comp->OnGUI(); });
     impl->Phase(FramePhase::EndOfFrameRoutines);
     impl->ResumeRoutines(Impl::RoutinePass::EndOfFrame);
     impl->Phase(FramePhase::Flush);

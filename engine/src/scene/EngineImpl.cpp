@@ -10,8 +10,18 @@ namespace {
 bool DispatchLess(const Component* a, const Component* b);
 }
 
+void Engine::Impl::RebuildPhase(int phase) {
+    const unsigned char bit = static_cast<unsigned char>(1u << phase);
+    auto& list = phaseLists[phase];
+    list.clear();
+    for (Component* c : dispatch)
+        if (c && !(c->skipPhases & bit) && c->started && c->enableCalled && !c->markedDestroyed) list.push_back(c);
+    phaseDirty[phase] = false;
+}
+
 void Engine::Impl::MergePending() {
     if (pendingDispatch.empty() && !dispatchDirty) return;
+    for (bool& d : phaseDirty) d = true;
     if (dispatchDirty) {
         dispatch.erase(std::remove(dispatch.begin(), dispatch.end(), nullptr), dispatch.end());
         dispatchDirty = false;
@@ -70,14 +80,20 @@ void Engine::Impl::RunStarts() {
             continue;
         }
         c->started = true;
+        StateChanged();
         c->Start();
     }
 }
 
 void Engine::Impl::MarkTree(Object* object) {
+    StateChanged();
     object->control->destroyed = true;
+    if (auto* comp = dynamic_cast<Component*>(object)) comp->markedDestroyed = true;
     if (auto* g = dynamic_cast<GameObject*>(object)) {
-        for (auto& c : g->components) c->control->destroyed = true;
+        for (auto& c : g->components) {
+            c->control->destroyed = true;
+            c->markedDestroyed = true;
+        }
         for (Transform* child : g->transform()->Children()) MarkTree(child->gameObject());
     } else if (auto* t = dynamic_cast<Transform*>(object)) {
         // Destroying a transform destroys its object.

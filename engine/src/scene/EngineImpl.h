@@ -22,9 +22,13 @@ struct Engine::Impl {
     std::unordered_map<int, Object*> instances;
 
     // Frame dispatch: sorted by (execution order, creation order); removed entries become null.
+    // Each phase walks its own list of the components that use it, rebuilt when something changes.
     std::vector<Component*> dispatch;
     std::vector<Component*> pendingDispatch;
     bool dispatchDirty = false;
+    static constexpr int kPhases = 4;
+    std::vector<Component*> phaseLists[kPhases];
+    bool phaseDirty[kPhases] = {true, true, true, true};
     std::vector<Ref<Component>> pendingStarts;
 
     struct Delayed {
@@ -34,8 +38,23 @@ struct Engine::Impl {
     std::vector<Delayed> delayedDestroys;
     std::vector<Ref<Object>> destroyQueue;
 
-    std::vector<std::unique_ptr<RoutineEntry>> routines;
+    // Routines: the owning list, plus schedules by wait so a frame touches only those that may wake.
+    std::vector<std::shared_ptr<RoutineEntry>> routines;
+    struct Scheduled {
+        std::shared_ptr<RoutineEntry> entry;
+        long long token;
+    };
+    struct Timer {
+        double until;
+        long long order;
+        Scheduled item;
+        bool operator>(const Timer& o) const { return until != o.until ? until > o.until : order > o.order; }
+    };
+    std::vector<Scheduled> frameWaiters, fixedWaiters, endWaiters;
+    std::vector<Timer> scaledTimers, realTimers;  // min-heaps
+    long long timerOrder = 0;
     int routineDepth = 0;
+    bool routinesNeedCleanup = false;
     long long nextRoutineId = 0;
     enum class RoutinePass { Frame, Fixed, EndOfFrame };
 
@@ -57,14 +76,28 @@ struct Engine::Impl {
     void Observe(Component*, const char*) {}
 
     void MergePending();
+    // Phase lists hold only components that are started, enabled and alive. A change of any of
+    // those during a pass switches the loop to checking each component until the next rebuild.
+    bool stateChanged = false;
+    void StateChanged() {
+        stateChanged = true;
+        for (bool& d : phaseDirty) d = true;
+    }
+    void RebuildPhase(int phase);
     template <typename F>
-    void Dispatch(F call) {
+    void Dispatch(int phase, F call) {
         MergePending();
-        size_t n = dispatch.size();
+        if (phaseDirty[phase]) RebuildPhase(phase);
+        stateChanged = false;
+        detail::phaseSkipHit = false;
+        std::vector<Component*>& list = phaseLists[phase];
+        size_t n = list.size();
         for (size_t i = 0; i < n; ++i) {
-            Component* c = dispatch[i];
-            if (c && c->started && c->enableCalled) call(c);
+            Component* c = list[i];
+            if (stateChanged && !(c->started && c->enableCalled && !c->markedDestroyed)) continue;
+            call(c);
         }
+        if (detail::phaseSkipHit) phaseDirty[phase] = true;
     }
     void RemoveFromDispatch(Component* c);
     void AddPendingStart(Component* c) { pendingStarts.emplace_back(c); }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Log.h"
 #include "scene/EngineImpl.h"
@@ -7,7 +8,7 @@ namespace engine {
 
 RoutineId Engine::StartRoutine(MonoBehaviour* owner, const std::string& name, Routine routine) {
     if (!routine.Valid()) return {};
-    auto entry = std::make_unique<RoutineEntry>();
+    auto entry = std::make_shared<RoutineEntry>();
     entry->owner = owner;
     entry->name = name;
     entry->id = ++impl->nextRoutineId;
@@ -15,13 +16,28 @@ RoutineId Engine::StartRoutine(MonoBehaviour* owner, const std::string& name, Ro
     entry->leaf = entry->root;
     entry->root.promise().entry = entry.get();
     entry->frame = clockState.frameCount;
-    RoutineEntry* e = entry.get();
-    impl->routines.push_back(std::move(entry));
-    RoutineId id{e->id};
+    impl->routines.push_back(entry);
+    RoutineId id{entry->id};
     // The first part runs inside the caller, up to the first wait.
-    impl->Resume(*e);
+    impl->Resume(*entry);
     impl->CleanupRoutines();
     return id;
+}
+
+void Engine::ScheduleRoutine(RoutineEntry& e) {
+    Impl::Scheduled item{e.shared_from_this(), ++e.waitToken};
+    switch (e.wait) {
+        case WaitKind::FixedStep: impl->fixedWaiters.push_back(std::move(item)); break;
+        case WaitKind::EndOfFrame: impl->endWaiters.push_back(std::move(item)); break;
+        case WaitKind::ScaledSeconds:
+        case WaitKind::RealSeconds: {
+            auto& heap = e.wait == WaitKind::ScaledSeconds ? impl->scaledTimers : impl->realTimers;
+            heap.push_back({e.until, ++impl->timerOrder, std::move(item)});
+            std::push_heap(heap.begin(), heap.end(), std::greater<>());
+            break;
+        }
+        default: impl->frameWaiters.push_back(std::move(item)); break;
+    }
 }
 
 void Engine::Impl::Resume(RoutineEntry& e) {
@@ -30,14 +46,21 @@ void Engine::Impl::Resume(RoutineEntry& e) {
     e.leaf.resume();
     --routineDepth;
     if (e.failed) e.done = true;
+    if (e.done) routinesNeedCleanup = true;
 }
 
 void Engine::Impl::CleanupRoutines() {
     // A frame may only be destroyed while no routine is running.
-    if (routineDepth > 0) return;
-    auto it = std::remove_if(routines.begin(), routines.end(), [](const std::unique_ptr<RoutineEntry>& e) {
+    if (routineDepth > 0 || !routinesNeedCleanup) return;
+    routinesNeedCleanup = false;
+    auto it = std::remove_if(routines.begin(), routines.end(), [](const std::shared_ptr<RoutineEntry>& e) {
         if (!e->done && !e->stopped) return false;
-        if (e->root) e->root.destroy();
+        if (e->root) {
+            e->root.destroy();
+            e->root = nullptr;
+            e->leaf = nullptr;
+        }
+        e->done = true;
         return true;
     });
     routines.erase(it, routines.end());
@@ -46,13 +69,19 @@ void Engine::Impl::CleanupRoutines() {
 void Engine::StopRoutines(MonoBehaviour* owner, const std::string* name) {
     if (!impl) return;
     for (auto& e : impl->routines)
-        if (e->owner == owner && (!name || e->name == *name)) e->stopped = true;
+        if (e->owner == owner && (!name || e->name == *name) && !e->stopped) {
+            e->stopped = true;
+            impl->routinesNeedCleanup = true;
+        }
     if (!impl->shuttingDown) impl->CleanupRoutines();
 }
 
 void Engine::StopRoutine(MonoBehaviour* owner, RoutineId id) {
     for (auto& e : impl->routines)
-        if (e->owner == owner && e->id == id.id) e->stopped = true;
+        if (e->owner == owner && e->id == id.id) {
+            e->stopped = true;
+            impl->routinesNeedCleanup = true;
+        }
     impl->CleanupRoutines();
 }
 
@@ -63,29 +92,59 @@ int Engine::CountRoutines(const MonoBehaviour* owner, const std::string& name) c
     return n;
 }
 
+namespace {
+bool Live(const Engine::Impl::Scheduled& s) {
+    const RoutineEntry& e = *s.entry;
+    return !e.done && !e.stopped && e.waitToken == s.token;
+}
+}  // namespace
+
 void Engine::Impl::ResumeRoutines(RoutinePass pass) {
     const Clock& c = engine.clock();
-    size_t n = routines.size();
     ++routineDepth;  // nothing may compact the list while we walk it
-    for (size_t i = 0; i < n && i < routines.size(); ++i) {
-        RoutineEntry* e = routines[i].get();
-        if (e->done || e->stopped) continue;
-        bool ready = false;
-        switch (e->wait) {
-            case WaitKind::FixedStep: ready = pass == RoutinePass::Fixed; break;
-            case WaitKind::EndOfFrame: ready = pass == RoutinePass::EndOfFrame; break;
-            default:
-                if (pass != RoutinePass::Frame || c.frameCount <= e->frame) break;
-                switch (e->wait) {
-                    case WaitKind::NextFrame: ready = true; break;
-                    case WaitKind::ScaledSeconds: ready = c.time >= e->until; break;
-                    case WaitKind::RealSeconds: ready = c.unscaledTime >= e->until; break;
-                    case WaitKind::Until: ready = !e->predicate || e->predicate(); break;
-                    case WaitKind::Custom: ready = !e->custom || !e->custom->keepWaiting(); break;
-                    default: ready = true; break;
-                }
+    std::vector<Scheduled> batch;
+    if (pass == RoutinePass::Fixed || pass == RoutinePass::EndOfFrame) {
+        batch.swap(pass == RoutinePass::Fixed ? fixedWaiters : endWaiters);
+        for (auto& s : batch)
+            if (Live(s)) Resume(*s.entry);
+    } else {
+        // Waits begun in this frame wake in a later one.
+        auto wokenThisFrame = [&](const RoutineEntry& e) { return c.frameCount <= e.frame; };
+        std::vector<Scheduled> later;
+        batch.swap(frameWaiters);
+        for (auto& s : batch) {
+            if (!Live(s)) continue;
+            RoutineEntry& e = *s.entry;
+            if (wokenThisFrame(e)) {
+                later.push_back(s);
+                continue;
+            }
+            bool ready = true;
+            if (e.wait == WaitKind::Until) ready = !e.predicate || e.predicate();
+            else if (e.wait == WaitKind::Custom) ready = !e.custom || !e.custom->keepWaiting();
+            if (ready) Resume(e);
+            else if (Live(s)) later.push_back(s);
         }
-        if (ready) Resume(*e);
+        for (auto* heap : {&scaledTimers, &realTimers}) {
+            double now = heap == &scaledTimers ? c.time : c.unscaledTime;
+            std::vector<Timer> held;
+            while (!heap->empty() && heap->front().until <= now) {
+                std::pop_heap(heap->begin(), heap->end(), std::greater<>());
+                Timer t = std::move(heap->back());
+                heap->pop_back();
+                if (!Live(t.item)) continue;
+                if (wokenThisFrame(*t.item.entry)) {
+                    held.push_back(std::move(t));
+                    continue;
+                }
+                Resume(*t.item.entry);
+            }
+            for (auto& t : held) {
+                heap->push_back(std::move(t));
+                std::push_heap(heap->begin(), heap->end(), std::greater<>());
+            }
+        }
+        for (auto& s : later) frameWaiters.push_back(std::move(s));
     }
     --routineDepth;
     CleanupRoutines();
@@ -93,7 +152,10 @@ void Engine::Impl::ResumeRoutines(RoutinePass pass) {
 
 void Engine::Impl::DropRoutinesOf(Scene& scene) {
     for (auto& e : routines)
-        if (e->owner && e->owner->gameObject() && e->owner->gameObject()->scene() == &scene) e->stopped = true;
+        if (e->owner && e->owner->gameObject() && e->owner->gameObject()->scene() == &scene) {
+            e->stopped = true;
+            routinesNeedCleanup = true;
+        }
     CleanupRoutines();
 }
 

@@ -50,11 +50,33 @@ class DerivedRecorder : public Recorder {
     VANTREL_TYPE(DerivedRecorder, Recorder)
 };
 
+// Disables or destroys another behaviour from its own Update.
+class Saboteur : public MonoBehaviour {
+    VANTREL_TYPE(Saboteur, MonoBehaviour)
+    Behaviour* victim = nullptr;
+    bool destroy = false;
+
+private:
+    void Update() override {
+        Record("saboteur.Update");
+        if (!victim) return;
+        if (destroy) Object::Destroy(victim);
+        else victim->SetEnabled(false);
+        victim = nullptr;
+    }
+};
+
+class Early : public Recorder {
+    VANTREL_TYPE(Early, Recorder)
+    static void Describe(TypeBuilder<Early>& t) { t.ExecutionOrder(-100); }
+};
+
 class ObjectModelTest : public testing_support::EngineFixture {
 protected:
     ObjectModelTest() {
         TypeRegistry::Instance().Register<Recorder>();
         TypeRegistry::Instance().Register<DerivedRecorder>();
+        TypeRegistry::Instance().Register<Early>();
         trace = &events;
     }
     ~ObjectModelTest() override { trace = nullptr; }
@@ -109,6 +131,44 @@ TEST_F(ObjectModelTest, DelayedDestroyCountsScaledTime) {
     engine::Time::SetTimeScale(1);
     Step(6, 0.02f);
     EXPECT_FALSE(Ref<GameObject>(g));
+}
+
+TEST_F(ObjectModelTest, ABehaviourDisabledOrDestroyedEarlierInThePassIsNotUpdated) {
+    for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "disabled");
+        GameObject* g = Make("G");
+        auto* saboteur = g->AddComponent<Saboteur>();
+        auto* victim = g->AddComponent<Recorder>();
+        victim->label = "victim";
+        Step();
+        events.clear();
+        saboteur->victim = victim;
+        saboteur->destroy = destroy;
+        Step();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "victim.Update"), 0);
+        Step();
+        EXPECT_EQ(std::count(events.begin(), events.end(), "victim.Update"), 0);
+        Object::Destroy(g);
+        Step();
+    }
+}
+
+TEST_F(ObjectModelTest, LowerExecutionOrderRunsFirstThenCreationOrder) {
+    auto* late = Make("A")->AddComponent<Recorder>();
+    late->label = "late";
+    auto* early = Make("B")->AddComponent<Early>();
+    early->label = "early";
+    auto* later = Make("C")->AddComponent<Recorder>();
+    later->label = "later";
+    events.clear();
+    Step();
+    std::vector<std::string> starts, updates;
+    for (auto& e : events) {
+        if (e.ends_with(".Start")) starts.push_back(e);
+        if (e.ends_with(".Update")) updates.push_back(e);
+    }
+    EXPECT_EQ(starts, (std::vector<std::string>{"early.Start", "late.Start", "later.Start"}));
+    EXPECT_EQ(updates, (std::vector<std::string>{"early.Update", "late.Update", "later.Update"}));
 }
 
 TEST_F(ObjectModelTest, ExactTypeLookupDoesNotMatchDerived) {

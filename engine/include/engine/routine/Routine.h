@@ -66,7 +66,7 @@ private:
 };
 
 /// Bookkeeping of one started routine (owned by the scheduler).
-struct RoutineEntry {
+struct RoutineEntry : std::enable_shared_from_this<RoutineEntry> {
     MonoBehaviour* owner = nullptr;
     std::string name;
     Routine::Handle root;
@@ -80,6 +80,7 @@ struct RoutineEntry {
     bool stopped = false;
     bool failed = false;
     long long id = 0;
+    long long waitToken = 0;                // bumped on every wait; stale schedule entries are skipped
 };
 
 /// Handle for stopping one routine started without a name.

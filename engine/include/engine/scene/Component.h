@@ -13,6 +13,11 @@ class Collider2D;
 struct Collision;
 class ControllerColliderHit;
 
+namespace detail {
+/// Set when a default (empty) frame callback ran, so the frame loop drops it from that phase.
+inline bool phaseSkipHit = false;
+}  // namespace detail
+
 /// A part of a game object. Every lifecycle callback is a private virtual with an empty default;
 /// the engine calls them through ComponentAccess.
 class Component : public Object {
@@ -60,10 +65,11 @@ private:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnGUI() {}
+    // The defaults mark the component so the frame loop stops calling a phase it does not use.
+    virtual void FixedUpdate() { skipPhases |= 1, detail::phaseSkipHit = true; }
+    virtual void Update() { skipPhases |= 2, detail::phaseSkipHit = true; }
+    virtual void LateUpdate() { skipPhases |= 4, detail::phaseSkipHit = true; }
+    virtual void OnGUI() { skipPhases |= 8, detail::phaseSkipHit = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider*) {}
@@ -88,6 +94,8 @@ private:
     long long sequence = 0;     // creation order, for scene-order dispatch
     int order = 0;              // execution order of the type
     bool inDispatch = false;
+    bool markedDestroyed = false;    // mirrors the handle's flag, kept here for the hot loop
+    unsigned char skipPhases = 0;    // per frame phase: the default (empty) callback was hit
 };
 
 /// A component that can be enabled and disabled.

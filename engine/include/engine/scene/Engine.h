@@ -93,6 +93,8 @@ public:
     void StopRoutines(MonoBehaviour* owner, const std::string* name);
     void StopRoutine(MonoBehaviour* owner, RoutineId id);
     int CountRoutines(const MonoBehaviour* owner, const std::string& name) const;
+    /// Files a suspended routine under its wait (called from the wait awaiters).
+    void ScheduleRoutine(RoutineEntry& entry);
     void Invoke(MonoBehaviour* owner, const std::string& method, float delay, float period, bool repeating);
     void CancelInvokes(MonoBehaviour* owner, const std::string* method);
     bool IsInvoking(const MonoBehaviour* owner, const std::string* method) const;
@@ -115,8 +117,10 @@ public:
     /// Called at each phase, for the frame-order test.
     std::function<void(FramePhase)> phaseObserver;
 
-private:
+    /// Engine-internal state (declared in the implementation).
     struct Impl;
+
+private:
     std::unique_ptr<Impl> impl;
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* activeScene = nullptr;
