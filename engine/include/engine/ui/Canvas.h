@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+class Camera;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+/// The root of a tree of UI elements. A screen-space canvas spans the screen and keeps its
+/// rectangle at the screen's size; a world-space canvas is placed like any object.
+class Canvas : public Behaviour {
+    VANTREL_TYPE(Canvas, Behaviour)
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;
+    float scaleFactor = 1.0f;
+    bool overrideSorting = false;
+
+    bool isRootCanvas() const;
+    /// Keeps a screen-space canvas's rectangle on the screen (called by the UI system each frame).
+    void FitToScreen();
+
+    static void Describe(TypeBuilder<Canvas>& t);
+
+private:
+    void Awake() override { FitToScreen(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class UiTest : public testing_support::EngineFixture {
+protected:
+    UiTest() {
+        RegisterUITypes(TypeRegistry::Instance());
+        Screen::SetResolution(800, 600);
+        Input::Reset();
+        InstallInputAndUI(*engine);
+        canvasObject = Make("Canvas");
+        canvasObject->AddComponent<RectTransform>();
+        canvasObject->AddComponent<Canvas>();
+    }
+    ~UiTest() override { Input::Reset(); }
+
+    // A widget of the given size centred at a screen point.
+    template <typename W>
+    W* Widget(const std::string& name, Vector2 centre, Vector2 size, GameObject* parent = nullptr) {
+        GameObject* g = Make(name);
+        g->transform()->SetParent((parent ? parent : canvasObject)->transform(), false);
+        auto* rt = g->AddComponent<RectTransform>();
+        rt->sizeDelta = size;
+        rt->SetAnchoredPosition({centre.x - 400.0f, centre.y - 300.0f});
+        g->AddComponent<Image>();
+        return g->AddComponent<W>();
+    }
+    void Click(Vector2 at) {
+        Input::InjectMousePosition(at);
+        Input::InjectMouseButton(0, true);
+        Step();
+        Input::InjectMouseButton(0, false);
+        Step();
+    }
+    GameObject* canvasObject;
+};
+
+TEST_F(UiTest, AnchoredPositionAndScreenRectFollowAnchorsAndPivot) {
+    GameObject* g = Make("Corner");
+    g->transform()->SetParent(canvasObject->transform(), false);
+    auto* rt = g->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = {1, 1};
+    rt->pivot = {1, 1};
+    rt->sizeDelta = {100, 50};
+    rt->SetAnchoredPosition({-10, -20});
+    Step();
+    Rect r = rt->ScreenRect();
+    EXPECT_FLOAT_EQ(r.x, 690);
+    EXPECT_FLOAT_EQ(r.y, 530);
+    EXPECT_FLOAT_EQ(r.width, 100);
+    EXPECT_EQ(rt->anchoredPosition(), Vector2(-10, -20));
+    // Stretched anchors span the parent plus the size delta.
+    rt->anchorMin = {0, 0};
+    rt->sizeDelta = {-20, -20};
+    EXPECT_EQ(rt->size(), Vector2(780, 580));
+}
+
+TEST_F(UiTest, ClickGoesToTheTopMostRaycastTargetOnly) {
+    int lower = 0, upper = 0;
+    auto* below = Widget<Button>("Below", {400, 300}, {200, 200});
+    auto* above = Widget<Button>("Above", {400, 300}, {50, 50});
+    below->onClick.AddListener([&] { ++lower; });
+    above->onClick.AddListener([&] { ++upper; });
+    Click({400, 300});
+    EXPECT_EQ(upper, 1);
+    EXPECT_EQ(lower, 0);
+    Click({320, 300});
+    EXPECT_EQ(lower, 1);
+    // A graphic that is not a raycast target lets the click through.
+    above->GetComponent<Image>()->raycastTarget = false;
+    Click({400, 300});
+    EXPECT_EQ(lower, 2);
+    // Not interactable: no click.
+    below->interactable = false;
+    Click({400, 300});
+    EXPECT_EQ(lower, 2);
+    // Releasing outside the pressed widget is no click.
+    below->interactable = true;
+    Input::InjectMousePosition({400, 300});
+    Input::InjectMouseButton(0, true);
+    Step();
+    Input::InjectMousePosition({10, 10});
+    Input::InjectMouseButton(0, false);
+    Step();
+    EXPECT_EQ(lower, 2);
+}
+
+TEST_F(UiTest, TouchDragMovesASlider) {
+    auto* slider = Widget<Slider>("Slider", {400, 300}, {200, 20});
+    slider->minValue = 0;
+    slider->maxValue = 10;
+    std::vector<float> seen;
+    slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    Input::InjectTouch(3, {300, 300}, TouchPhase::Began);
+    Step();
+    EXPECT_FLOAT_EQ(slider->value(), 0);
+    Input::InjectTouch(3, {450, 300}, TouchPhase::Moved);
+    Step();
+    EXPECT_FLOAT_EQ(slider->value(), 7.5f);
+    Input::InjectTouch(3, {900, 300}, TouchPhase::Ended);
+    Step();
+    EXPECT_FLOAT_EQ(slider->value(), 10);
+    slider->wholeNumbers = true;
+    slider->SetValue(3.4f);
+    EXPECT_FLOAT_EQ(slider->value(), 3);
+    EXPECT_EQ(seen.back(), 3);
+}
+
+TEST_F(UiTest, ToggleAndInputFieldNotifyOnChangeOnly) {
+    auto* toggle = Widget<Toggle>("Toggle", {100, 100}, {40, 40});
+    int changes = 0;
+    toggle->onValueChanged.AddListener([&](bool) { ++changes; });
+    toggle->SetIsOn(true);
+    EXPECT_EQ(changes, 0);
+    Click({100, 100});
+    EXPECT_FALSE(toggle->isOn());
+    EXPECT_EQ(changes, 1);
+
+    auto* field = Widget<InputField>("Name", {600, 100}, {200, 40});
+    field->characterLimit = 4;
+    std::string ended;
+    field->onEndEdit.AddListener([&](std::string s) { ended = s; });
+    field->SetText("h\xC3\xA9llo");  // five characters, six bytes
+    EXPECT_EQ(field->text(), "h\xC3\xA9ll");
+    field->EndEdit();
+    EXPECT_EQ(ended, "h\xC3\xA9ll");
+}
+
+}  // namespace
