@@ -4,6 +4,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
@@ -147,6 +148,21 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     bool wasActive = gameObject() && gameObject()->activeInHierarchy();
     parentTf = newParent;
     if (newParent) newParent->children.push_back(this);
+    // A child lives in its parent's scene; otherwise unloading its own scene would free it while
+    // the parent still lists it.
+    GameObject* self = gameObject();
+    Scene* target = newParent && newParent->gameObject() ? newParent->gameObject()->scene() : nullptr;
+    if (self && target && self->scene() && self->scene() != target) {
+        std::vector<GameObject*> subtree;
+        auto collect = [&](const GameObject* g) {
+            subtree.push_back(const_cast<GameObject*>(g));
+            return true;
+        };
+        self->VisitRec(true, collect);
+        for (GameObject* g : subtree)
+            if (Scene* from = g->scene(); from && from != target)
+                if (auto owned = from->Release(g)) target->Adopt(std::move(owned));
+    }
     if (worldPositionStays) {
         localPos = parentTf ? parentTf->InverseTransformPoint(wp) : wp;
         localRot = parentTf ? (Quaternion::Inverse(parentTf->rotation()) * wr).normalized() : wr;

@@ -1,0 +1,32 @@
+#include "game/flow/FlowTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "game/flow/PointSystemManager.h"
+#include "game/flow/TextOrImageFader.h"
+#include "game/flow/TutorialManager.h"
+#include "game/flow/UILoading.h"
+#include "game/flow/UIManager.h"
+#include "game/screens/PauseManager.h"
+#include "game/screens/RateUsManager.h"
+#include "game/screens/SettingsManager.h"
+#include "game/screens/UIDifficultySelection.h"
+#include "game/screens/UIMenu.h"
+#include "game/screens/UIWeaponUpgradeScreen.h"
+
+namespace game {
+
+void RegisterFlowTypes(engine::TypeRegistry& registry) {
+    registry.Register<UIManager>();
+    registry.Register<UILoading>();
+    registry.Register<PointSystemManager>();
+    registry.Register<TutorialManager>();
+    registry.Register<TextOrImageFader>();
+    registry.Register<UIMenu>();
+    registry.Register<UIWeaponUpgradeScreen>();
+    registry.Register<UIDifficultySelection>();
+    registry.Register<SettingsManager>();
+    registry.Register<PauseManager>();
+    registry.Register<RateUsManager>();
+}
+
+}  // namespace game

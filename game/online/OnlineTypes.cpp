@@ -1,0 +1,10 @@
+#include "game/online/OnlineTypes.h"
+
+#include "engine/reflect/TypeRegistry.h"
+#include "game/online/AllLeaderboardsManager.h"
+
+namespace game {
+
+void RegisterOnlineTypes(engine::TypeRegistry& registry) { registry.Register<AllLeaderboardsManager>(); }
+
+}  // namespace game
