@@ -2,23 +2,83 @@
 
 #include <cstdio>
 
+#include "app/SampleTypes.h"
+#include "engine/EngineSetup.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputScript.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "game/core/CoreTypes.h"
+#include "game/flow/FlowTypes.h"
+#include "game/online/OnlineTypes.h"
+#include "game/player/PlayerTypes.h"
+#include "platform/touch/TouchTypes.h"
 
 namespace vantrel {
+
+namespace {
+
+constexpr int kBadStart = 2;
+
+std::string BuildListText() {
+    std::string text;
+    for (auto& name : engine::SceneManager::BuildList()) text += (text.empty() ? "" : ", ") + name;
+    return text.empty() ? "(empty)" : text;
+}
+
+}  // namespace
 
 int RunGame(const AppOptions& options) {
     engine::Random::InitState(options.seed);
     engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
     engine::RegisterEngineTypes(registry);
+    RegisterSampleTypes(registry);
+    game::RegisterCoreTypes(registry);
+    platform::RegisterTouchTypes(registry);
+    game::RegisterPlayerTypes(registry);
+    game::RegisterFlowTypes(registry);
+    game::RegisterOnlineTypes(registry);
 
     engine::Engine engine;
+    // Input (whose BeforeUpdate runs Input::BeginFrame), scene loading, physics and the rest.
+    engine::InstallEngineSystems(engine);
+
+    std::string scene = options.scene;
+    if (scene.empty()) {
+        if (engine::SceneManager::BuildList().empty()) {
+            engine::Log::Error("vantrel: the build list (assets/scenes/build.json) names no scene to start");
+            return kBadStart;
+        }
+        scene = engine::SceneManager::BuildList().front();
+    }
+    if (engine::SceneManager::GetBuildIndexByScenePath(scene) < 0) {
+        engine::Log::Error("vantrel: unknown scene '" + scene + "'; the build list has " + BuildListText());
+        return kBadStart;
+    }
+    if (!engine::SceneManager::LoadSceneNow(scene)) {
+        engine::Log::Error("vantrel: scene '" + scene + "' could not be loaded (see above)");
+        return kBadStart;
+    }
+
+    engine::InputScript script;
+    bool scripted = !options.inputScript.empty();
+    if (scripted && !script.Load(options.inputScript)) {
+        engine::Log::Error("vantrel: cannot read the input script '" + options.inputScript + "'");
+        return kBadStart;
+    }
+
     int frames = options.frames < 0 ? 600 : options.frames;
-    for (int i = 0; i < frames && !engine::Application::QuitRequested(); ++i) engine.Step(options.frameDt);
-    engine::Log::Info("vantrel: ran " + std::to_string(engine::Time::frameCount()) + " frames");
+    for (int i = 0; i < frames && !engine::Application::QuitRequested(); ++i) {
+        // Injected before the frame's input system begins the frame, so this frame's updates see it.
+        if (scripted) script.Apply(i, static_cast<float>(engine.clock().unscaledTime));
+        engine.Step(options.frameDt);
+    }
+    engine::Log::Info("vantrel: ran " + std::to_string(engine::Time::frameCount()) + " frames; scene " +
+                      engine::SceneManager::GetActiveScene().name());
     return 0;
 }
 

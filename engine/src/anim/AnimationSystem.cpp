@@ -7,6 +7,8 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/AssetStore.h"
 
+#include "engine/core/RefList.h"
+
 namespace engine {
 
 namespace detail {
@@ -14,44 +16,18 @@ Object* LoadAnimationClip(const std::string& name);
 Object* LoadAnimatorController(const std::string& name);
 }  // namespace detail
 
-AnimationSystem& AnimationSystem::Current() {
-    if (!Engine::HasCurrent()) {
-        // Static settings read before any engine exists still need somewhere to live.
-        static AnimationSystem detached;
-        return detached;
-    }
-    Engine& e = Engine::Current();
-    if (auto* s = e.System<AnimationSystem>(Name)) return *s;
-    auto system = std::make_unique<AnimationSystem>();
-    AnimationSystem* raw = system.get();
-    e.AddSystem(Name, std::move(system));
-    return *raw;
-}
+AnimationSystem& AnimationSystem::Current() { return Engine::CurrentSystem<AnimationSystem>(Name); }
 
 void InstallAnimation(Engine& engine) {
     if (!engine.FindSystem(AnimationSystem::Name))
         engine.AddSystem(AnimationSystem::Name, std::make_unique<AnimationSystem>());
 }
 
-namespace {
-template <typename T>
-void AddUnique(std::vector<Ref<T>>& list, T* item) {
-    for (auto& r : list)
-        if (r.get() == item) return;
-    list.emplace_back(item);
-}
-template <typename T>
-void RemoveItem(std::vector<Ref<T>>& list, T* item) {
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [&](const Ref<T>& r) { return !r.get() || r.get() == item; }),
-               list.end());
-}
-}  // namespace
 
-void AnimationSystem::Add(Animator* a) { AddUnique(animators, a); }
-void AnimationSystem::Remove(Animator* a) { RemoveItem(animators, a); }
-void AnimationSystem::Add(Animation* a) { AddUnique(animations, a); }
-void AnimationSystem::Remove(Animation* a) { RemoveItem(animations, a); }
+void AnimationSystem::Add(Animator* a) { AddUniqueRef(animators, a); }
+void AnimationSystem::Remove(Animator* a) { RemoveRef(animators, a); }
+void AnimationSystem::Add(Animation* a) { AddUniqueRef(animations, a); }
+void AnimationSystem::Remove(Animation* a) { RemoveRef(animations, a); }
 
 void AnimationSystem::FixedStep(float dt) { Run(dt, true); }
 void AnimationSystem::AfterUpdate(float dt) { Run(dt, false); }

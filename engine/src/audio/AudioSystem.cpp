@@ -15,19 +15,7 @@ namespace detail {
 Object* LoadAudioClip(const std::string& name);
 }
 
-AudioSystem& AudioSystem::Current() {
-    if (!Engine::HasCurrent()) {
-        // Static settings read before any engine exists still need somewhere to live.
-        static AudioSystem detached;
-        return detached;
-    }
-    Engine& e = Engine::Current();
-    if (auto* s = e.System<AudioSystem>(Name)) return *s;
-    auto system = std::make_unique<AudioSystem>();
-    AudioSystem* raw = system.get();
-    e.AddSystem(Name, std::move(system));
-    return *raw;
-}
+AudioSystem& AudioSystem::Current() { return Engine::CurrentSystem<AudioSystem>(Name); }
 
 void InstallAudio(Engine& engine) {
     if (!engine.FindSystem(AudioSystem::Name))

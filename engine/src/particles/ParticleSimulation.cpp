@@ -7,46 +7,22 @@
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/reflect/TypeRegistry.h"
 
+#include "engine/core/RefList.h"
+
 namespace engine {
 
-ParticleSimulation& ParticleSimulation::Current() {
-    if (!Engine::HasCurrent()) {
-        // Static settings read before any engine exists still need somewhere to live.
-        static ParticleSimulation detached;
-        return detached;
-    }
-    Engine& e = Engine::Current();
-    if (auto* s = e.System<ParticleSimulation>(Name)) return *s;
-    auto system = std::make_unique<ParticleSimulation>();
-    ParticleSimulation* raw = system.get();
-    e.AddSystem(Name, std::move(system));
-    return *raw;
-}
+ParticleSimulation& ParticleSimulation::Current() { return Engine::CurrentSystem<ParticleSimulation>(Name); }
 
 void InstallParticles(Engine& engine) {
     if (!engine.FindSystem(ParticleSimulation::Name))
         engine.AddSystem(ParticleSimulation::Name, std::make_unique<ParticleSimulation>());
 }
 
-namespace {
-template <typename T>
-void AddUnique(std::vector<Ref<T>>& list, T* item) {
-    for (auto& r : list)
-        if (r.get() == item) return;
-    list.emplace_back(item);
-}
-template <typename T>
-void RemoveItem(std::vector<Ref<T>>& list, T* item) {
-    list.erase(std::remove_if(list.begin(), list.end(),
-                              [&](const Ref<T>& r) { return !r.get() || r.get() == item; }),
-               list.end());
-}
-}  // namespace
 
-void ParticleSimulation::Add(ParticleSystem* system) { AddUnique(systems, system); }
-void ParticleSimulation::Remove(ParticleSystem* system) { RemoveItem(systems, system); }
-void ParticleSimulation::Add(ParticleEmitter* emitter) { AddUnique(emitters, emitter); }
-void ParticleSimulation::Remove(ParticleEmitter* emitter) { RemoveItem(emitters, emitter); }
+void ParticleSimulation::Add(ParticleSystem* system) { AddUniqueRef(systems, system); }
+void ParticleSimulation::Remove(ParticleSystem* system) { RemoveRef(systems, system); }
+void ParticleSimulation::Add(ParticleEmitter* emitter) { AddUniqueRef(emitters, emitter); }
+void ParticleSimulation::Remove(ParticleEmitter* emitter) { RemoveRef(emitters, emitter); }
 
 void ParticleSimulation::AfterUpdate(float dt) {
     float unscaled = Engine::Current().clock().unscaledDeltaTime;

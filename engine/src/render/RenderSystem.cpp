@@ -25,19 +25,7 @@ Object* LoadMaterial(const std::string& name);
 
 void RegisterParticleTypes(TypeRegistry& registry);
 
-RenderSystem& RenderSystem::Current() {
-    if (!Engine::HasCurrent()) {
-        // Static settings read before any engine exists still need somewhere to live.
-        static RenderSystem detached;
-        return detached;
-    }
-    Engine& e = Engine::Current();
-    if (auto* s = e.System<RenderSystem>(Name)) return *s;
-    auto system = std::make_unique<RenderSystem>();
-    RenderSystem* raw = system.get();
-    e.AddSystem(Name, std::move(system));
-    return *raw;
-}
+RenderSystem& RenderSystem::Current() { return Engine::CurrentSystem<RenderSystem>(Name); }
 
 void InstallRender(Engine& engine) {
     if (!engine.FindSystem(RenderSystem::Name))

@@ -66,6 +66,7 @@ void Engine::UnloadScene(Scene& scene) {
     if (it == scenes.end()) return;
     std::unique_ptr<Scene> owned = std::move(*it);
     scenes.erase(it);
+    impl->PurgeDispatch();
     if (activeScene == &scene) {
         activeScene = nullptr;
         for (auto& s : scenes)

@@ -15,7 +15,7 @@ void Engine::Impl::RebuildPhase(int phase) {
     auto& list = phaseLists[phase];
     list.clear();
     for (Component* c : dispatch)
-        if (c && !(c->skipPhases & bit) && c->started && c->enableCalled && !c->markedDestroyed) list.push_back(c);
+        if (c && c->inDispatch && !(c->skipPhases & bit) && c->started && c->enableCalled && !c->markedDestroyed) list.push_back(c);
     phaseDirty[phase] = false;
 }
 
@@ -23,7 +23,7 @@ void Engine::Impl::MergePending() {
     if (pendingDispatch.empty() && !dispatchDirty) return;
     for (bool& d : phaseDirty) d = true;
     if (dispatchDirty) {
-        dispatch.erase(std::remove(dispatch.begin(), dispatch.end(), nullptr), dispatch.end());
+        std::erase_if(dispatch, [](Component* c) { return !c->inDispatch; });
         dispatchDirty = false;
     }
     if (pendingDispatch.empty()) return;
@@ -56,12 +56,18 @@ void Engine::Impl::RemoveFromDispatch(Component* c) {
         pendingDispatch.erase(std::remove(pendingDispatch.begin(), pendingDispatch.end(), c), pendingDispatch.end());
         return;
     }
+    // Dropped lazily: the next merge sweeps every entry that left (no search per component).
     c->inDispatch = false;
-    auto it = std::find(dispatch.begin(), dispatch.end(), c);
-    if (it != dispatch.end()) {
-        *it = nullptr;
-        dispatchDirty = true;
+    dispatchDirty = true;
+}
+
+void Engine::Impl::PurgeDispatch() {
+    if (dispatchDirty) {
+        std::erase_if(dispatch, [](Component* c) { return !c->inDispatch; });
+        dispatchDirty = false;
     }
+    for (auto& list : phaseLists) list.clear();
+    for (bool& d : phaseDirty) d = true;
 }
 
 void Engine::Impl::RunStarts() {
@@ -144,11 +150,9 @@ void Engine::Impl::FlushDestroyed() {
                     sib.erase(std::remove(sib.begin(), sib.end(), g->transform()), sib.end());
                     g->transform()->parentTf = nullptr;
                 }
-                for (GameObject* x : subtree) {
-                    Scene* s = x->scene();
-                    if (!s) continue;
-                    if (auto owned = s->Release(x)) s->graveyard.push_back(std::move(owned));
-                }
+                // Moved to the graveyard in one sweep per scene once the queue is empty.
+                for (GameObject* x : subtree)
+                    if (Scene* s = x->scene()) s->needsCompaction = true;
             } else if (auto* c = dynamic_cast<Component*>(o)) {
                 ReleaseComponent(c);
                 GameObject* owner = c->gameObject();
@@ -162,6 +166,20 @@ void Engine::Impl::FlushDestroyed() {
                 }
             }
         }
+    }
+    CompactScenes();
+}
+
+void Engine::Impl::CompactScenes() {
+    for (auto& scene : engine.Scenes()) {
+        if (!scene->needsCompaction) continue;
+        scene->needsCompaction = false;
+        auto& objs = scene->objects;
+        auto keep = std::stable_partition(objs.begin(), objs.end(), [](const std::unique_ptr<GameObject>& o) {
+            return !o->IsDestroyed();
+        });
+        for (auto it = keep; it != objs.end(); ++it) scene->graveyard.push_back(std::move(*it));
+        objs.erase(keep, objs.end());
     }
 }
 

@@ -100,6 +100,9 @@ struct Engine::Impl {
         if (detail::phaseSkipHit) phaseDirty[phase] = true;
     }
     void RemoveFromDispatch(Component* c);
+    /// Drops departed components from every list; before a scene's memory is released.
+    void PurgeDispatch();
+    void CompactScenes();
     void AddPendingStart(Component* c) { pendingStarts.emplace_back(c); }
     void RunStarts();
 

@@ -72,6 +72,25 @@ public:
     EngineSystem* FindSystem(const std::string& name) const;
     template <typename T>
     T* System(const std::string& name) const { return static_cast<T*>(FindSystem(name)); }
+    /// The named system, added on first use.
+    template <typename T>
+    T& SystemOrAdd(const std::string& name) {
+        if (T* s = System<T>(name)) return *s;
+        auto system = std::make_unique<T>();
+        T* raw = system.get();
+        AddSystem(name, std::move(system));
+        return *raw;
+    }
+    /// The current engine's named system, added on first use; with no engine, one detached
+    /// instance so static settings read before any engine exists still have a home.
+    template <typename T>
+    static T& CurrentSystem(const std::string& name) {
+        if (!HasCurrent()) {
+            static T detached;
+            return detached;
+        }
+        return Current().SystemOrAdd<T>(name);
+    }
 
     // Lifecycle (used by GameObject, the scene loader and Instantiate).
     void RegisterComponent(Component* component);

@@ -132,6 +132,7 @@ private:
     friend class Component;
     friend class Transform;
     friend class Prefab;
+    friend class SceneLoader;  // stages objects as templates, then makes them live
     template <typename F>
     void VisitHierarchy(bool includeInactive, F&& visit) const {
         if (!includeInactive && !activeInHierarchy()) return;

@@ -36,6 +36,7 @@ private:
     std::string sceneName;
     int index;
     bool loaded = true;
+    bool needsCompaction = false;
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<std::unique_ptr<GameObject>> graveyard;
     std::vector<std::unique_ptr<Component>> componentGraveyard;
