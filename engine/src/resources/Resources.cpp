@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/AssetStore.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/resources/Files.h"
@@ -241,6 +242,8 @@ Object* Resources::LoadObject(const std::string& name, const TypeInfo& type, boo
         Log::Error("Resources: '" + name + "' is not a resource name");
         return nullptr;
     }
+    // Clips, materials, textures, sprites and controllers have loaders of their own.
+    if (AssetStore::CanLoad(type)) return AssetStore::Load(type, name);
     ResourceCache* cache = Cache();
     if (!cache) {
         Log::Error("Resources: no engine is running; '" + name + "' not loaded");
