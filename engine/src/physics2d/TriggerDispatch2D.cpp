@@ -4,26 +4,10 @@
 
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
+#include "scene/ComponentAccess.h"
 
 namespace engine {
 
-namespace {
-
-// Component's callbacks are private and its friend ComponentAccess (src/physics/ComponentCalls.h)
-// has no 2D pair yet; a second definition of it would break the one-definition rule. Explicit
-// instantiation may name private members, which hands us the two member pointers legally. Replace
-// with ComponentAccess once it carries the 2D pair.
-using TriggerCallback2D = void (Component::*)(Collider2D*);
-TriggerCallback2D EnterCallback();
-TriggerCallback2D ExitCallback();
-template <TriggerCallback2D Enter, TriggerCallback2D Exit>
-struct TriggerCallbacks2D {
-    friend TriggerCallback2D EnterCallback() { return Enter; }
-    friend TriggerCallback2D ExitCallback() { return Exit; }
-};
-template struct TriggerCallbacks2D<&Component::OnTriggerEnter2D, &Component::OnTriggerExit2D>;
-
-}  // namespace
 
 void TriggerDispatch2D::Send(const Ref<Collider2D>& self, const Ref<Collider2D>& other, bool enter) {
     Collider2D* me = self.Alive();
@@ -41,7 +25,8 @@ void TriggerDispatch2D::Send(const Ref<Collider2D>& self, const Ref<Collider2D>&
         if (!self || (enter && !other) || !other.get()) return;
         Component* c = ref.Alive();
         if (!c) continue;
-        (c->*(enter ? EnterCallback() : ExitCallback()))(them);
+        if (enter) ComponentAccess::TriggerEnter2D(*c, them);
+        else ComponentAccess::TriggerExit2D(*c, them);
     }
 }
 

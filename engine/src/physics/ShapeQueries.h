@@ -1,0 +1,15 @@
+#pragma once
+#include "physics/PhysicsWorld.h"
+
+namespace engine::shapes {
+
+/// Ray against one collider posed at `pose`; `dir` is a unit vector. A ray starting inside (or on
+/// the surface of) a solid shape misses it, and meshes show only their front faces unless
+/// `backfaces`.
+bool RayCollider(const ColliderNative& c, const btTransform& pose, const btVector3& from, const btVector3& dir,
+                 btScalar maxDistance, bool backfaces, QueryHit& hit);
+
+/// Nearest point of the collider to `p` (p itself inside). False for shapes without one (concave).
+bool ClosestPoint(const ColliderNative& c, const btTransform& pose, const btVector3& p, btVector3& out);
+
+}  // namespace engine::shapes
