@@ -1,4 +1,5 @@
 #include "engine/scene/SceneManager.h"
+#include "scene/SceneNavigation.h"
 
 #include <algorithm>
 #include <deque>
@@ -154,7 +155,9 @@ public:
                 if (s.get() != &scene && s.get() != &engine.PersistentScene()) others.push_back(s.get());
             for (Scene* s : others) Unload(*s);
         }
-        engine.AwakeObjects(SceneLoader::Place(staged, scene));
+        std::vector<GameObject*> placed = SceneLoader::Place(staged, scene);
+        BuildSceneNavigation(scene, placed);
+        engine.AwakeObjects(placed);
         if (request.mode == LoadSceneMode::Single) {
             engine.SetActiveScene(scene);
             previousRecord = std::move(record);
