@@ -36,7 +36,68 @@ std::vector<const FieldInfo*> TypeInfo::AllFields() const {
     return out;
 }
 
+namespace {
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+};
+struct NameTable {
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> ids;
+    std::vector<std::string> names;
+    // Messages tend to repeat: the last name asked for skips the hash.
+    std::string lastName;
+    int lastId = -1;
+};
+NameTable& Names() {
+    static NameTable table;
+    return table;
+}
+}  // namespace
+
+int TypeInfo::MethodName(std::string_view methodName) {
+    NameTable& t = Names();
+    if (t.lastId >= 0 && methodName.size() == t.lastName.size()) {
+        // Short names: a plain loop beats a call into memcmp.
+        const char* a = methodName.data();
+        const char* b = t.lastName.data();
+        size_t n = methodName.size(), i = 0;
+        while (i < n && a[i] == b[i]) ++i;
+        if (i == n) return t.lastId;
+    }
+    int id;
+    if (auto it = t.ids.find(methodName); it != t.ids.end()) {
+        id = it->second;
+    } else {
+        id = static_cast<int>(t.names.size());
+        t.names.emplace_back(methodName);
+        t.ids.emplace(std::string(methodName), id);
+    }
+    t.lastName.assign(methodName);
+    t.lastId = id;
+    return id;
+}
+
+const MethodInfo* TypeInfo::FindMethodSlow(int methodId) const {
+    if (methodId < 0 || static_cast<size_t>(methodId) >= Names().names.size()) return nullptr;
+    if (cacheGeneration != methodGeneration) {
+        methodState.clear();
+        methodCache.clear();
+        cacheGeneration = methodGeneration;
+    }
+    size_t i = static_cast<size_t>(methodId);
+    if (i >= methodState.size()) {
+        methodState.resize(i + 1, 0);
+        methodCache.resize(i + 1, nullptr);
+    }
+    const MethodInfo* found = FindMethod(std::string_view(Names().names[i]));
+    methodState[i] = found ? 2 : 1;
+    methodCache[i] = found;
+    return found;
+}
+
 void TypeInfo::AddMethod(MethodInfo method) {
+    // Derived types may have cached a miss for this name: every cache starts over.
+    ++methodGeneration;
     std::string key = method.name;
     methods[key] = std::move(method);
 }

@@ -195,14 +195,18 @@ void Engine::KeepAcrossLoads(GameObject* object) {
 }
 
 bool Engine::CallMethod(Object& target, const std::string& method, const Value& arg) {
-    const MethodInfo* m = target.GetType().FindMethod(method);
+    const MethodInfo* m = target.GetType().FindMethod(TypeInfo::MethodName(method));
     if (!m) return false;
-    if (m->argument != ValueKind::None && !arg.IsNone() && !arg.ConvertibleTo(m->argument)) {
-        Log::Error("Method " + method + " on " + target.GetType().Name() + " cannot take that argument", &target);
-        return true;
-    }
-    m->invoke(target, arg);
+    InvokeMethod(target, *m, method, arg);
     return true;
+}
+
+void Engine::InvokeMethod(Object& target, const MethodInfo& m, const std::string& method, const Value& arg) {
+    if (m.argument != ValueKind::None && !arg.IsNone() && !arg.ConvertibleTo(m.argument)) {
+        Log::Error("Method " + method + " on " + target.GetType().Name() + " cannot take that argument", &target);
+        return;
+    }
+    m.invoke(target, arg);
 }
 
 void Engine::Run(int frames, float dt) {

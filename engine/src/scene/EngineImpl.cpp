@@ -162,6 +162,7 @@ void Engine::Impl::FlushDestroyed() {
                 if (it != list.end()) {
                     auto owned = std::move(*it);
                     list.erase(it);
+                    owner->ComponentsChanged();
                     if (owner->scene()) owner->scene()->componentGraveyard.push_back(std::move(owned));
                 }
             }

@@ -46,6 +46,7 @@ Component* GameObject::AddComponentObject(std::unique_ptr<Component> component, 
     Component* c = component.get();
     c->owner = this;
     components.push_back(std::move(component));
+    messageCache.clear();
     if (Engine::HasCurrent()) {
         Engine& e = Engine::Current();
         c->sequence = e.NextSequence();
@@ -80,15 +81,59 @@ Component* GameObject::GetComponentByTypeName(const std::string& typeName) const
 }
 
 int GameObject::CallOnComponents(const std::string& method, const Value& arg) {
+    return CallOnComponents(TypeInfo::MethodName(method), method, arg);
+}
+
+int GameObject::CallOnComponents(int methodId, const std::string& method, const Value& arg) {
+    MessageReceivers found{};
+    bool cached = false;
+    for (const auto& e : messageCache)
+        if (e.methodId == methodId && e.generation == TypeInfo::methodGeneration) {
+            found = e;
+            cached = true;
+            break;
+        }
+    if (!cached) {
+        found = {methodId, TypeInfo::methodGeneration, 0, false, {}};
+        for (size_t i = 0; i < components.size(); ++i) {
+            Component* c = components[i].get();
+            if (!c->typeInfo) c->typeInfo = &c->GetType();
+            if (!c->typeInfo->FindMethod(methodId)) continue;
+            if (found.count == std::size(found.index) || i > 0xFFFF) {
+                found.overflow = true;
+                break;
+            }
+            found.index[found.count++] = static_cast<unsigned short>(i);
+        }
+        messageCache.push_back(found);
+    }
     int received = 0;
-    // Handlers may add or destroy components: walk a snapshot of handles.
-    std::vector<Ref<Component>> snapshot;
-    snapshot.reserve(components.size());
-    for (auto& c : components) snapshot.emplace_back(c.get());
-    for (auto& ref : snapshot) {
-        Component* c = ref.Alive();
-        if (!c) continue;
-        if (Engine::CallMethod(*c, method, arg)) ++received;
+    if (found.overflow) {
+        // Handlers may add components (appended) or destroy them (only marked): index over a count
+        // taken first.
+        size_t n = components.size();
+        for (size_t i = 0; i < n && i < components.size(); ++i) {
+            Component* c = components[i].get();
+            if (c->markedDestroyed) continue;
+            if (!c->typeInfo) c->typeInfo = &c->GetType();
+            const MethodInfo* m = c->typeInfo->FindMethod(methodId);
+            if (!m) continue;
+            ++received;
+            Engine::InvokeMethod(*c, *m, method, arg);
+        }
+        return received;
+    }
+    // A copy of the receivers: a handler that adds or removes components clears the cache.
+    std::vector<std::unique_ptr<Component>>* list = &components;
+    for (unsigned char k = 0; k < found.count; ++k) {
+        size_t i = found.index[k];
+        if (i >= list->size()) break;
+        Component* c = (*list)[i].get();
+        if (c->markedDestroyed) continue;
+        const MethodInfo* m = c->typeInfo ? c->typeInfo->FindMethod(methodId) : nullptr;
+        if (!m) continue;
+        ++received;
+        Engine::InvokeMethod(*c, *m, method, arg);
     }
     return received;
 }
@@ -104,8 +149,9 @@ void GameObject::SendMessageUpwards(const std::string& method, const Value& arg,
     Ref<GameObject> self(this);
     std::vector<Ref<GameObject>> chain;
     for (GameObject* g = this; g; g = g->ParentObject()) chain.emplace_back(g);
+    int id = TypeInfo::MethodName(method);
     for (auto& g : chain)
-        if (auto* live = g.Alive()) n += live->CallOnComponents(method, arg);
+        if (auto* live = g.Alive()) n += live->CallOnComponents(id, method, arg);
     if (n == 0 && requireReceiver) Log::Error("SendMessage " + method + " has no receiver!", this);
 }
 
@@ -116,8 +162,9 @@ void GameObject::BroadcastMessage(const std::string& method, const Value& arg, b
         return true;
     });
     int n = 0;
+    int id = TypeInfo::MethodName(method);
     for (auto& g : all)
-        if (auto* live = g.Alive(); live && live->activeInHierarchy()) n += live->CallOnComponents(method, arg);
+        if (auto* live = g.Alive(); live && live->activeInHierarchy()) n += live->CallOnComponents(id, method, arg);
     if (n == 0 && requireReceiver) Log::Error("BroadcastMessage " + method + " has no receiver!", this);
 }
 

@@ -229,6 +229,22 @@ TEST_F(ObjectModelTest, MessagesReachReceiversUpAndDown) {
     EXPECT_TRUE(log->Contains("has no receiver"));
 }
 
+TEST_F(ObjectModelTest, MessageReceiversFollowComponentsAddedAndDestroyed) {
+    GameObject* g = Make("Target");
+    auto* first = g->AddComponent<Recorder>();
+    g->SendMessage("Damage", 1.0f);
+    auto* second = g->AddComponent<Recorder>();
+    g->SendMessage("Damage", 1.0f);
+    EXPECT_EQ(first->hits, 2);
+    EXPECT_EQ(second->hits, 1);
+    Object::Destroy(first);
+    g->SendMessage("Damage", 1.0f);  // marked, not yet released: already deaf
+    Step();
+    g->SendMessage("Damage", 1.0f);
+    EXPECT_EQ(first->hits, 2);
+    EXPECT_EQ(second->hits, 3);
+}
+
 TEST_F(ObjectModelTest, InstantiateClonesFieldsAndNamesTheClone) {
     GameObject* original = Make("Crate");
     original->tag = "Usable";

@@ -58,6 +58,18 @@ public:
     /// Own and inherited.
     const FieldInfo* FindField(std::string_view fieldName) const;
     const MethodInfo* FindMethod(std::string_view methodName) const;
+    /// The same by interned name (MethodName), cached per type: messages sent to many components
+    /// look the name up once.
+    const MethodInfo* FindMethod(int methodId) const {
+        size_t i = static_cast<size_t>(methodId);
+        if (cacheGeneration == methodGeneration && i < methodState.size() && methodState[i] != 0)
+            return methodCache[i];
+        return FindMethodSlow(methodId);
+    }
+    /// A small number standing for a method name, the same for every type.
+    static int MethodName(std::string_view methodName);
+    /// Bumped whenever a method is added to any type; caches of method lookups compare it.
+    static inline int methodGeneration = 0;
     const std::vector<FieldInfo>& OwnFields() const { return fields; }
     std::vector<const FieldInfo*> AllFields() const;
 
@@ -74,6 +86,11 @@ private:
     bool hasOrder = false;
     std::vector<FieldInfo> fields;
     std::unordered_map<std::string, MethodInfo> methods;
+    // Per interned name: 0 unknown yet, 1 none, 2 found (own or inherited).
+    mutable std::vector<unsigned char> methodState;
+    mutable std::vector<const MethodInfo*> methodCache;
+    mutable int cacheGeneration = -1;
+    const MethodInfo* FindMethodSlow(int methodId) const;
 };
 
 }  // namespace engine

@@ -96,6 +96,7 @@ private:
     bool inDispatch = false;
     bool markedDestroyed = false;    // mirrors the handle's flag, kept here for the hot loop
     unsigned char skipPhases = 0;    // per frame phase: the default (empty) callback was hit
+    const TypeInfo* typeInfo = nullptr;  // GetType() kept at hand for calls by name
 };
 
 /// A component that can be enabled and disabled.

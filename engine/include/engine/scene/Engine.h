@@ -15,6 +15,7 @@ class GameObject;
 class MonoBehaviour;
 class Object;
 class Scene;
+struct MethodInfo;
 
 /// A part of the engine that runs at fixed points of the frame (physics, input, animation...).
 class EngineSystem {
@@ -120,6 +121,8 @@ public:
 
     /// Calls a registered method by name; false when the object's type has none.
     static bool CallMethod(Object& target, const std::string& method, const Value& arg);
+    /// Calls a method already looked up, checking the argument kind.
+    static void InvokeMethod(Object& target, const MethodInfo& m, const std::string& method, const Value& arg);
 
     // Clock.
     struct Clock {

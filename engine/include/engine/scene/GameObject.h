@@ -123,6 +123,8 @@ class GameObject : public Object {
 
     GameObject* ParentObject() const;
     bool IsTemplate() const { return isTemplate; }
+    /// Forgets cached message receivers (components were added or removed).
+    void ComponentsChanged() { messageCache.clear(); }
     /// Sets the flag without callbacks (loaders and Instantiate wake objects afterwards).
     void SetActiveSilently(bool value) { active = value; }
 
@@ -141,8 +143,18 @@ private:
     template <typename F>
     bool VisitRec(bool includeInactive, F& visit) const;
     int CallOnComponents(const std::string& method, const Value& arg);
+    int CallOnComponents(int methodId, const std::string& method, const Value& arg);
 
     std::vector<std::unique_ptr<Component>> components;
+    // Which components answer a message name, found once per name until the components change.
+    struct MessageReceivers {
+        int methodId;
+        int generation;
+        unsigned char count;
+        bool overflow;
+        unsigned short index[6];
+    };
+    std::vector<MessageReceivers> messageCache;
     Transform* transformComponent = nullptr;
     Scene* ownerScene = nullptr;
     bool active = true;
