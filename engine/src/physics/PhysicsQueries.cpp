@@ -33,24 +33,6 @@ void InitRay(btBroadphaseRayCallback& cb, const btVector3& dir, btScalar length)
     cb.m_lambda_max = length;
 }
 
-bool ClipSegment(const btVector3& from, const btVector3& dir, const btVector3& mn, const btVector3& mx, btScalar maxT,
-                 btScalar& t0, btScalar& t1) {
-    t0 = 0;
-    t1 = maxT;
-    for (int i = 0; i < 3; ++i) {
-        if (btFabs(dir[i]) < 1e-12f) {
-            if (from[i] < mn[i] || from[i] > mx[i]) return false;
-            continue;
-        }
-        btScalar inv = 1.0f / dir[i];
-        btScalar a = (mn[i] - from[i]) * inv, b = (mx[i] - from[i]) * inv;
-        if (a > b) std::swap(a, b);
-        t0 = std::max(t0, a);
-        t1 = std::min(t1, b);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
 
 struct RayGather final : btBroadphaseRayCallback {
     PhysicsWorld& world;
@@ -142,7 +124,7 @@ struct SweepGather final : btBroadphaseRayCallback {
             btVector3 pad(0.01f, 0.01f, 0.01f);
             btScalar limit = (!all && found) ? best.distance : length;
             btScalar t0, t1;
-            if (!ClipSegment(start.getOrigin(), dir, mn - shapeMax - pad, mx - shapeMin + pad, limit, t0, t1)) return;
+            if (!shapes::ClipToBox(start.getOrigin(), dir, mn - shapeMax - pad, mx - shapeMin + pad, limit, t0, t1)) return;
             if (t1 - t0 < 1e-6f) return;
             r.startsOutside = t0 > 0;
             btTransform from = start, to = start;

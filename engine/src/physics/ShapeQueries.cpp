@@ -11,6 +11,26 @@
 
 namespace engine::shapes {
 
+// Slab test of the ray against a world box: the stretch [t0, t1] inside it.
+bool ClipToBox(const btVector3& from, const btVector3& dir, const btVector3& mn, const btVector3& mx, btScalar maxT,
+               btScalar& t0, btScalar& t1) {
+    t0 = 0;
+    t1 = maxT;
+    for (int i = 0; i < 3; ++i) {
+        if (btFabs(dir[i]) < 1e-12f) {
+            if (from[i] < mn[i] || from[i] > mx[i]) return false;
+            continue;
+        }
+        btScalar inv = 1.0f / dir[i];
+        btScalar a = (mn[i] - from[i]) * inv, b = (mx[i] - from[i]) * inv;
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
 namespace {
 
 // A start this close to a surface counts as on it: the second ray through water starts exactly
@@ -142,25 +162,6 @@ struct SingleRayResult : btCollisionWorld::RayResultCallback {
     }
 };
 
-// Slab test of the ray against a world box: the stretch [t0, t1] inside it.
-bool ClipToBox(const btVector3& from, const btVector3& dir, const btVector3& mn, const btVector3& mx, btScalar maxT,
-               btScalar& t0, btScalar& t1) {
-    t0 = 0;
-    t1 = maxT;
-    for (int i = 0; i < 3; ++i) {
-        if (btFabs(dir[i]) < 1e-12f) {
-            if (from[i] < mn[i] || from[i] > mx[i]) return false;
-            continue;
-        }
-        btScalar inv = 1.0f / dir[i];
-        btScalar a = (mn[i] - from[i]) * inv, b = (mx[i] - from[i]) * inv;
-        if (a > b) std::swap(a, b);
-        t0 = std::max(t0, a);
-        t1 = std::min(t1, b);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
 
 bool RayBullet(const ColliderNative& c, const btTransform& pose, const btVector3& from, const btVector3& dir,
                btScalar maxDistance, bool backfaces, QueryHit& hit) {
