@@ -29,6 +29,14 @@ Engine::~Engine() {
     for (auto& s : scenes) {
         for (auto& sys : impl->systems) sys.second->SceneUnloading(*s);
     }
+    // Suspended routines still own their frames; release them while their objects exist.
+    for (auto& e : impl->routines)
+        if (e->root) {
+            e->done = true;
+            e->root.destroy();
+            e->root = nullptr;
+            e->leaf = nullptr;
+        }
     impl->routines.clear();
     scenes.clear();
     impl->systems.clear();

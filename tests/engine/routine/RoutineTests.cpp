@@ -57,6 +57,10 @@ class Runner : public MonoBehaviour {
         co_await Child();
         steps.push_back("parent-end");
     }
+    Routine Holds(std::shared_ptr<int> token) {
+        (void)token;
+        for (;;) co_await WaitForSeconds(100.0f);
+    }
     Routine Throws() {
         co_await NextFrame();
         throw std::runtime_error("boom");
@@ -152,6 +156,14 @@ TEST_F(RoutineTest, RoutineByNameStartsUnderItsName) {
     EXPECT_EQ(runner->RunningRoutines("Count"), 1);
     runner->StopRoutine("Count");
     EXPECT_EQ(runner->RunningRoutines("Count"), 0);
+}
+
+TEST_F(RoutineTest, ShuttingTheEngineDownReleasesSuspendedRoutines) {
+    auto token = std::make_shared<int>(7);
+    runner->StartRoutine("Holds", runner->Holds(token));
+    EXPECT_EQ(token.use_count(), 2);
+    engine.reset();
+    EXPECT_EQ(token.use_count(), 1);
 }
 
 TEST_F(RoutineTest, InvokeRepeatAndCancel) {
