@@ -1,0 +1,10 @@
+#include "platform/touch/CrossPlatformInput.h"
+
+namespace platform {
+
+VirtualInputRegistry& CrossPlatformInput::Registry() {
+    static VirtualInputRegistry registry;
+    return registry;
+}
+
+}  // namespace platform

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/time/Time.h"
+#include "game/player/BloodController.h"
+#include "game/player/ElevatorCrushCollider.h"
+#include "game/player/FPSPlayer.h"
+#include "game/player/FPSRigidBodyWalker.h"
+#include "game/weapons/PowerUp.h"
+#include "player/PlayerRig.h"
+
+namespace {
+
+using engine::Color;
+
+/// A player standing in a level after the start-of-level reset, with sounds to listen for.
+class HealthTest : public testing_support::PlayerFixture {
+protected:
+    void SetUp() override { Box("Floor", {0, -0.5f, 0}, {40, 1, 40}); }
+    void Ready() {
+        BuildPlayer({0, 0, 0});
+        Clip(rig.fps->painBig, "painBig");
+        Clip(rig.fps->painLittle, "painLittle");
+        Clip(rig.fps->die, "die");
+        Clip(rig.fps->dieDrown, "dieDrown");
+        Settle();
+        engine::AudioSystem::Current().ClearOneShots();
+    }
+    void Clip(engine::Ref<engine::AudioClip>& field, const std::string& name) {
+        field = engine::AudioClip::CreateSeconds(name, 0.1f);
+    }
+    std::vector<std::string> Sounds() const {
+        std::vector<std::string> out;
+        for (auto& s : engine::AudioSystem::Current().OneShots()) out.push_back(s.clip);
+        return out;
+    }
+    std::string Text() const { return rig.hud->healthText->text; }
+    game::FPSPlayer& Player() { return *rig.fps; }
+};
+
+TEST_F(HealthTest, ALevelStartsAtOneHundredAndTheResetAddsOneHundred) {
+    BuildPlayer({0, 0, 0});
+    Step();
+    EXPECT_EQ(Text(), "HP: 100");
+    EXPECT_FLOAT_EQ(rig.hud->health, 100.0f);
+    RunFor(0.3f);
+    EXPECT_EQ(Text(), "HP: 200");
+    EXPECT_FLOAT_EQ(rig.hud->health, 200.0f);
+    EXPECT_FLOAT_EQ(rig.hud->healthMax, 100.0f);
+    EXPECT_EQ(rig.ads->interstitials, 1);
+}
+
+TEST_F(HealthTest, TheHealthTextRoundsHalfToEvenAndWarnsInColour) {
+    Ready();
+    struct Case {
+        float health;
+        const char* text;
+        Color color;
+    } cases[] = {{2.5f, "HP: 2", Color::red()},      {3.5f, "HP: 4", Color::red()},
+                 {-3.0f, "HP: -3", Color::red()},    {25.0f, "HP: 25", Color::red()},
+                 {40.0f, "HP: 40", Color::yellow()}, {40.4f, "HP: 40", Color::white()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.health);
+        Player().hitPoints = 0.0f;
+        Player().HealPlayer(c.health);
+        EXPECT_EQ(Text(), c.text);
+        EXPECT_EQ(rig.hud->healthText->color, c.color);
+    }
+    Player().hitPoints = 190.0f;
+    Player().HealPlayer(50.0f);  // healing has no ceiling
+    EXPECT_FLOAT_EQ(Player().hitPoints, 240.0f);
+}
+
+TEST_F(HealthTest, ArmourTakesAThirdOffEveryHit) {
+    Ready();
+    game::PowerUp::armor = 1;
+    Player().hitPoints = 100.0f;
+    Player().ApplyDamage(30);
+    EXPECT_NEAR(Player().hitPoints, 79.9f, 1e-4f);
+    EXPECT_EQ(Text(), "HP: 80");
+}
+
+TEST_F(HealthTest, AFatalHitOpensTheSaveMePopupAndLeavesZero) {
+    Ready();
+    struct Case {
+        const char* what;
+        float health;
+        int damage;
+        int armor;
+        bool popup;
+        float after;
+    } cases[] = {{"20 and 20", 20, 20, 0, true, 0},
+                 {"overkill stops at 0", 20, 50, 0, true, 0},
+                 {"armour makes it survivable", 20, 25, 1, false, 20 - 25 * 0.67f},
+                 {"armour not enough", 20, 40, 1, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rig.hud->saveMe->SetActive(false);
+        rig.hud->removeAds->SetActive(true);
+        game::PowerUp::armor = c.armor;
+        Player().hitPoints = c.health;
+        Player().ApplyDamage(c.damage);
+        EXPECT_EQ(rig.hud->saveMe->activeSelf(), c.popup);
+        EXPECT_EQ(rig.hud->removeAds->activeSelf(), !c.popup);
+        EXPECT_NEAR(Player().hitPoints, c.after, 1e-4f);
+    }
+    game::PowerUp::armor = 0;
+    Player().hitPoints = 20.0f;
+    Player().ApplyDamage(20);
+    EXPECT_EQ(Text(), "HP: 0");
+    EXPECT_EQ(rig.hud->healthText->color, Color::red());
+    // The revive gives a living player.
+    Player().HealPlayer(100.0f);
+    Player().setInvencibilityTimer(3);
+    EXPECT_FLOAT_EQ(Player().hitPoints, 100.0f);
+}
+
+TEST_F(HealthTest, APlayerAlreadyDownOnlyReopensThePopup) {
+    Ready();
+    Player().hitPoints = 0.5f;
+    Player().ApplyDamage(5);
+    EXPECT_TRUE(rig.hud->saveMe->activeSelf());
+    EXPECT_FLOAT_EQ(Player().hitPoints, 0.5f);
+    EXPECT_TRUE(Sounds().empty());
+}
+
+TEST_F(HealthTest, InvulnerabilityCountsDownOnTheShieldAndIgnoresDamage) {
+    Ready();
+    Player().hitPoints = 100.0f;
+    Player().setInvencibilityTimer(3);
+    Player().ApplyDamage(50);
+    EXPECT_FLOAT_EQ(Player().hitPoints, 100.0f);
+    RunFor(2.9f);
+    Player().ApplyDamage(50);
+    EXPECT_FLOAT_EQ(Player().hitPoints, 100.0f);
+    RunFor(0.2f);
+    EXPECT_EQ(rig.hud->shieldTexts, (std::vector<std::string>{"3", "2", "1", "0"}));
+    EXPECT_EQ(rig.hud->panelCalls, (std::vector<bool>{true, false}));
+    Player().ApplyDamage(50);
+    EXPECT_FLOAT_EQ(Player().hitPoints, 50.0f);
+}
+
+TEST_F(HealthTest, PainSoundsByHitAndNotTooOften) {
+    Ready();
+    Player().hitPoints = 150.0f;
+    Player().ApplyDamage(31);
+    RunFor(1.0f);
+    Player().hitPoints = 80.0f;  // 50 left after the hit
+    Player().ApplyDamage(30);
+    RunFor(0.3f);
+    Player().ApplyDamage(1);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"painBig", "painLittle"}));
+}
+
+TEST_F(HealthTest, DieSilencesTheWalkerAndEndsBulletTime) {
+    Ready();
+    rig.fps->bulletTimeActive = true;
+    rig.walker->inputY = 1.0f;
+    rig.walker->drowning = true;
+    rig.player->SendMessage("Die");
+    EXPECT_FALSE(rig.fps->bulletTimeActive);
+    EXPECT_FLOAT_EQ(rig.walker->inputY, 0.0f);
+    EXPECT_TRUE(rig.walker->cancelSprint);
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"dieDrown"});
+}
+
+TEST_F(HealthTest, AHitShowsTheBloodWhichFadesAway) {
+    Ready();
+    auto* blood = Make("Blood")->AddComponent<engine::Image>();
+    blood->gameObject()->AddComponent<game::BloodController>()->FadeRate = 5.0f;
+    blood->gameObject()->SetActive(false);
+    rig.fps->painFadeObj = blood;
+    Player().ApplyDamage(5);
+    EXPECT_TRUE(blood->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(blood->color.a, 1.0f);
+    RunFor(2.0f);
+    EXPECT_FALSE(blood->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(blood->color.a, 1.0f);  // ready for the next hit
+}
+
+TEST_F(HealthTest, RegenerationWaitsAfterDamageAndOvershootsByOneStep) {
+    Ready();
+    rig.fps->regenerateHealth = true;
+    Player().hitPoints = 95.0f;
+    Player().ApplyDamage(5);
+    RunFor(6.9f);
+    EXPECT_FLOAT_EQ(Player().hitPoints, 90.0f);
+    RunFor(1.0f);
+    EXPECT_GE(Player().hitPoints, 100.0f);
+    EXPECT_LT(Player().hitPoints, 100.0f + 25.0f * 0.02f + 1e-4f);
+}
+
+TEST_F(HealthTest, ThirstDrainsAtTheCeilingUntilThePlayerDies) {
+    Ready();
+    rig.fps->usePlayerThirst = true;
+    rig.fps->thirstPoints = 100.0f;
+    Player().hitPoints = 9.0f;
+    RunFor(3.1f);
+    EXPECT_FLOAT_EQ(Player().hitPoints, 4.0f);
+    EXPECT_TRUE(Sounds().empty());
+    RunFor(3.1f);
+    EXPECT_FLOAT_EQ(Player().hitPoints, -1.0f);
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"die"});
+}
+
+TEST_F(HealthTest, TheCrushVolumeKillsOnce) {
+    Ready();
+    engine::GameObject* volume = Box("Crusher", rig.player->transform()->position(), {2, 3, 2});
+    volume->GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+    auto* crush = volume->AddComponent<game::ElevatorCrushCollider>();
+    volume->SetActive(false);
+    Player().hitPoints = 150.0f;
+    volume->SetActive(true);
+    Step(2);
+    EXPECT_TRUE(crush->fxPlayed);
+    EXPECT_FLOAT_EQ(Player().hitPoints, 0.0f);
+    EXPECT_TRUE(rig.hud->saveMe->activeSelf());
+    Player().hitPoints = 100.0f;
+    volume->SetActive(false);
+    volume->SetActive(true);
+    Step(2);
+    EXPECT_FLOAT_EQ(Player().hitPoints, 100.0f);
+}
+
+}  // namespace
