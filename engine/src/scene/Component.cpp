@@ -36,6 +36,47 @@ void Component::BroadcastMessage(const std::string& method, const Value& arg, bo
     if (owner) owner->BroadcastMessage(method, arg, requireReceiver);
 }
 
+Component* Component::FindComponentExact(const TypeInfo& type) const {
+    if (!owner) return nullptr;
+    for (auto& c : owner->Components())
+        if (&c->GetType() == &type && !c->IsDestroyed()) return c.get();
+    return nullptr;
+}
+
+const std::vector<std::unique_ptr<Component>>& Component::OwnerComponents() const {
+    static const std::vector<std::unique_ptr<Component>> none;
+    return owner ? owner->Components() : none;
+}
+
+void Component::VisitComponentsInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const {
+    if (!owner) return;
+    bool going = true;
+    auto each = [&](const GameObject* g) {
+        for (auto& c : g->Components())
+            if (!c->IsDestroyed() && !(going = visit(c.get()))) return false;
+        return true;
+    };
+    if (!includeInactive && !owner->activeInHierarchy()) return;
+    std::vector<const GameObject*> stack{owner};
+    while (!stack.empty() && going) {
+        const GameObject* g = stack.back();
+        stack.pop_back();
+        if (!each(g)) return;
+        auto& ch = g->transform()->Children();
+        for (auto it = ch.rbegin(); it != ch.rend(); ++it) {
+            GameObject* child = (*it)->gameObject();
+            if (child->IsDestroyed() || (!includeInactive && !child->activeSelf())) continue;
+            stack.push_back(child);
+        }
+    }
+}
+
+void Component::VisitComponentsInParents(const std::function<bool(Component*)>& visit) const {
+    for (const GameObject* g = owner; g; g = g->ParentObject())
+        for (auto& c : g->Components())
+            if (!c->IsDestroyed() && !visit(c.get())) return;
+}
+
 void Behaviour::SetEnabled(bool value) {
     if (enabledFlag == value) return;
     enabledFlag = value;

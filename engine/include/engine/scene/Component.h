@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,18 +41,55 @@ class Component : public Object {
     /// Whether the engine calls Start/FixedUpdate/Update/LateUpdate/OnGUI (behaviours do).
     virtual bool ReceivesFrameCallbacks() const { return false; }
 
+    /// Exact run-time type, as GameObject::GetComponent.
     template <typename T>
-    T* GetComponent() const;
+    T* GetComponent() const {
+        return static_cast<T*>(FindComponentExact(T::StaticType()));
+    }
     template <typename T>
-    T* GetComponentDerived() const;
+    T* GetComponentDerived() const {
+        for (auto& c : OwnerComponents())
+            if (!c->IsDestroyed())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
     template <typename T>
-    std::vector<T*> GetComponents() const;
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : OwnerComponents())
+            if (!c->IsDestroyed())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
     template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitComponentsInChildren(includeInactive, [&](Component* c) { return !(found = dynamic_cast<T*>(c)); });
+        return found;
+    }
     template <typename T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        VisitComponentsInChildren(includeInactive, [&](Component* c) {
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
     template <typename T>
-    T* GetComponentInParent() const;
+    T* GetComponentInParent() const {
+        T* found = nullptr;
+        VisitComponentsInParents([&](Component* c) { return !(found = dynamic_cast<T*>(c)); });
+        return found;
+    }
+
+    // Non-template halves of the lookups, so the templates above need no full GameObject type.
+    Component* FindComponentExact(const TypeInfo& type) const;
+    const std::vector<std::unique_ptr<Component>>& OwnerComponents() const;
+    /// Visits components of this object and its children (depth first) until `visit` returns false.
+    void VisitComponentsInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const;
+    /// Visits components of this object, then of each parent, until `visit` returns false.
+    void VisitComponentsInParents(const std::function<bool(Component*)>& visit) const;
 
     /// Named messages (see GameObject).
     void SendMessage(const std::string& method, const Value& arg = Value(), bool requireReceiver = false);

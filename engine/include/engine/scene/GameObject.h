@@ -173,19 +173,4 @@ bool GameObject::VisitRec(bool includeInactive, F& visit) const {
     return true;
 }
 
-template <typename T>
-T* Component::GetComponent() const { return owner->GetComponent<T>(); }
-template <typename T>
-T* Component::GetComponentDerived() const { return owner->GetComponentDerived<T>(); }
-template <typename T>
-std::vector<T*> Component::GetComponents() const { return owner->GetComponents<T>(); }
-template <typename T>
-T* Component::GetComponentInChildren(bool includeInactive) const { return owner->GetComponentInChildren<T>(includeInactive); }
-template <typename T>
-std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
-    return owner->GetComponentsInChildren<T>(includeInactive);
-}
-template <typename T>
-T* Component::GetComponentInParent() const { return owner->GetComponentInParent<T>(); }
-
 }  // namespace engine
