@@ -266,17 +266,11 @@ inline PlayerFixture::PlayerFixture() {
 }
 
 inline PlayerFixture::~PlayerFixture() {
-    // The engine's teardown drops suspended routines without freeing their frames; stop them
-    // while it still cleans up.
-    for (auto* behaviour : engine::FindObjectsOfType<engine::MonoBehaviour>(true))
-        behaviour->StopAllRoutines();
     engine.reset();
     rig_detail::ResetStatics();
 }
 
 inline void PlayerFixture::RestartEngine() {
-    for (auto* behaviour : engine::FindObjectsOfType<engine::MonoBehaviour>(true))
-        behaviour->StopAllRoutines();
     engine.reset();
     rig_detail::ResetStatics();
     rig = PlayerRig();
