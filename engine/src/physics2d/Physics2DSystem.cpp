@@ -65,16 +65,6 @@ void Place(std::vector<Shape2D>& shapes, const Pose2D& pose) {
     }
 }
 
-b2BodyType ToB2Type(RigidbodyType2D t) {
-    switch (t) {
-        case RigidbodyType2D::Kinematic:
-            return b2_kinematicBody;
-        case RigidbodyType2D::Static:
-            return b2_staticBody;
-        default:
-            return b2_dynamicBody;
-    }
-}
 
 }  // namespace
 
@@ -156,7 +146,7 @@ struct Physics2DSystem::Impl {
         Transform* t = rb->transform();
         Pose2D pose = WorldPose(*t);
         b2BodyDef def;
-        def.type = ToB2Type(rb->bodyTypeValue);
+        def.type = ToB2(rb->bodyTypeValue);
         def.position = ToB2(pose.position);
         def.angle = pose.angle;
         def.linearVelocity = ToB2(s.velocity);
@@ -295,7 +285,7 @@ struct Physics2DSystem::Impl {
         Body2DState& s = *rb->state;
         s.massDirty = false;
         b2Body* b = s.body;
-        if (b->GetType() != ToB2Type(rb->bodyTypeValue)) b->SetType(ToB2Type(rb->bodyTypeValue));
+        if (b->GetType() != ToB2(rb->bodyTypeValue)) b->SetType(ToB2(rb->bodyTypeValue));
         if (b->IsFixedRotation() != rb->freezeRotationValue) b->SetFixedRotation(rb->freezeRotationValue);
         if (b->GetType() != b2_dynamicBody) return;
         b->ResetMassData();

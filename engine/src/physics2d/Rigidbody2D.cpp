@@ -11,16 +11,6 @@ namespace engine {
 
 namespace {
 bool Finite(const Vector2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-b2BodyType ToB2(RigidbodyType2D t) {
-    switch (t) {
-        case RigidbodyType2D::Kinematic:
-            return b2_kinematicBody;
-        case RigidbodyType2D::Static:
-            return b2_staticBody;
-        default:
-            return b2_dynamicBody;
-    }
-}
 }  // namespace
 
 void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& type) {
