@@ -1,4 +1,5 @@
 #include "game/player/SmoothMouseLookKeyboard.h"
+#include "game/player/SmoothMouseLook.h"
 
 #include "engine/input/Cursor.h"
 #include "engine/math/Mathf.h"
@@ -10,7 +11,7 @@
 namespace game {
 
 float SmoothMouseLookKeyboard::ClampAngle(float angle, float min, float max) {
-    return engine::Mathf::Clamp(engine::Mathf::Fmod(angle, 360.0f), min, max);
+    return SmoothMouseLook::ClampAngle(angle, min, max);
 }
 
 void SmoothMouseLookKeyboard::Start() {
