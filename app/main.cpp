@@ -9,8 +9,9 @@ int main(int argc, char** argv) {
     vantrel::AppOptions options;
     std::string error;
     if (!vantrel::ParseAppOptions(argc, argv, options, error)) {
-        std::fprintf(stderr, "vantrel: %s\nusage: vantrel [--headless] [--frames N] [--frame-dt SECONDS] [--seed K] "
-                             "[--scene NAME] [--input FILE]\n",
+        std::fprintf(stderr,
+                     "vantrel: %s; usage: vantrel [--headless] [--frames N] [--frame-dt SECONDS] [--seed K] "
+                     "[--scene NAME] [--input FILE]\n",
                      error.c_str());
         return 2;
     }
