@@ -146,7 +146,6 @@ void GameObject::SendMessage(const std::string& method, const Value& arg, bool r
 
 void GameObject::SendMessageUpwards(const std::string& method, const Value& arg, bool requireReceiver) {
     int n = 0;
-    Ref<GameObject> self(this);
     std::vector<Ref<GameObject>> chain;
     for (GameObject* g = this; g; g = g->ParentObject()) chain.emplace_back(g);
     int id = TypeInfo::MethodName(method);
