@@ -132,7 +132,12 @@ void PhysicsWorld::SyncTransforms(bool everything) {
 
 void PhysicsWorld::PrepareForQuery() {
     SyncStructure();
-    if (config.autoSyncTransforms) SyncTransforms(false);
+    if (!config.autoSyncTransforms) return;
+    // A static collider moved for the first time is only found by looking at all of them; do that
+    // once per change of any transform, so repeated queries in between stay cheap.
+    unsigned long long changes = Transform::ChangeCount();
+    SyncTransforms(changes != queriedAtChange);
+    queriedAtChange = changes;
 }
 
 void PhysicsWorld::WakeAround(const btVector3& aabbMin, const btVector3& aabbMax) {

@@ -83,6 +83,7 @@ public:
     /// Takes in moved transforms: every record, or (for queries) bodies and known movers.
     void SyncTransforms(bool everything);
     void PrepareForQuery();
+    unsigned long long queriedAtChange = ~0ull;
 
     /// One simulation step; contacts are gathered into `events`.
     void Step(float dt, std::vector<ContactEvent>& events);

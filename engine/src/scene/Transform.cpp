@@ -10,7 +10,14 @@ namespace engine {
 
 Transform::~Transform() = default;
 
+namespace {
+unsigned long long changeCount = 0;
+}
+
+unsigned long long Transform::ChangeCount() { return changeCount; }
+
 void Transform::Touch() {
+    ++changeCount;
     ++version;
     for (Transform* c : children) c->Touch();
 }

@@ -265,3 +265,21 @@ TEST_F(PhysicsQueryTest, ColliderRaycastAndClosestPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PhysicsQueryTest, AStaticColliderMovedByAScriptIsSeenByTheNextQuery) {
+    GameObject* wall = Box("Wall", {0, 0, 5});
+    Step();
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 20.0f));
+    EXPECT_NEAR(hit.distance, 4.5f, 1e-3);
+    // Its first move, with no fixed step in between.
+    wall->transform()->SetPosition({0, 0, 9});
+    ASSERT_TRUE(engine::Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 20.0f));
+    EXPECT_NEAR(hit.distance, 8.5f, 1e-3);
+    wall->transform()->SetPosition({5, 0, 9});
+    EXPECT_FALSE(engine::Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 20.0f));
+}
+
+}  // namespace

@@ -78,6 +78,8 @@ class Transform : public Component {
 
     /// Bumped on every change of this transform or an ancestor's; physics uses it to sync bodies.
     unsigned long long Version() const;
+    /// Bumped on every change of any transform: lets a query skip looking when nothing moved.
+    static unsigned long long ChangeCount();
 
 private:
     friend class GameObject;
