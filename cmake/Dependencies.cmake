@@ -4,6 +4,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED)
 find_package(box2d REQUIRED)
 find_package(SDL2 QUIET)
 
@@ -18,6 +19,8 @@ target_link_libraries(vantrel_recast INTERFACE ${DETOUR_CROWD_LIB} ${DETOUR_LIB}
 if(VANTREL_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
+  # Loopback servers for the web tests.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
 if(VANTREL_BENCH)
   find_package(benchmark REQUIRED)

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 namespace engine {
 
@@ -9,7 +10,10 @@ namespace engine {
 std::string ContextNameForLog(const Object* context);
 
 namespace {
+// One lock for the sinks and the echo: lines from any thread come out whole, and a sink is never
+// removed while another thread delivers to it. Recursive so a sink may log or remove itself.
 struct LogState {
+    std::recursive_mutex mutex;
     std::map<int, Log::Sink> sinks;
     int nextId = 1;
     bool echo = true;
@@ -35,6 +39,7 @@ void Log::Error(std::string_view text, const Object* context) { Write(LogLevel::
 void Log::Write(LogLevel level, std::string_view text, const Object* context) {
     LogEntry entry{level, std::string(text), context ? ContextNameForLog(context) : std::string()};
     auto& state = State();
+    std::lock_guard lock(state.mutex);
     if (state.echo) {
         if (entry.context.empty())
             std::fprintf(stderr, "[%s] %s\n", LevelName(level), entry.text.c_str());
@@ -48,26 +53,45 @@ void Log::Write(LogLevel level, std::string_view text, const Object* context) {
 
 int Log::AddSink(Sink sink) {
     auto& state = State();
+    std::lock_guard lock(state.mutex);
     int id = state.nextId++;
     state.sinks[id] = std::move(sink);
     return id;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
-void Log::SetEcho(bool echo) { State().echo = echo; }
+void Log::RemoveSink(int id) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.sinks.erase(id);
+}
+void Log::SetEcho(bool echo) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.echo = echo;
+}
 
 LogCapture::LogCapture() {
-    sinkId = Log::AddSink([this](const LogEntry& e) { entries.push_back(e); });
+    sinkId = Log::AddSink([this](const LogEntry& e) {
+        std::lock_guard lock(mutex);
+        entries.push_back(e);
+    });
 }
 LogCapture::~LogCapture() { Log::RemoveSink(sinkId); }
 
+void LogCapture::Clear() {
+    std::lock_guard lock(mutex);
+    entries.clear();
+}
+
 int LogCapture::Count(LogLevel level) const {
+    std::lock_guard lock(mutex);
     int n = 0;
     for (auto& e : entries) n += e.level == level ? 1 : 0;
     return n;
 }
 
 bool LogCapture::Contains(std::string_view fragment, LogLevel level) const {
+    std::lock_guard lock(mutex);
     for (auto& e : entries)
         if (e.level == level && e.text.find(fragment) != std::string::npos) return true;
     return false;

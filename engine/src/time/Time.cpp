@@ -7,9 +7,6 @@ namespace engine {
 
 namespace {
 Engine::Clock& C() { return Engine::Current().clock(); }
-int targetFps = -1;
-bool mobile = false;
-bool quitRequested = false;
 }  // namespace
 
 float Time::time() { return static_cast<float>(C().inFixedStep ? C().fixedTime : C().time); }
@@ -39,14 +36,5 @@ void Time::SetTimeScale(float scale) {
 }
 float Time::maximumDeltaTime() { return C().maximumDeltaTime; }
 bool Time::inFixedTimeStep() { return C().inFixedStep; }
-
-bool Application::runInBackground = false;
-int Application::targetFrameRate() { return targetFps; }
-void Application::SetTargetFrameRate(int fps) { targetFps = fps; }
-bool Application::isMobilePlatform() { return mobile; }
-void Application::SetMobilePlatform(bool m) { mobile = m; }
-void Application::Quit() { quitRequested = true; }
-bool Application::QuitRequested() { return quitRequested; }
-std::string_view Application::platformName() { return mobile ? "Android" : "Desktop"; }
 
 }  // namespace engine

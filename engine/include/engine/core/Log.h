@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,8 @@ struct LogEntry {
     std::string context;   ///< name of the context object, empty when none
 };
 
-/// The engine log. Messages go to stderr (unless muted) and to every attached sink.
+/// The engine log. Messages go to stderr (unless muted) and to every attached sink. Any thread may
+/// write; each line reaches the echo and the sinks whole, one line at a time.
 class Log {
 public:
     using Sink = std::function<void(const LogEntry&)>;
@@ -33,7 +35,8 @@ public:
     static void SetEcho(bool echo);
 };
 
-/// Captures every log entry while alive; tests read what was logged.
+/// Captures every log entry while alive, from any thread; tests read what was logged. Count,
+/// Contains and Clear may run while other threads log; read Entries() once they are done.
 class LogCapture {
 public:
     LogCapture();
@@ -45,9 +48,10 @@ public:
     int Count(LogLevel level) const;
     /// True when some entry of the level contains the fragment.
     bool Contains(std::string_view fragment, LogLevel level = LogLevel::Error) const;
-    void Clear() { entries.clear(); }
+    void Clear();
 
 private:
+    mutable std::mutex mutex;
     std::vector<LogEntry> entries;
     int sinkId;
 };

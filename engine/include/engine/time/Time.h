@@ -1,5 +1,5 @@
 #pragma once
-#include <string_view>
+#include "engine/system/Application.h"  // was declared here; kept for its users
 
 namespace engine {
 
@@ -23,21 +23,6 @@ public:
     static void SetTimeScale(float scale);
     static float maximumDeltaTime();
     static bool inFixedTimeStep();
-};
-
-/// Application-level state and flags.
-class Application {
-public:
-    static int targetFrameRate();
-    static void SetTargetFrameRate(int fps);
-    static bool isPlaying() { return true; }
-    static bool isMobilePlatform();
-    static void SetMobilePlatform(bool mobile);
-    /// Asks the main loop to stop after this frame.
-    static void Quit();
-    static bool QuitRequested();
-    static bool runInBackground;
-    static std::string_view platformName();
 };
 
 }  // namespace engine

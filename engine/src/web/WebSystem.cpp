@@ -1,0 +1,102 @@
+#include "web/WebSystem.h"
+
+#include <atomic>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+std::atomic<long long> nextId{0};
+}
+
+WebSystem::~WebSystem() {
+    worker.reset();  // joins; unfinished transfers are dropped
+    for (auto& [id, request] : inFlight) {
+        request->Detach();
+        request->FinishAborted();
+    }
+}
+
+WebWorker& WebSystem::Worker() {
+    if (!worker) worker = std::make_unique<WebWorker>();
+    return *worker;
+}
+
+void WebSystem::Send(const WebRequest::Ptr& request) {
+    WebRequest& r = *request;
+    r.requestId = ++nextId;
+    r.system = this;
+    WebTransfer t;
+    t.id = r.requestId;
+    t.method = r.verb;
+    t.url = r.address;
+    t.headers = r.sendHeaders;
+    t.body = r.payload.bytes;
+    t.contentType = r.payload.contentType;
+    t.hasBody = r.payload.present;
+    t.form = r.multipart;
+    t.timeoutMs = std::lround(r.timeout() * 1000.0f);
+    if (t.timeoutMs < 1) t.timeoutMs = 1;
+    inFlight.emplace(r.requestId, request);
+    Worker().Submit(std::move(t));
+}
+
+void WebSystem::Abort(WebRequest& request) {
+    auto it = inFlight.find(request.requestId);
+    if (it == inFlight.end()) return;
+    WebRequest::Ptr keep = it->second;
+    inFlight.erase(it);
+    Worker().Cancel(request.requestId);
+    request.Detach();
+    request.FinishAborted();
+}
+
+bool WebSystem::WaitFor(WebRequest& request) {
+    auto it = inFlight.find(request.requestId);
+    if (it == inFlight.end()) return request.isDone();
+    // The transfer's own time-out ends it; the margin only guards against a stuck worker.
+    auto deadline = std::chrono::steady_clock::now() +
+                    std::chrono::milliseconds(std::lround(request.timeout() * 1000.0f) + 2000);
+    WebReply reply;
+    if (!Worker().WaitFor(request.requestId, deadline, reply)) {
+        Log::Error("Web request to " + WithoutQuery(request.url()) + " did not end within its time-out");
+        Abort(request);
+        return false;
+    }
+    Deliver(std::move(reply));
+    return true;
+}
+
+void WebSystem::BeforeUpdate(float) {
+    if (!worker || inFlight.empty()) return;
+    // Owners destroyed since the last frame: cancel first, so their replies are never delivered.
+    std::vector<long long> dead;
+    for (auto& [id, request] : inFlight)
+        if (!request->OwnerAlive()) dead.push_back(id);
+    for (long long id : dead) {
+        WebRequest::Ptr request = inFlight[id];
+        inFlight.erase(id);
+        worker->Cancel(id);
+        request->Detach();
+        request->FinishAborted();
+    }
+    for (WebReply& reply : worker->TakeFinished()) Deliver(std::move(reply));
+}
+
+void WebSystem::Deliver(WebReply reply) {
+    auto it = inFlight.find(reply.id);
+    if (it == inFlight.end()) return;  // cancelled after the worker finished it
+    WebRequest::Ptr request = it->second;
+    inFlight.erase(it);
+    request->Detach();
+    if (!request->OwnerAlive()) {
+        request->FinishAborted();
+        return;
+    }
+    request->Finish(std::move(reply));
+}
+
+}  // namespace engine
