@@ -11,7 +11,7 @@ namespace testing_support {
 /// An HTTP server on 127.0.0.1 at a free port, serving on its own thread for one test.
 class LoopbackServer {
 public:
-    LoopbackServer() : port(server.bind_to_any_port("127.0.0.1")) {}
+    LoopbackServer() : port(Bind(server)) {}
     ~LoopbackServer() { Stop(); }
 
     /// Starts serving; register routes on `server` first.
@@ -37,6 +37,11 @@ public:
     int port;
 
 private:
+    // One request per connection: a kept-alive connection would hold Stop up for seconds.
+    static int Bind(httplib::Server& s) {
+        s.set_keep_alive_max_count(1);
+        return s.bind_to_any_port("127.0.0.1");
+    }
     std::atomic<bool> stopping{false};
     std::thread thread;
 };

@@ -162,22 +162,26 @@ void WebRequest::FinishAborted() {
 }
 
 namespace {
+// Done once the request is; a routine whose component was destroyed meanwhile is not woken (it is
+// released at the end of the frame), just as a handler of a dead owner does not run.
 class RequestDone : public CustomWait {
 public:
-    explicit RequestDone(WebRequest::Ptr r) : request(std::move(r)) {}
-    bool keepWaiting() override { return !request->isDone(); }
+    RequestDone(WebRequest::Ptr r, const Object* owner) : request(std::move(r)) {
+        if (owner) ownerControl = owner->Control();
+    }
+    bool keepWaiting() override { return !request->isDone() || (ownerControl && ownerControl->destroyed); }
 
 private:
     WebRequest::Ptr request;
+    std::shared_ptr<ObjectControl> ownerControl;
 };
 }  // namespace
 
 void WebRequestWait::await_suspend(Routine::Handle h) {
-    if (!request->sent()) {
-        RoutineEntry* entry = h.promise().entry;
-        request->Send(entry ? entry->owner : nullptr);
-    }
-    detail::SetCustom(h.promise(), std::make_shared<RequestDone>(request));
+    RoutineEntry* entry = h.promise().entry;
+    const Object* owner = entry ? entry->owner : nullptr;
+    if (!request->sent()) request->Send(owner);
+    detail::SetCustom(h.promise(), std::make_shared<RequestDone>(request, owner));
 }
 
 }  // namespace engine
