@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace engine {
 
@@ -28,6 +29,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterRenderTypes(registry);
     RegisterUITypes(registry);
     RegisterGUITypes(registry);
+    RegisterVideoTypes(registry);
 }
 
 void InstallEngineSystems(Engine& engine) {
@@ -41,6 +43,7 @@ void InstallEngineSystems(Engine& engine) {
     InstallParticles(engine);
     InstallRender(engine);
     InstallGUI(engine);
+    InstallVideo(engine);
 }
 
 }  // namespace engine
