@@ -99,14 +99,15 @@ std::vector<bool> PrefsEncoding::GetBoolArray(std::string_view key) {
         return {};
     }
     auto count = static_cast<std::int32_t>(GetUInt32(*block, 1));
-    // A count the stored bits cannot hold is damage, not a request for a huge array.
-    size_t bits = (block->size() - 5) * 8;
-    if (count < 0 || static_cast<size_t>(count) > bits) {
+    // A count past the bound is damage, not a request for a huge array.
+    if (count < 0 || count > kMaxBoolArrayCount) {
         LogCorrupt(key);
         return {};
     }
+    // Elements past the stored bits read false.
+    size_t bits = (block->size() - 5) * 8;
     std::vector<bool> values(static_cast<size_t>(count));
-    for (size_t i = 0; i < values.size(); ++i) values[i] = ((*block)[5 + i / 8] >> (i % 8)) & 1u;
+    for (size_t i = 0; i < values.size() && i < bits; ++i) values[i] = ((*block)[5 + i / 8] >> (i % 8)) & 1u;
     return values;
 }
 

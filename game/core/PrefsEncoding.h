@@ -14,7 +14,7 @@ namespace game {
 /// - float array: Base64 of [type code 0][each float as IEEE 754 single, little-endian].
 /// - Vector3 / Quaternion: a float array of 3 (x, y, z) or 4 (x, y, z, w).
 /// - bool array: Base64 of [type code 2][count, int32 little-endian][bits, element i at bit i % 8
-///   of byte i / 8, least significant first].
+///   of byte i / 8, least significant first]; elements past the stored bytes read false.
 /// A value that does not decode logs one error and reads as the empty array or default value.
 class PrefsEncoding {
 public:
@@ -34,6 +34,8 @@ public:
 
     static void SetFloatArray(std::string_view key, const std::vector<float>& values);
     static std::vector<float> GetFloatArray(std::string_view key);
+    /// Longest boolean array read back; a larger stored count is corrupt.
+    static constexpr std::int32_t kMaxBoolArrayCount = 1 << 16;
     static void SetBoolArray(std::string_view key, const std::vector<bool>& values);
     static std::vector<bool> GetBoolArray(std::string_view key);
 

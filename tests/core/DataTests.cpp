@@ -106,6 +106,27 @@ TEST_F(DataTest, BooleanArraysPackEightElementsPerByte) {
     EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
 }
 
+TEST_F(DataTest, BooleanArraysReadMissingBitsAsFalse) {
+    struct Case {
+        const char* stored;
+        size_t count;
+        std::vector<size_t> set;
+    } cases[] = {
+        {"AgkAAACB", 9, {0, 7}},                     // 9 elements in 8 bits
+        {"AhQAAAD/", 20, {0, 1, 2, 3, 4, 5, 6, 7}},  // 20 in 8
+        {"AgAAAQA=", 65536, {}},                     // the longest array, no bits at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        log->Clear();
+        Prefs::SetString("flags", c.stored);
+        std::vector<bool> expected(c.count, false);
+        for (size_t i : c.set) expected[i] = true;
+        EXPECT_EQ(Data::GetBoolArray("flags"), expected);
+        EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+    }
+}
+
 TEST_F(DataTest, BrokenBooleanArraysReadEmptyWithALoggedError) {
     struct Case {
         const char* stored;
@@ -114,7 +135,8 @@ TEST_F(DataTest, BrokenBooleanArraysReadEmptyWithALoggedError) {
         {"AgoAAA==", "Corrupt preference file for flags"},         // shorter than its header
         {"AAAAgD8AAABAAABAQA==", "flags is not a boolean array"},  // a float array
         {"Av////8B", "Corrupt preference file for flags"},         // count -1
-        {"AgkAAAAB", "Corrupt preference file for flags"},         // 9 elements in 8 bits
+        {"AgEAAQAB", "Corrupt preference file for flags"},         // 65537 elements
+        {"Av///38B", "Corrupt preference file for flags"},         // the largest count there is
         {"%%%%", "Corrupt preference file for flags"},
     };
     for (const Case& c : cases) {

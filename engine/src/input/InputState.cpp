@@ -175,6 +175,13 @@ void InputState::QueueKey(KeyCode key, bool down) {
     queue.push_back(std::move(e));
 }
 
+void InputState::QueueMousePosition(Vector2 position) {
+    // Kept in order with the buttons, so a click is seen where it happened.
+    Event e{Event::Kind::MousePosition};
+    e.position = position;
+    queue.push_back(std::move(e));
+}
+
 void InputState::QueueJoystickAxis(int joystick, int axis, float value) {
     if (joystick < 1 || joystick > kJoystickCount || axis < 0 || axis >= kJoystickAxisCount ||
         !std::isfinite(value)) {
@@ -230,11 +237,19 @@ void InputState::BeginFrame(float dt) {
     std::map<int, TouchPhase> changedFingers;
     std::set<int> blockedFingers;
     std::vector<Event> carried;
+    // The frame shows the pointer where its button changed: moves queued after a button change of
+    // this frame, or after one that waits, wait for the next frame.
+    bool buttonSeen = false;
     for (auto& e : queue) {
         bool applied = true;
         switch (e.kind) {
             case Event::Kind::Key:
                 applied = ApplyKey(e, changedKeys);
+                if (IsMouseKey(e.key)) buttonSeen = true;
+                break;
+            case Event::Kind::MousePosition:
+                applied = !buttonSeen;
+                if (applied) mousePosition = e.position;
                 break;
             case Event::Kind::Touch:
                 applied = ApplyTouch(e, changedFingers, blockedFingers);
@@ -251,8 +266,6 @@ void InputState::BeginFrame(float dt) {
     mouseDelta = pendingMouseDelta;
     mouseScroll = pendingMouseScroll;
     pendingMouseDelta = pendingMouseScroll = Vector2();
-    if (pendingMousePosition) mousePosition = *pendingMousePosition;
-    pendingMousePosition.reset();
     for (auto& j : pendingJoysticks)
         joysticks[static_cast<size_t>(j.joystick - 1)][static_cast<size_t>(j.axis)] = j.value;
     pendingJoysticks.clear();

@@ -48,7 +48,7 @@ public:
     void QueueKey(KeyCode key, bool down);
     void QueueMouseDelta(Vector2 delta) { pendingMouseDelta += delta; }
     void QueueMouseScroll(Vector2 delta) { pendingMouseScroll += delta; }
-    void QueueMousePosition(Vector2 position) { pendingMousePosition = position; }
+    void QueueMousePosition(Vector2 position);
     void QueueJoystickAxis(int joystick, int axis, float value);
     void QueueAxisOverride(std::string_view name, std::optional<float> value);
     void QueueTouch(int fingerId, Vector2 position, TouchPhase phase);
@@ -68,7 +68,7 @@ private:
         bool wasHeld = false;
     };
     struct Event {
-        enum class Kind { Key, Touch, Override } kind;
+        enum class Kind { Key, Touch, Override, MousePosition } kind;
         KeyCode key = KeyCode::None;
         bool down = false;
         int fingerId = 0;
@@ -108,7 +108,6 @@ private:
     Vector2 mouseScroll;
     Vector2 pendingMouseDelta;
     Vector2 pendingMouseScroll;
-    std::optional<Vector2> pendingMousePosition;
 
     struct JoystickValue {
         int joystick, axis;

@@ -230,13 +230,20 @@ bool Rigidbody::IsSleeping() const {
     return native && native->placed && !kinematicValue && native->body->getActivationState() == ISLAND_SLEEPING;
 }
 
+BodyNative* Rigidbody::CurrentBody() {
+    // A setter earlier in the frame may have left the body waiting for a rebuild with its old mass
+    // (or none, when it was kinematic); a push must meet the body as it is now.
+    if (native && native->dirty) native->world->SyncStructure();
+    return native;
+}
+
 void Rigidbody::ApplyForce(const Vector3& force, const Vector3* worldPoint, ForceMode mode) {
     if (!Finite(force) || (worldPoint && !Finite(*worldPoint))) {
         Log::Error("A force on '" + GetName() + "' must be finite", this);
         return;
     }
     // Kinematic bodies (and bodies outside the world) ignore forces.
-    if (!native || kinematicValue) return;
+    if (!native || kinematicValue || !CurrentBody()) return;
     btRigidBody& body = *native->body;
     body.activate(true);
     btVector3 f = ToBt(force);
@@ -257,7 +264,7 @@ void Rigidbody::ApplyTorque(const Vector3& torque, ForceMode mode) {
         Log::Error("A torque on '" + GetName() + "' must be finite", this);
         return;
     }
-    if (!native || kinematicValue) return;
+    if (!native || kinematicValue || !CurrentBody()) return;
     btRigidBody& body = *native->body;
     body.activate(true);
     btVector3 t = ToBt(torque);
@@ -286,7 +293,8 @@ void Rigidbody::AddExplosionForce(float explosionForce, const Vector3& explosion
         Log::Error("Rigidbody.AddExplosionForce on '" + GetName() + "' needs finite values", this);
         return;
     }
-    if (!native || kinematicValue) return;
+    // The centre of mass is measured on the body as it is now.
+    if (!native || kinematicValue || !CurrentBody()) return;
     Vector3 com = worldCenterOfMass();
     float falloff = 1.0f;
     if (explosionRadius > 0) {

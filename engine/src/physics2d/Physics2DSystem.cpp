@@ -243,7 +243,7 @@ struct Physics2DSystem::Impl {
                 polygon.Set(pts.data(), static_cast<int32>(pts.size()));
                 def.shape = &polygon;
             }
-            // Triggers add no mass, as in the engine the game was made with.
+            // Triggers add no mass: a sensor must not change how a body moves.
             def.density = c->trigger ? 0.0f : 1.0f;
             def.friction = kFriction;
             def.isSensor = c->trigger;

@@ -36,11 +36,8 @@ void Component::BroadcastMessage(const std::string& method, const Value& arg, bo
     if (owner) owner->BroadcastMessage(method, arg, requireReceiver);
 }
 
-Component* Component::FindComponentExact(const TypeInfo& type) const {
-    if (!owner) return nullptr;
-    for (auto& c : owner->Components())
-        if (&c->GetType() == &type && !c->IsDestroyed()) return c.get();
-    return nullptr;
+Component* Component::FindComponent(const TypeInfo& type) const {
+    return owner ? owner->FindComponent(type) : nullptr;
 }
 
 const std::vector<std::unique_ptr<Component>>& Component::OwnerComponents() const {

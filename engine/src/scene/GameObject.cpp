@@ -72,11 +72,19 @@ Component* GameObject::AddComponentByName(const std::string& typeName) {
 Component* GameObject::GetComponentByTypeName(const std::string& typeName) const {
     for (auto& c : components)
         if (!c->IsDestroyed() && c->GetType().Name() == typeName) return c.get();
+    const TypeInfo* wanted = TypeRegistry::Instance().Find(typeName);
+    return wanted ? FindComponentDerived(*wanted) : nullptr;
+}
+
+Component* GameObject::FindComponent(const TypeInfo& type) const {
     for (auto& c : components)
-        if (!c->IsDestroyed()) {
-            const TypeInfo* wanted = TypeRegistry::Instance().Find(typeName);
-            if (wanted && c->GetType().IsA(*wanted)) return c.get();
-        }
+        if (&c->GetType() == &type && !c->IsDestroyed()) return c.get();
+    return FindComponentDerived(type);
+}
+
+Component* GameObject::FindComponentDerived(const TypeInfo& type) const {
+    for (auto& c : components)
+        if (!c->IsDestroyed() && &c->GetType() != &type && c->GetType().IsA(type)) return c.get();
     return nullptr;
 }
 

@@ -22,15 +22,6 @@ std::string Describe(const Object* o) {
         return c->GetType().Name() + " of '" + c->GetName() + "'";
     return "'" + o->GetName() + "'";
 }
-
-// Exact type first, then a derived one, as GetComponent and GetComponentDerived would find.
-Component* FindComponent(const GameObject& g, const TypeInfo& type) {
-    for (auto& c : g.Components())
-        if (!c->IsDestroyed() && &c->GetType() == &type) return c.get();
-    for (auto& c : g.Components())
-        if (!c->IsDestroyed() && c->GetType().IsA(type)) return c.get();
-    return nullptr;
-}
 }  // namespace
 
 bool SceneReferences::AddId(long long id, Object* object) { return ids.emplace(id, object).second; }
@@ -149,7 +140,7 @@ Object* SceneReferences::Convert(Object* target, const TypeInfo* named, const Ty
         auto* g = dynamic_cast<GameObject*>(target);
         if (!g)
             if (auto* c = dynamic_cast<Component*>(target)) g = c->gameObject();
-        Component* c = g ? FindComponent(*g, *named) : nullptr;
+        Component* c = g ? g->FindComponent(*named) : nullptr;
         if (!c) {
             error = Describe(target) + " has no " + named->Name();
             return nullptr;
@@ -164,7 +155,7 @@ Object* SceneReferences::Convert(Object* target, const TypeInfo* named, const Ty
         if (!g)
             if (auto* c = dynamic_cast<Component*>(target)) g = c->gameObject();
         if (g)
-            if (Component* c = FindComponent(*g, wanted)) return c;
+            if (Component* c = g->FindComponent(wanted)) return c;
     }
     error = Describe(target) + " is not a " + wanted.Name() +
             (wanted.IsA(Component::StaticType()) ? " and its object has none" : "");

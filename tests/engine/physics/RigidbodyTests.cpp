@@ -151,4 +151,55 @@ TEST_F(RigidbodyTest, ExplosionForceFallsOffLinearlyToTheRadius) {
     }
 }
 
+TEST_F(RigidbodyTest, APushInTheFrameOfASetterMeetsTheBodyAsItIsNow) {
+    enum class Change { MadeDynamic, MassFour };
+    enum class Push { Impulse, VelocityChange, Explosion, TorqueImpulse };
+    struct Case {
+        const char* name;
+        Change change;
+        Push push;
+        float expected;  // speed (or spin) right after the push, before any step
+    } cases[] = {
+        {"impulse on a body just made dynamic", Change::MadeDynamic, Push::Impulse, 10},
+        {"explosion on a body just made dynamic", Change::MadeDynamic, Push::Explosion, 10},
+        {"spin on a body just made dynamic", Change::MadeDynamic, Push::TorqueImpulse, 0.5f / 0.1f},
+        {"impulse after a new mass", Change::MassFour, Push::Impulse, 10 / 4.0f},
+        {"velocity change after a new mass", Change::MassFour, Push::VelocityChange, 10},
+        {"explosion after a new mass", Change::MassFour, Push::Explosion, 10 / 4.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* g = Sphere("Ragdoll", Vector3::zero(), 0.5f, true);
+        Rigidbody* rb = Body(g);
+        rb->SetUseGravity(false);
+        if (c.change == Change::MadeDynamic) rb->SetIsKinematic(true);
+        Step();
+        if (c.change == Change::MadeDynamic)
+            rb->SetIsKinematic(false);
+        else
+            rb->SetMass(4);
+        switch (c.push) {
+            case Push::Impulse:
+                rb->AddForce({10, 0, 0}, ForceMode::Impulse);
+                break;
+            case Push::VelocityChange:
+                rb->AddForce({10, 0, 0}, ForceMode::VelocityChange);
+                break;
+            case Push::Explosion:
+                rb->AddExplosionForce(10, {-1, 0, 0}, 0, 0, ForceMode::Impulse);
+                break;
+            case Push::TorqueImpulse:
+                rb->AddTorque({0, 0.5f, 0}, ForceMode::Impulse);
+                break;
+        }
+        float got = c.push == Push::TorqueImpulse ? rb->angularVelocity().y : rb->velocity().x;
+        // Pushes are 10; the spin is 0.5 on the sphere's inertia, 0.4 m r^2 = 0.1.
+        EXPECT_NEAR(got, c.expected, 1e-3f);
+        Step();
+        got = c.push == Push::TorqueImpulse ? rb->angularVelocity().y : rb->velocity().x;
+        EXPECT_NEAR(got, c.expected, 0.02f * c.expected);
+        Object::DestroyImmediate(g);
+    }
+}
+
 }  // namespace

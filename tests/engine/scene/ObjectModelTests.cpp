@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
@@ -171,13 +173,30 @@ TEST_F(ObjectModelTest, LowerExecutionOrderRunsFirstThenCreationOrder) {
     EXPECT_EQ(updates, (std::vector<std::string>{"early.Update", "late.Update", "later.Update"}));
 }
 
-TEST_F(ObjectModelTest, ExactTypeLookupDoesNotMatchDerived) {
+TEST_F(ObjectModelTest, GetComponentFindsDerivedTypesAndPrefersAnExactOne) {
     GameObject* g = Make();
-    g->AddComponent<DerivedRecorder>();
-    EXPECT_EQ(g->GetComponent<Recorder>(), nullptr);
-    EXPECT_NE(g->GetComponent<DerivedRecorder>(), nullptr);
-    EXPECT_NE(g->GetComponentDerived<Recorder>(), nullptr);
+    auto* derived = g->AddComponent<DerivedRecorder>();
+    auto* probe = g->AddComponent<Saboteur>();
+    EXPECT_EQ(g->GetComponent<Recorder>(), derived);
+    EXPECT_EQ(probe->GetComponent<Recorder>(), derived);
+    EXPECT_EQ(g->GetComponent<MonoBehaviour>(), derived);
+    EXPECT_EQ(g->GetComponent<DerivedRecorder>(), derived);
     EXPECT_EQ(g->GetComponents<Recorder>().size(), 1u);
+
+    auto* exact = g->AddComponent<Recorder>();  // added later, but of the very type asked for
+    EXPECT_EQ(g->GetComponent<Recorder>(), exact);
+    EXPECT_EQ(probe->GetComponent<Recorder>(), exact);
+    Object::Destroy(exact);
+    EXPECT_EQ(g->GetComponent<Recorder>(), derived);
+    Object::Destroy(derived);
+    EXPECT_EQ(g->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(probe->GetComponent<Recorder>(), nullptr);
+
+    GameObject* crate = Make("Crate");
+    auto* box = crate->AddComponent<BoxCollider>();
+    auto* mesh = crate->AddComponent<MeshRenderer>();
+    EXPECT_EQ(crate->GetComponent<Collider>(), box);
+    EXPECT_EQ(mesh->GetComponent<Renderer>(), mesh);
 }
 
 TEST_F(ObjectModelTest, DeactivationCallsOnDisableAndReactivationOnEnable) {

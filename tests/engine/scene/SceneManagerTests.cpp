@@ -34,10 +34,24 @@ private:
     }
 };
 
+// Listens to the scene events for as long as it lives, and never unsubscribes.
+class SceneEventListener : public engine::MonoBehaviour {
+    VANTREL_TYPE(SceneEventListener, engine::MonoBehaviour)
+    static inline int heard = 0;
+
+private:
+    void Awake() override {
+        SceneManager::sceneLoaded.Add([](engine::Scene&, LoadSceneMode) { ++heard; }, this);
+        SceneManager::sceneUnloaded.Add([](engine::Scene&) { ++heard; }, this);
+        SceneManager::activeSceneChanged.Add([](engine::Scene&, engine::Scene&) { ++heard; }, this);
+    }
+};
+
 class SceneManagerTest : public scene_test::SceneFixture {
 protected:
     SceneManagerTest() {
         engine::TypeRegistry::Instance().Register<SceneSwitcher>();
+        engine::TypeRegistry::Instance().Register<SceneEventListener>();
         assets.BuildList({"Hub", "Arena", "Switch", "Broken", "Ghost"});
         assets.Scene("Hub", R"({"objects": [
           {"id": 1, "name": "A1", "components": [{"type": "SceneProbe"}]},
@@ -102,6 +116,32 @@ TEST_F(SceneManagerTest, SyncLoadTakesEffectAtTheEndOfTheFrame) {
     // The old scene is gone before the new one wakes.
     EXPECT_LT(IndexOf("OnDestroy:S1"), IndexOf("Awake:A1"));
     EXPECT_LT(IndexOf("Awake:A2"), Calls().size());
+}
+
+TEST_F(SceneManagerTest, HandlersOfDestroyedOwnersAreNeverCalled) {
+    struct Case {
+        const char* what;
+        bool destroyFirst;
+    } cases[] = {{"destroyed by hand", true}, {"gone with its scene", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(SceneManager::LoadSceneNow("Hub"));
+        auto* listener = Make("Listener")->AddComponent<SceneEventListener>();
+        SceneEventListener::heard = 0;
+        if (c.destroyFirst) {
+            engine::Object::Destroy(listener);
+            Step();
+        }
+        ASSERT_TRUE(SceneManager::LoadSceneNow("Arena"));
+        // Its own scene going away may still be heard; what comes after must not be.
+        int heardByThen = SceneEventListener::heard;
+        EXPECT_LE(heardByThen, c.destroyFirst ? 0 : 1);
+        ASSERT_TRUE(SceneManager::LoadSceneNow("Hub"));
+        EXPECT_EQ(SceneEventListener::heard, heardByThen);
+    }
+    // Handlers of other owners still run, and the dead ones no longer count.
+    EXPECT_EQ(SceneManager::sceneLoaded.Count(), 1);
+    EXPECT_EQ(loaded.back(), "Hub:single");
 }
 
 TEST_F(SceneManagerTest, EveryAwakeOfALoadedSceneRunsBeforeAnyStart) {

@@ -74,6 +74,38 @@ TEST_F(UiTest, AnchoredPositionAndScreenRectFollowAnchorsAndPivot) {
     EXPECT_EQ(rt->size(), Vector2(780, 580));
 }
 
+TEST_F(UiTest, APressAndReleaseInOneFrameClickWhereTheyHappened) {
+    int clicks = 0;
+    Widget<Button>("Ok", {400, 300}, {100, 100})->onClick.AddListener([&] { ++clicks; });
+    const Vector2 press{-1, 0}, release{-2, 0};  // the rest are pointer moves
+    struct Case {
+        const char* what;
+        std::vector<std::vector<Vector2>> frames;  // what is injected before each frame
+        int clicks;
+    } cases[] = {
+        {"then the pointer moves on", {{{400, 300}, press, release}, {{10, 10}}, {}}, 1},
+        {"arriving and leaving in the same frame",
+         {{{700, 500}, {400, 300}, press, release, {10, 10}}, {}, {}},
+         1},
+        {"pressed over the button, released elsewhere", {{{400, 300}, press, {10, 10}, release}, {}, {}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clicks = 0;
+        for (auto& frame : c.frames) {
+            for (Vector2 at : frame) {
+                if (at == press || at == release)
+                    Input::InjectMouseButton(0, at == press);
+                else
+                    Input::InjectMousePosition(at);
+            }
+            Step();
+        }
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(Input::mousePosition(), Vector3(10, 10, 0)) << "the pointer ends where it went";
+    }
+}
+
 TEST_F(UiTest, ClickGoesToTheTopMostRaycastTargetOnly) {
     int lower = 0, upper = 0;
     auto* below = Widget<Button>("Below", {400, 300}, {200, 200});

@@ -15,9 +15,9 @@ struct ObjectControl {
     bool released = false;
 };
 
-/// A handle to an engine object that tests false once the object is destroyed, like the engine the
-/// game was written for ("a destroyed object compares equal to nothing"). The object's fields stay
-/// readable through `get()` until its scene releases it.
+/// A handle to an engine object. It tests false from the moment the object is destroyed, and a
+/// destroyed object compares equal to nothing, so game code can ask "is it still there?" with a
+/// plain test. The object's fields stay readable through `get()` until its scene releases it.
 template <typename T>
 class Ref {
 public:
@@ -44,7 +44,7 @@ public:
     friend bool operator!=(const Ref& a, std::nullptr_t) { return static_cast<bool>(a); }
     template <typename U>
     friend bool operator==(const Ref& a, const Ref<U>& b) {
-        // Two dead handles both equal "nothing", as in the engine the game expects.
+        // Two dead handles both stand for "nothing", so they are equal.
         if (!a && !b) return true;
         return a.control == b.Control();
     }

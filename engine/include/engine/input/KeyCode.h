@@ -61,6 +61,11 @@ constexpr KeyCode MouseButtonKey(int i) {
                                            : KeyCode::None;
 }
 
+constexpr bool IsMouseKey(KeyCode key) {
+    return static_cast<int>(key) >= static_cast<int>(KeyCode::Mouse0) &&
+           static_cast<int>(key) < static_cast<int>(KeyCode::Mouse0) + kMouseButtonCount;
+}
+
 }  // namespace engine
 
 // Scene data stores keys by name.

@@ -119,6 +119,8 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
     void Detach();
+    /// The native body with pending setter changes applied (nullptr outside the world).
+    BodyNative* CurrentBody();
     void ApplyForce(const Vector3& force, const Vector3* worldPoint, ForceMode mode);
     void ApplyTorque(const Vector3& torque, ForceMode mode);
 

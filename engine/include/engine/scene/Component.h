@@ -41,10 +41,10 @@ class Component : public Object {
     /// Whether the engine calls Start/FixedUpdate/Update/LateUpdate/OnGUI (behaviours do).
     virtual bool ReceivesFrameCallbacks() const { return false; }
 
-    /// Exact run-time type, as GameObject::GetComponent.
+    /// Exact run-time type first, then a derived one, as GameObject::GetComponent.
     template <typename T>
     T* GetComponent() const {
-        return static_cast<T*>(FindComponentExact(T::StaticType()));
+        return static_cast<T*>(FindComponent(T::StaticType()));
     }
     template <typename T>
     T* GetComponentDerived() const {
@@ -84,7 +84,7 @@ class Component : public Object {
     }
 
     // Non-template halves of the lookups, so the templates above need no full GameObject type.
-    Component* FindComponentExact(const TypeInfo& type) const;
+    Component* FindComponent(const TypeInfo& type) const;
     const std::vector<std::unique_ptr<Component>>& OwnerComponents() const;
     /// Visits components of this object and its children (depth first) until `visit` returns false.
     void VisitComponentsInChildren(bool includeInactive, const std::function<bool(Component*)>& visit) const;

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Delegate.h"
@@ -27,6 +28,11 @@ public:
     int AddListener(std::function<void()> listener, const void* owner = nullptr) {
         return listeners.Add(std::move(listener), owner);
     }
+    /// Stops calling the listener once `owner` is destroyed.
+    template <typename O, typename = std::enable_if_t<std::is_base_of_v<Object, O>>>
+    int AddListener(std::function<void()> listener, const O* owner) {
+        return listeners.Add(std::move(listener), owner);
+    }
     void RemoveListener(int id) { listeners.Remove(id); }
     void RemoveAllListeners() { listeners.Clear(); }
     int ListenerCount() const { return listeners.Count(); }
@@ -43,6 +49,10 @@ class EventList1 {
 public:
     std::vector<EventBinding> bindings;
     int AddListener(std::function<void(T)> listener, const void* owner = nullptr) {
+        return listeners.Add(std::move(listener), owner);
+    }
+    template <typename O, typename = std::enable_if_t<std::is_base_of_v<Object, O>>>
+    int AddListener(std::function<void(T)> listener, const O* owner) {
         return listeners.Add(std::move(listener), owner);
     }
     void RemoveAllListeners() { listeners.Clear(); }

@@ -50,12 +50,12 @@ class GameObject : public Object {
     /// Adds a component by registered type name (nullptr when unknown or not a component).
     Component* AddComponentByName(const std::string& typeName);
 
-    /// Exact run-time type: a derived class does not match.
+    /// The first component of exactly type T, else the first of a class derived from it.
     template <typename T>
     T* GetComponent() const {
         for (auto& c : components)
             if (&c->GetType() == &T::StaticType() && !c->IsDestroyed()) return static_cast<T*>(c.get());
-        return nullptr;
+        return static_cast<T*>(FindComponentDerived(T::StaticType()));
     }
     /// The type or any class derived from it.
     template <typename T>
@@ -100,6 +100,10 @@ class GameObject : public Object {
         return nullptr;
     }
     Component* GetComponentByTypeName(const std::string& typeName) const;
+    /// The first live component of exactly `type`, else the first of a type derived from it.
+    Component* FindComponent(const TypeInfo& type) const;
+    /// The first live component whose type derives from `type` (not `type` itself).
+    Component* FindComponentDerived(const TypeInfo& type) const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
     /// Calls the named method on every component of this object that has it.
