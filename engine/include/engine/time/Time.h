@@ -33,7 +33,8 @@ public:
     static bool isPlaying() { return true; }
     static bool isMobilePlatform();
     static void SetMobilePlatform(bool mobile);
-    /// Asks the main loop to stop after this frame.
+    /// Asks the main loop to stop after this frame; the loop then raises OnApplicationQuit
+    /// (Engine::Quit), as the engine's end does at the latest.
     static void Quit();
     static bool QuitRequested();
     static bool runInBackground;
