@@ -81,9 +81,10 @@ TEST_F(PrimitiveMeshTest, GivenNormalsAgreeWithTheWindingTheMeshItselfComputes) 
         Mesh* given = PrimitiveMeshes::Build(type);
         Mesh* computed = Mesh::Create(*given);
         computed->RecalculateNormals();
-        for (size_t i = 0; i < given->normals().size(); ++i)
-            if (computed->normals()[i].sqrMagnitude() > 0)
-                EXPECT_GT(Vector3::Dot(given->normals()[i], computed->normals()[i]), 0.5f) << "vertex " << i;
+        for (size_t i = 0; i < given->normals().size(); ++i) {
+            if (computed->normals()[i].sqrMagnitude() == 0) continue;  // a pole vertex in no triangle
+            EXPECT_GT(Vector3::Dot(given->normals()[i], computed->normals()[i]), 0.5f) << "vertex " << i;
+        }
     }
 }
 

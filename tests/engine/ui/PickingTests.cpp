@@ -77,6 +77,8 @@ protected:
     }
     using Calls = std::vector<std::string>;
     const Vector2 centre{400, 300}, corner{10, 10};
+
+public:  // set up by the cases of a table
     Camera* camera;
     GameObject* box;
     Clicker* clicker;
