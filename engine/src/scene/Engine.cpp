@@ -217,8 +217,8 @@ void Engine::InvokeMethod(Object& target, const MethodInfo& m, const std::string
         Log::Error("Method " + method + " on " + target.GetType().Name() + " cannot take that argument", &target);
         return;
     }
-    if (result)
-        *result = m.invoke(target, arg);
+    if (result && m.call)
+        *result = m.call(target, arg);
     else
         m.invoke(target, arg);
 }

@@ -138,36 +138,39 @@ public:
     template <typename R, typename C>
     TypeBuilder& Method(std::string_view name, R (C::*method)()) {
         std::string n(name);
-        MethodInfo m{n, ValueKind::None, [method, n](Object& o, const Value&) -> Value {
-                         if constexpr (std::is_same_v<R, Routine>) {
-                             static_cast<T&>(o).StartRoutine(n, (static_cast<T&>(o).*method)());
-                             return Value();
-                         } else if constexpr (std::is_void_v<R>) {
-                             (static_cast<T&>(o).*method)();
-                             return Value();
-                         } else {
-                             return detail::ToResult((static_cast<T&>(o).*method)());
-                         }
-                     },
-                     detail::ResultKindOf<R>()};
+        auto call = [method, n](Object& o, const Value&) -> Value {
+            if constexpr (std::is_same_v<R, Routine>) {
+                static_cast<T&>(o).StartRoutine(n, (static_cast<T&>(o).*method)());
+                return Value();
+            } else if constexpr (std::is_void_v<R>) {
+                (static_cast<T&>(o).*method)();
+                return Value();
+            } else {
+                return detail::ToResult((static_cast<T&>(o).*method)());
+            }
+        };
+        // Messages drop the result; calling through the same lambda keeps one body to read.
+        MethodInfo m{n, ValueKind::None, [call](Object& o, const Value& v) { call(o, v); }, detail::ResultKindOf<R>(),
+                     call};
         info.AddMethod(std::move(m));
         return *this;
     }
     template <typename R, typename C, typename A>
     TypeBuilder& Method(std::string_view name, R (C::*method)(A)) {
         std::string n(name);
-        MethodInfo m{n, detail::KindOf<A>(), [method, n](Object& o, const Value& v) -> Value {
-                         if constexpr (std::is_same_v<R, Routine>) {
-                             static_cast<T&>(o).StartRoutine(n, (static_cast<T&>(o).*method)(detail::FromValue<A>(v)));
-                             return Value();
-                         } else if constexpr (std::is_void_v<R>) {
-                             (static_cast<T&>(o).*method)(detail::FromValue<A>(v));
-                             return Value();
-                         } else {
-                             return detail::ToResult((static_cast<T&>(o).*method)(detail::FromValue<A>(v)));
-                         }
-                     },
-                     detail::ResultKindOf<R>()};
+        auto call = [method, n](Object& o, const Value& v) -> Value {
+            if constexpr (std::is_same_v<R, Routine>) {
+                static_cast<T&>(o).StartRoutine(n, (static_cast<T&>(o).*method)(detail::FromValue<A>(v)));
+                return Value();
+            } else if constexpr (std::is_void_v<R>) {
+                (static_cast<T&>(o).*method)(detail::FromValue<A>(v));
+                return Value();
+            } else {
+                return detail::ToResult((static_cast<T&>(o).*method)(detail::FromValue<A>(v)));
+            }
+        };
+        MethodInfo m{n, detail::KindOf<A>(), [call](Object& o, const Value& v) { call(o, v); },
+                     detail::ResultKindOf<R>(), call};
         info.AddMethod(std::move(m));
         return *this;
     }

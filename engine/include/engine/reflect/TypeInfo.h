@@ -40,8 +40,11 @@ struct FieldInfo {
 struct MethodInfo {
     std::string name;
     ValueKind argument = ValueKind::None;  ///< None: takes no argument
-    std::function<Value(Object&, const Value&)> invoke;
+    /// The call that messages take: any result is dropped.
+    std::function<void(Object&, const Value&)> invoke;
     ValueKind result = ValueKind::None;  ///< None: returns nothing (or starts a routine)
+    /// The same call handing back the result (None when there is none).
+    std::function<Value(Object&, const Value&)> call;
 };
 
 /// Run-time description of one class. Every class declares one with VANTREL_TYPE; `Describe` fills
