@@ -77,6 +77,8 @@ int RunGame(const AppOptions& options) {
         if (scripted) script.Apply(i, static_cast<float>(engine.clock().unscaledTime));
         engine.Step(options.frameDt);
     }
+    // Components save and close here, while every scene is still loaded.
+    engine.Quit();
     engine::Log::Info("vantrel: ran " + std::to_string(engine::Time::frameCount()) + " frames; scene " +
                       engine::SceneManager::GetActiveScene().name());
     return 0;

@@ -40,6 +40,8 @@ bool Locate(NavMeshSystem* system, const Vector3& p, const Vector3& extents, int
 }  // namespace
 
 void NavMeshAgent::Describe(TypeBuilder<NavMeshAgent>& b) {
+    // The engine keeps its agents in a navigation sub-namespace; tools and old scenes say so.
+    b.EngineName("AI.NavMeshAgent");
     b.Field("speed", &NavMeshAgent::speed)
         .Field("angularSpeed", &NavMeshAgent::angularSpeed)
         .Field("acceleration", &NavMeshAgent::acceleration)

@@ -1,5 +1,7 @@
 #include "engine/physics/MeshCollider.h"
 
+#include "engine/render/MeshFilter.h"
+#include "engine/scene/GameObject.h"
 #include "physics/ColliderChecks.h"
 
 namespace engine {
@@ -24,12 +26,34 @@ void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<uint32_t> 
                        " triangle(s) with an index out of range and " + std::to_string(triangles.size() - whole) +
                        " stray index(es)",
                    this);
+    meshSource = nullptr;
     vertexList = std::move(vertices);
     triangleList = std::move(kept);
     ShapeChanged();
 }
 
+void MeshCollider::SetSharedMesh(Mesh* mesh) {
+    if (!mesh) {
+        ClearMesh();
+        return;
+    }
+    std::vector<int> indices = mesh->triangles();
+    SetMesh(mesh->vertices(), std::vector<uint32_t>(indices.begin(), indices.end()));
+    meshSource = Ref<Mesh>(mesh);
+}
+
+void MeshCollider::Awake() {
+    if (Mesh* m = meshSource.Alive()) {
+        SetSharedMesh(m);
+        return;
+    }
+    if (!vertexList.empty() || !gameObject()) return;
+    if (auto* filter = gameObject()->GetComponent<MeshFilter>())
+        if (Mesh* m = filter->sharedMesh.Alive()) SetSharedMesh(m);
+}
+
 void MeshCollider::ClearMesh() {
+    meshSource = nullptr;
     vertexList.clear();
     triangleList.clear();
     ShapeChanged();
@@ -50,7 +74,8 @@ Bounds MeshCollider::bounds() const {
 }
 
 void MeshCollider::Describe(TypeBuilder<MeshCollider>& type) {
-    type.Field("vertices", &MeshCollider::vertexList)
+    type.Field("sharedMesh", &MeshCollider::meshSource)
+        .Field("vertices", &MeshCollider::vertexList)
         .Field("triangles", &MeshCollider::triangleList)
         .Field("convex", &MeshCollider::convexValue);
 }

@@ -1,5 +1,6 @@
 #include "engine/reflect/TypeInfo.h"
 
+#include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Object.h"
 
@@ -120,8 +121,19 @@ std::unique_ptr<Object> TypeRegistry::Create(std::string_view name) const {
 
 std::vector<const TypeInfo*> TypeRegistry::All() const {
     std::vector<const TypeInfo*> out;
-    for (auto& [n, t] : byName) out.push_back(t);
+    for (auto& [n, t] : byName)
+        if (n == t->Name()) out.push_back(t);
     return out;
+}
+
+void TypeRegistry::AddName(const std::string& alias, const TypeInfo& info) {
+    auto it = byName.find(alias);
+    if (it != byName.end() && it->second != &info) {
+        Log::Error("Type " + info.Name() + " cannot also be called \"" + alias + "\": that is " +
+                   it->second->Name());
+        return;
+    }
+    byName[alias] = &info;
 }
 
 }  // namespace engine

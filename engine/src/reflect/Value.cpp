@@ -40,6 +40,11 @@ std::string Value::AsString() const {
 Vector2 Value::AsVector2() const { return Kind() == ValueKind::Vector2 ? std::get<Vector2>(data) : Vector2{}; }
 Vector3 Value::AsVector3() const { return Kind() == ValueKind::Vector3 ? std::get<Vector3>(data) : Vector3{}; }
 Object* Value::AsObject() const { return Kind() == ValueKind::Object ? std::get<Object*>(data) : nullptr; }
+Vector4 Value::AsVector4() const { return Kind() == ValueKind::Vector4 ? std::get<Vector4>(data) : Vector4{}; }
+Quaternion Value::AsQuaternion() const {
+    return Kind() == ValueKind::Quaternion ? std::get<Quaternion>(data) : Quaternion::identity();
+}
+Color Value::AsColor() const { return Kind() == ValueKind::Color ? std::get<Color>(data) : Color{}; }
 
 bool Value::ConvertibleTo(ValueKind kind) const {
     ValueKind k = Kind();

@@ -21,6 +21,7 @@ namespace detail {
 Object* LoadTexture2D(const std::string& name);
 Object* LoadSprite(const std::string& name);
 Object* LoadMaterial(const std::string& name);
+Object* LoadMesh(const std::string& name);
 }  // namespace detail
 
 void RegisterParticleTypes(TypeRegistry& registry);
@@ -127,6 +128,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
     AssetStore::RegisterLoader(Texture2D::StaticType(), detail::LoadTexture2D);
     AssetStore::RegisterLoader(Sprite::StaticType(), detail::LoadSprite);
     AssetStore::RegisterLoader(Material::StaticType(), detail::LoadMaterial);
+    AssetStore::RegisterLoader(Mesh::StaticType(), detail::LoadMesh);
     RegisterParticleTypes(registry);
 }
 

@@ -17,9 +17,7 @@ struct ComponentAccess {
     static void TriggerEnter2D(Component& c, Collider2D* other) { c.OnTriggerEnter2D(other); }
     static void TriggerExit2D(Component& c, Collider2D* other) { c.OnTriggerExit2D(other); }
     static void MouseDown(Component& c) { c.OnMouseDown(); }
-    static void ApplicationPause(Component& c, bool paused) { c.OnApplicationPause(paused); }
-    static void ApplicationFocus(Component& c, bool focused) { c.OnApplicationFocus(focused); }
-    static void ApplicationQuit(Component& c) { c.OnApplicationQuit(); }
+    static void MouseUp(Component& c) { c.OnMouseUp(); }
 };
 
 }  // namespace engine

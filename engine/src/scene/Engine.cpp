@@ -24,6 +24,7 @@ Engine::Engine() : impl(std::make_unique<Impl>(*this)) {
 }
 
 Engine::~Engine() {
+    if (currentEngine == this) Quit();
     // Scenes release their objects while this engine is still current (destructors look it up).
     impl->shuttingDown = true;
     for (auto& s : scenes) {
@@ -202,19 +203,24 @@ void Engine::KeepAcrossLoads(GameObject* object) {
         if (auto owned = from->Release(g)) persistentScene->Adopt(std::move(owned));
 }
 
-bool Engine::CallMethod(Object& target, const std::string& method, const Value& arg) {
+bool Engine::CallMethod(Object& target, const std::string& method, const Value& arg, Value* result) {
     const MethodInfo* m = target.GetType().FindMethod(TypeInfo::MethodName(method));
     if (!m) return false;
-    InvokeMethod(target, *m, method, arg);
+    InvokeMethod(target, *m, method, arg, result);
     return true;
 }
 
-void Engine::InvokeMethod(Object& target, const MethodInfo& m, const std::string& method, const Value& arg) {
+void Engine::InvokeMethod(Object& target, const MethodInfo& m, const std::string& method, const Value& arg,
+                          Value* result) {
+    if (result) *result = Value();
     if (m.argument != ValueKind::None && !arg.IsNone() && !arg.ConvertibleTo(m.argument)) {
         Log::Error("Method " + method + " on " + target.GetType().Name() + " cannot take that argument", &target);
         return;
     }
-    m.invoke(target, arg);
+    if (result && m.call)
+        *result = m.call(target, arg);
+    else
+        m.invoke(target, arg);
 }
 
 void Engine::Run(int frames, float dt) {

@@ -17,6 +17,9 @@ struct Engine::Impl {
     Engine& engine;
     Engine* previous = nullptr;
     bool shuttingDown = false;
+    bool applicationPaused = false;
+    bool applicationFocused = true;
+    bool quitRaised = false;
 
     std::vector<std::pair<std::string, std::unique_ptr<EngineSystem>>> systems;
     std::unordered_map<int, Object*> instances;

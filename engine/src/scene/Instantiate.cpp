@@ -54,6 +54,7 @@ GameObject* CloneTree(const GameObject* original, Scene& scene, CloneContext& ct
     GameObject* copy = GameObject::Create(original->name, &scene);
     copy->tag = original->tag;
     copy->layer = original->layer;
+    copy->isStatic = original->isStatic;
     // Activation waits until the whole tree is wired.
     copy->SetActive(false);
     ctx.map[original->GetInstanceID()] = copy;

@@ -286,8 +286,8 @@ bool ReadObjectHeader(ObjectEntry& e, FileContext& ctx) {
     }
     ctx.where = e.at;
     for (auto it = d.begin(); it != d.end(); ++it)
-        if (!IsOneOf(it.key(), {"id", "name", "tag", "layer", "active", "parent", "position", "rotation",
-                                "scale", "components"})) {
+        if (!IsOneOf(it.key(), {"id", "name", "tag", "layer", "active", "isStatic", "parent", "position",
+                                "rotation", "scale", "components"})) {
             ctx.where.field = it.key();
             ctx.Fail("unknown key");
             return false;
@@ -328,6 +328,14 @@ bool ReadObjectState(ObjectEntry& e, FileContext& ctx) {
             return false;
         }
         g.SetActiveSilently(active->get<bool>());
+    }
+    if (auto isStatic = d.find("isStatic"); isStatic != d.end()) {
+        ctx.where.field = "isStatic";
+        if (!isStatic->is_boolean()) {
+            ctx.Fail("expected true or false");
+            return false;
+        }
+        g.isStatic = isStatic->get<bool>();
     }
     ctx.where.field.clear();
     Vector3 v;

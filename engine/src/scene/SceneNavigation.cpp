@@ -23,9 +23,13 @@ bool WantsNavigation(const std::vector<GameObject*>& placed) {
     return false;
 }
 
-// Static, solid colliders are the ground agents walk on and the walls they walk around.
+// Static, solid colliders are the ground agents walk on and the walls they walk around: those
+// without a body, and those of objects flagged static whose body is kinematic (kept in a body for
+// its contacts, never moved). A body that physics moves never counts.
 bool IsStaticSolid(const Collider& c) {
-    return c.enabled() && !c.isTrigger() && !c.attachedRigidbody() && c.gameObject()->activeInHierarchy();
+    if (!c.enabled() || c.isTrigger() || !c.gameObject()->activeInHierarchy()) return false;
+    const Rigidbody* body = c.attachedRigidbody();
+    return !body || (c.gameObject()->isStatic && body->isKinematic());
 }
 
 void AppendInput(const NavMeshBuildInput& in, std::vector<Vector3>& verts, std::vector<int>& tris) {

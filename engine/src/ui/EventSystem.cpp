@@ -15,6 +15,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "ui/MousePicking.h"
 
 namespace engine {
 
@@ -145,6 +146,9 @@ void EventSystem::Process(PointerState& p, bool pressed, bool released, const Ve
         e.pressPosition = position;
         e.pointerPress = p.press.Alive();
         Send(p.press.Alive(), [&](IPointerHandler& h) { h.OnPointerDown(e); });
+        // A press over a UI raycast target is the UI's alone; otherwise it may pick a collider.
+        p.mouseTarget = top ? nullptr : detail::PickObject(position);
+        detail::SendMouseEvent(p.mouseTarget.Alive(), true);
     } else if (p.down) {
         e.pressPosition = p.pressPosition;
         e.pointerPress = p.press.Alive();
@@ -167,6 +171,9 @@ void EventSystem::Process(PointerState& p, bool pressed, bool released, const Ve
         if (pressTarget && HandlerObject(hit) == pressTarget)
             Send(pressTarget, [&](IPointerHandler& h) { h.OnPointerClick(e); });
         if (p.dragging) Send(p.drag.Alive(), [&](IPointerHandler& h) { h.OnEndDrag(e); });
+        GameObject* picked = p.mouseTarget.Alive();
+        p.mouseTarget.Reset();
+        detail::SendMouseEvent(picked, false);
         p.down = false;
         p.dragging = false;
         p.press.Reset();

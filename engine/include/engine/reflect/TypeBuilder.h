@@ -25,6 +25,9 @@ constexpr ValueKind KindOf() {
     else if constexpr (std::is_same_v<D, std::string>) return ValueKind::String;
     else if constexpr (std::is_same_v<D, Vector2>) return ValueKind::Vector2;
     else if constexpr (std::is_same_v<D, Vector3>) return ValueKind::Vector3;
+    else if constexpr (std::is_same_v<D, Vector4>) return ValueKind::Vector4;
+    else if constexpr (std::is_same_v<D, Quaternion>) return ValueKind::Quaternion;
+    else if constexpr (std::is_same_v<D, Color>) return ValueKind::Color;
     else return ValueKind::Object;
 }
 template <typename A>
@@ -36,8 +39,71 @@ std::decay_t<A> FromValue(const Value& v) {
     else if constexpr (std::is_same_v<D, std::string>) return v.AsString();
     else if constexpr (std::is_same_v<D, Vector2>) return v.AsVector2();
     else if constexpr (std::is_same_v<D, Vector3>) return v.AsVector3();
+    else if constexpr (std::is_same_v<D, Vector4>) return v.AsVector4();
+    else if constexpr (std::is_same_v<D, Quaternion>) return v.AsQuaternion();
+    else if constexpr (std::is_same_v<D, Color>) return v.AsColor();
     else if constexpr (std::is_pointer_v<D>) return dynamic_cast<D>(v.AsObject());
     else static_assert(sizeof(D) == 0, "unsupported argument type for a method callable by name");
+}
+/// The result of a method called by name.
+template <typename R>
+constexpr ValueKind ResultKindOf() {
+    using D = std::decay_t<R>;
+    if constexpr (std::is_void_v<D> || std::is_same_v<D, Routine>) return ValueKind::None;
+    else if constexpr (std::is_pointer_v<D>) {
+        static_assert(std::is_base_of_v<Object, std::remove_pointer_t<D>>, "a method by name may return engine objects");
+        return ValueKind::Object;
+    } else {
+        static_assert(KindOf<D>() != ValueKind::Object, "unsupported result type for a method callable by name");
+        return KindOf<D>();
+    }
+}
+template <typename R>
+Value ToResult(R&& r) {
+    using D = std::decay_t<R>;
+    if constexpr (std::is_pointer_v<D>) return Value(static_cast<Object*>(r));
+    else return Value(D(std::forward<R>(r)));
+}
+
+/// How a field of type M reads and writes as a Value.
+template <typename M>
+constexpr ValueKind FieldValueKind() {
+    if constexpr (std::is_enum_v<M> || std::is_same_v<M, LayerMask>) return ValueKind::Int;
+    else if constexpr (IsRef<M>::value) return ValueKind::Object;
+    else if constexpr (std::is_same_v<M, bool> || std::is_same_v<M, int> || std::is_same_v<M, float> ||
+                       std::is_same_v<M, std::string> || std::is_same_v<M, Vector2> || std::is_same_v<M, Vector3> ||
+                       std::is_same_v<M, Vector4> || std::is_same_v<M, Quaternion> || std::is_same_v<M, Color>)
+        return KindOf<M>();
+    else return ValueKind::None;
+}
+template <typename M>
+Value FieldToValue(const M& m) {
+    if constexpr (std::is_enum_v<M>) return Value(static_cast<int>(m));
+    else if constexpr (std::is_same_v<M, LayerMask>) return Value(m.value);
+    else if constexpr (IsRef<M>::value) return Value(static_cast<Object*>(m.Alive()));
+    else if constexpr (FieldValueKind<M>() != ValueKind::None) return Value(m);
+    else return Value();
+}
+template <typename M>
+bool FieldFromValue(M& m, const Value& v) {
+    constexpr ValueKind kind = FieldValueKind<M>();
+    if constexpr (kind == ValueKind::None) {
+        return false;
+    } else if constexpr (IsRef<M>::value) {
+        using Target = typename IsRef<M>::Target;
+        if (!v.IsNone() && v.Kind() != ValueKind::Object) return false;
+        Object* o = v.AsObject();
+        auto* t = dynamic_cast<Target*>(o);
+        if (o && !t) return false;
+        m = M(t);
+        return true;
+    } else {
+        if (!v.ConvertibleTo(kind)) return false;
+        if constexpr (std::is_enum_v<M>) m = static_cast<M>(v.AsInt());
+        else if constexpr (std::is_same_v<M, LayerMask>) m.value = v.AsInt();
+        else m = FromValue<M>(v);
+        return true;
+    }
 }
 }  // namespace detail
 
@@ -59,39 +125,71 @@ public:
         f.get = [member](const Object& o, nlohmann::json& j) {
             FieldCodec<M>::Write(j, static_cast<const T&>(o).*member);
         };
+        f.valueKind = detail::FieldValueKind<M>();
+        f.read = [member](const Object& o) { return detail::FieldToValue(static_cast<const T&>(o).*member); };
+        f.write = [member](Object& o, const Value& v) { return detail::FieldFromValue(static_cast<T&>(o).*member, v); };
         info.AddField(std::move(f));
         return *this;
     }
 
     /// A method callable by name with no argument or one argument. A method returning a Routine
-    /// starts it under the method's name, as a routine started by name.
+    /// starts it under the method's name, as a routine started by name; one returning a value
+    /// (numbers, texts, vectors, engine objects) hands it to callers that ask for it.
     template <typename R, typename C>
     TypeBuilder& Method(std::string_view name, R (C::*method)()) {
         std::string n(name);
-        MethodInfo m{n, ValueKind::None, [method, n](Object& o, const Value&) {
-                         if constexpr (std::is_same_v<R, Routine>)
-                             static_cast<T&>(o).StartRoutine(n, (static_cast<T&>(o).*method)());
-                         else
-                             (static_cast<T&>(o).*method)();
-                     }};
+        auto call = [method, n](Object& o, const Value&) -> Value {
+            if constexpr (std::is_same_v<R, Routine>) {
+                static_cast<T&>(o).StartRoutine(n, (static_cast<T&>(o).*method)());
+                return Value();
+            } else if constexpr (std::is_void_v<R>) {
+                (static_cast<T&>(o).*method)();
+                return Value();
+            } else {
+                return detail::ToResult((static_cast<T&>(o).*method)());
+            }
+        };
+        // Messages drop the result; calling through the same lambda keeps one body to read.
+        MethodInfo m{n, ValueKind::None, [call](Object& o, const Value& v) { call(o, v); }, detail::ResultKindOf<R>(),
+                     call};
         info.AddMethod(std::move(m));
         return *this;
     }
     template <typename R, typename C, typename A>
     TypeBuilder& Method(std::string_view name, R (C::*method)(A)) {
         std::string n(name);
-        MethodInfo m{n, detail::KindOf<A>(), [method, n](Object& o, const Value& v) {
-                         if constexpr (std::is_same_v<R, Routine>)
-                             static_cast<T&>(o).StartRoutine(n, (static_cast<T&>(o).*method)(detail::FromValue<A>(v)));
-                         else
-                             (static_cast<T&>(o).*method)(detail::FromValue<A>(v));
-                     }};
+        auto call = [method, n](Object& o, const Value& v) -> Value {
+            if constexpr (std::is_same_v<R, Routine>) {
+                static_cast<T&>(o).StartRoutine(n, (static_cast<T&>(o).*method)(detail::FromValue<A>(v)));
+                return Value();
+            } else if constexpr (std::is_void_v<R>) {
+                (static_cast<T&>(o).*method)(detail::FromValue<A>(v));
+                return Value();
+            } else {
+                return detail::ToResult((static_cast<T&>(o).*method)(detail::FromValue<A>(v)));
+            }
+        };
+        MethodInfo m{n, detail::KindOf<A>(), [call](Object& o, const Value& v) { call(o, v); },
+                     detail::ResultKindOf<R>(), call};
         info.AddMethod(std::move(m));
         return *this;
     }
     /// Named messages are methods callable by name; the alias reads better in Describe.
     template <typename P>
     TypeBuilder& Message(std::string_view name, P method) { return Method(name, method); }
+
+    /// The name tools report for the type (see TypeInfo::EngineName); the registry finds the
+    /// type by it too.
+    TypeBuilder& EngineName(std::string_view engineName) {
+        info.SetEngineName(engineName);
+        info.AddAlias(engineName);
+        return *this;
+    }
+    /// Another name the registry (and so scene files) finds the type by.
+    TypeBuilder& Alias(std::string_view alias) {
+        info.AddAlias(alias);
+        return *this;
+    }
 
     TypeBuilder& ExecutionOrder(int order) {
         info.SetExecutionOrder(order);

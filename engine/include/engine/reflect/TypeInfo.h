@@ -25,13 +25,26 @@ struct FieldInfo {
     std::function<bool(Object&, const nlohmann::json&, LoadContext&, std::string& error)> set;
     /// Writes the field back as scene data (for tools and round trips).
     std::function<void(const Object&, nlohmann::json&)> get;
+    /// What `read` gives: numbers, texts, vectors, rotations and colours as themselves,
+    /// enumerations and layer masks as Int, references as Object. None for the other kinds
+    /// (lists and records), which only `get` writes out.
+    ValueKind valueKind = ValueKind::None;
+    std::function<Value(const Object&)> read;
+    /// Stores a value of a kind convertible to `valueKind` (a reference of the field's type, or
+    /// None for no reference); false, changing nothing, otherwise.
+    std::function<bool(Object&, const Value&)> write;
 };
 
-/// A method callable by name: named messages, delayed calls, button bindings, animation events.
+/// A method callable by name: named messages, delayed calls, button bindings, animation events,
+/// and tools that ask for a result.
 struct MethodInfo {
     std::string name;
     ValueKind argument = ValueKind::None;  ///< None: takes no argument
+    /// The call that messages take: any result is dropped.
     std::function<void(Object&, const Value&)> invoke;
+    ValueKind result = ValueKind::None;  ///< None: returns nothing (or starts a routine)
+    /// The same call handing back the result (None when there is none).
+    std::function<Value(Object&, const Value&)> call;
 };
 
 /// Run-time description of one class. Every class declares one with VANTREL_TYPE; `Describe` fills
@@ -43,6 +56,12 @@ public:
     TypeInfo& operator=(const TypeInfo&) = delete;
 
     const std::string& Name() const { return name; }
+    /// The type's name as tools report it ("AI.NavMeshAgent"); its C++ name unless set.
+    const std::string& EngineName() const { return engineName.empty() ? name : engineName; }
+    void SetEngineName(std::string_view n) { engineName = std::string(n); }
+    /// Further names the registry finds this type by (the engine name among them).
+    const std::vector<std::string>& Aliases() const { return aliases; }
+    void AddAlias(std::string_view alias) { aliases.emplace_back(alias); }
     const TypeInfo* Base() const { return base; }
     /// True when this is `other` or derives from it.
     bool IsA(const TypeInfo& other) const {
@@ -81,6 +100,8 @@ public:
 
 private:
     std::string name;
+    std::string engineName;
+    std::vector<std::string> aliases;
     const TypeInfo* base;
     int executionOrder = 0;
     bool hasOrder = false;

@@ -26,14 +26,18 @@ public:
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
             info.factory = [] { return std::unique_ptr<Object>(new T()); };
         byName[info.Name()] = &info;
+        for (const std::string& alias : info.Aliases()) AddName(alias, info);
     }
 
     const TypeInfo* Find(std::string_view name) const;
     /// A new object of the named type, or nullptr (unknown or abstract type).
     std::unique_ptr<Object> Create(std::string_view name) const;
+    /// Every registered type once (aliases do not repeat it).
     std::vector<const TypeInfo*> All() const;
 
 private:
+    /// An alias that another type already answers to is refused (logged).
+    void AddName(const std::string& alias, const TypeInfo& info);
     std::unordered_map<std::string, const TypeInfo*> byName;
 };
 

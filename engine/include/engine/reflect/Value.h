@@ -2,16 +2,20 @@
 #include <string>
 #include <variant>
 
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/math/Vector4.h"
 
 namespace engine {
 
 class Object;
 
-enum class ValueKind { None, Bool, Int, Float, String, Vector2, Vector3, Object };
+enum class ValueKind { None, Bool, Int, Float, String, Vector2, Vector3, Object, Vector4, Quaternion, Color };
 
-/// One argument of a call by name (messages, delayed calls, scene-bound events).
+/// One argument or result of a call by name (messages, delayed calls, scene-bound events), or the
+/// value of a field read by name.
 class Value {
 public:
     Value() = default;
@@ -24,6 +28,9 @@ public:
     Value(Vector2 v) : data(v) {}
     Value(Vector3 v) : data(v) {}
     Value(Object* v) : data(v) {}
+    Value(Vector4 v) : data(v) {}
+    Value(Quaternion v) : data(v) {}
+    Value(Color v) : data(v) {}
 
     ValueKind Kind() const { return static_cast<ValueKind>(data.index()); }
     bool IsNone() const { return data.index() == 0; }
@@ -37,12 +44,17 @@ public:
     Vector2 AsVector2() const;
     Vector3 AsVector3() const;
     Object* AsObject() const;
+    Vector4 AsVector4() const;
+    Quaternion AsQuaternion() const;
+    Color AsColor() const;
 
     /// True when this value can be passed to a receiver expecting `kind`.
     bool ConvertibleTo(ValueKind kind) const;
 
 private:
-    std::variant<std::monostate, bool, int, float, std::string, Vector2, Vector3, Object*> data;
+    // In ValueKind order.
+    std::variant<std::monostate, bool, int, float, std::string, Vector2, Vector3, Object*, Vector4, Quaternion, Color>
+        data;
 };
 
 }  // namespace engine

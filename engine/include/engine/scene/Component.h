@@ -120,10 +120,16 @@ private:
     virtual void OnControllerColliderHit(const ControllerColliderHit&) {}
     virtual void OnTriggerEnter2D(Collider2D*) {}
     virtual void OnTriggerExit2D(Collider2D*) {}
+    /// A pointer pressed over this object's collider (and not over UI); OnMouseUp follows on the
+    /// release, wherever the pointer is by then.
     virtual void OnMouseDown() {}
-    virtual void OnApplicationPause(bool) {}
-    virtual void OnApplicationFocus(bool) {}
-    virtual void OnApplicationQuit() {}
+    virtual void OnMouseUp() {}
+    // Application events go to every component that overrides them; the defaults mark the
+    // component so later events pass it by.
+    virtual void OnApplicationPause(bool) { skipPhases |= kSkipPause; }
+    virtual void OnApplicationFocus(bool) { skipPhases |= kSkipFocus; }
+    virtual void OnApplicationQuit() { skipPhases |= kSkipQuit; }
+    static constexpr unsigned char kSkipPause = 16, kSkipFocus = 32, kSkipQuit = 64;
 
     GameObject* owner = nullptr;
     // Engine bookkeeping.

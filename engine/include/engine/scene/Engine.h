@@ -126,10 +126,23 @@ public:
     void CancelInvokes(MonoBehaviour* owner, const std::string* method);
     bool IsInvoking(const MonoBehaviour* owner, const std::string* method) const;
 
-    /// Calls a registered method by name; false when the object's type has none.
-    static bool CallMethod(Object& target, const std::string& method, const Value& arg);
+    /// Calls a registered method by name; false when the object's type has none. Its result, if
+    /// any, goes to `result` (None for a method without one, or a refused argument).
+    static bool CallMethod(Object& target, const std::string& method, const Value& arg, Value* result = nullptr);
     /// Calls a method already looked up, checking the argument kind.
-    static void InvokeMethod(Object& target, const MethodInfo& m, const std::string& method, const Value& arg);
+    static void InvokeMethod(Object& target, const MethodInfo& m, const std::string& method, const Value& arg,
+                             Value* result = nullptr);
+
+    // Application events: each reaches every component that overrides its callback, on objects
+    // active in the hierarchy (disabled behaviours included), in scene order.
+    /// OnApplicationPause(paused) when the state changes.
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const;
+    /// OnApplicationFocus(focused) when the state changes; an engine starts focused.
+    void SetApplicationFocus(bool focused);
+    bool applicationFocused() const;
+    /// OnApplicationQuit, once per engine; the engine raises it itself when it ends without it.
+    void Quit();
 
     // Clock.
     struct Clock {
@@ -153,6 +166,9 @@ public:
 
 private:
     void RunGUIPasses();
+    enum class AppEvent { Pause, Focus, Quit };
+    void RaiseApplicationEvent(AppEvent event, bool state);
+
     std::unique_ptr<Impl> impl;
     FramePhase framePhase = FramePhase::Flush;
     std::vector<std::unique_ptr<Scene>> scenes;

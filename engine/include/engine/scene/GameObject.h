@@ -28,6 +28,9 @@ class GameObject : public Object {
     std::string name;
     std::string tag = "Untagged";
     int layer = 0;
+    /// Level geometry that does not move. Navigation builds take its colliders even under a
+    /// kinematic body (a collider without a body is taken anyway); nothing else reads it.
+    bool isStatic = false;
 
     const std::string& GetName() const override { return name; }
     bool CompareTag(const std::string& t) const { return tag == t; }

@@ -21,7 +21,9 @@ struct PointerEventData {
 };
 
 /// Routes pointer (mouse and touch) events to the top-most raycast-target UI element under the
-/// pointer, before the frame's Update. Installed as the "ui" engine system, after input.
+/// pointer, before the frame's Update. Installed as the "ui" engine system, after input. A press
+/// over no raycast target picks the collider under it through the main camera instead
+/// (OnMouseDown now, OnMouseUp at the release).
 class EventSystem : public EngineSystem {
 public:
     void BeforeUpdate(float unscaledDt) override;
@@ -42,6 +44,7 @@ private:
         Ref<GameObject> press;
         Ref<GameObject> enter;
         Ref<GameObject> drag;
+        Ref<GameObject> mouseTarget;  ///< the object picked by the press, told of the release
         bool dragging = false;
     };
     PointerState* Find(int id, bool create);
