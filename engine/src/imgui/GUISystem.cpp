@@ -65,6 +65,12 @@ const GUIDrawItem* GUISystem::Find(GUIDrawKind kind, const std::string& text) co
     return nullptr;
 }
 
+const GUIDrawItem* GUISystem::FindButton(const Texture* image) const {
+    for (auto& item : items)
+        if (item.kind == GUIDrawKind::Button && image && item.texture.get() == image) return &item;
+    return nullptr;
+}
+
 int GUISystem::BeginGUI() {
     click = injected ? injected : FrameClick();
     injected.reset();

@@ -55,11 +55,13 @@ TEST_F(GuiTest, LabelIsRecordedWithItsStyleAndTheRecordIsRedoneEveryFrame) {
     style.fontSize = 24;
     style.alignment = TextAnchor::MiddleCenter;
     style.normal.textColor = Color(0, 0, 0.5f, 1);
+    Texture2D* icon = Texture2D::Create(4, 4);
     Painter* p = Paint([&] {
         GUI::SetDepth(2);
         GUI::SetBackgroundColor(Color(0, 0, 0, 0));
         GUI::Label(Rect(10, 20, 300, 40), "12.5 ms (80 fps)", style);
         GUI::Box(Rect(0, 0, 50, 50), "box");
+        GUI::Button(Rect(60, 0, 20, 20), icon);
     });
     Step();
     const GUIDrawItem* label = Gui().FindLabel("12.5 ms (80 fps)");
@@ -75,11 +77,14 @@ TEST_F(GuiTest, LabelIsRecordedWithItsStyleAndTheRecordIsRedoneEveryFrame) {
     const GUIDrawItem* box = Gui().Find(GUIDrawKind::Box, "box");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->style.alignment, GUI::skin().box.alignment);
-    EXPECT_EQ(Gui().Items().size(), 2u);
+    // An image button is found by its picture.
+    ASSERT_NE(Gui().FindButton(icon), nullptr);
+    EXPECT_EQ(Gui().FindButton(icon)->rect, Rect(60, 0, 20, 20));
+    EXPECT_EQ(Gui().Items().size(), 3u);
 
     // Frames do not pile up, and a caller that stops drawing leaves nothing behind.
     Step(3);
-    EXPECT_EQ(Gui().Items().size(), 2u);
+    EXPECT_EQ(Gui().Items().size(), 3u);
     p->SetEnabled(false);
     Step();
     EXPECT_TRUE(Gui().Items().empty());

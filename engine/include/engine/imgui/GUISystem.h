@@ -70,6 +70,8 @@ public:
     const GUIDrawItem* Find(GUIDrawKind kind, const std::string& text) const;
     const GUIDrawItem* FindLabel(const std::string& text) const { return Find(GUIDrawKind::Label, text); }
     const GUIDrawItem* FindButton(const std::string& text) const { return Find(GUIDrawKind::Button, text); }
+    /// The first image button showing `image`, or nullptr.
+    const GUIDrawItem* FindButton(const Texture* image) const;
     /// Passes run in the last frame.
     int passesLastFrame() const { return lastPasses; }
 
