@@ -135,7 +135,7 @@ TEST_F(WebRequestTest, OutcomesOfFinishedRequests) {
         {server.Url("/ok"), 0, WebResult::Success, 200, "hello", ""},
         {server.Url("/missing"), 0, WebResult::HttpError, 404, "no such page", "HTTP 404"},
         {server.Url("/slow"), 0.2f, WebResult::ConnectionError, 0, "", "Request timeout"},
-        {server.Url("/truncated"), 0, WebResult::ProtocolError, 200, "", "before its announced length"},
+        {server.Url("/truncated?code=secret"), 0, WebResult::ProtocolError, 200, "", "before its announced length"},
         {"http://127.0.0.1:" + std::to_string(refusing.port) + "/", 0, WebResult::ConnectionError, 0, "",
          "Cannot connect"},
         {"file:///etc/passwd", 0, WebResult::ProtocolError, 0, "", "Unsupported protocol"},
@@ -165,6 +165,9 @@ TEST_F(WebRequestTest, OutcomesOfFinishedRequests) {
         else EXPECT_NE(r.error().find(c.error), std::string::npos) << r.error();
     }
     EXPECT_EQ(requests[0]->GetResponseHeader("x-reply"), "yes");
+    // The broken replies are reported in the log, without the query of their address.
+    EXPECT_TRUE(log->Contains("/truncated failed: Reply body ended", LogLevel::Warning));
+    EXPECT_FALSE(log->Contains("secret", LogLevel::Warning));
     EXPECT_EQ(requests[0]->GetResponseHeader("Content-Type"), "text/plain");
 }
 
