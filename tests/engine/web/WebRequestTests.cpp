@@ -135,7 +135,8 @@ TEST_F(WebRequestTest, OutcomesOfFinishedRequests) {
         {server.Url("/ok"), 0, WebResult::Success, 200, "hello", ""},
         {server.Url("/missing"), 0, WebResult::HttpError, 404, "no such page", "HTTP 404"},
         {server.Url("/slow"), 0.2f, WebResult::ConnectionError, 0, "", "Request timeout"},
-        {server.Url("/truncated?code=secret"), 0, WebResult::ProtocolError, 200, "", "before its announced length"},
+        {server.Url("/truncated?code=secret"), 0, WebResult::ProtocolError, 200, "",
+         "before its announced length"},
         {"http://127.0.0.1:" + std::to_string(refusing.port) + "/", 0, WebResult::ConnectionError, 0, "",
          "Cannot connect"},
         {"file:///etc/passwd", 0, WebResult::ProtocolError, 0, "", "Unsupported protocol"},
@@ -159,10 +160,13 @@ TEST_F(WebRequestTest, OutcomesOfFinishedRequests) {
         EXPECT_EQ(r.result(), c.result) << r.error();
         EXPECT_EQ(r.responseCode(), c.status);
         EXPECT_EQ(r.text(), c.body);
-        EXPECT_EQ(r.isNetworkError(), c.result == WebResult::ConnectionError || c.result == WebResult::ProtocolError);
+        EXPECT_EQ(r.isNetworkError(),
+                  c.result == WebResult::ConnectionError || c.result == WebResult::ProtocolError);
         EXPECT_EQ(r.isHttpError(), c.result == WebResult::HttpError);
-        if (c.result == WebResult::Success) EXPECT_EQ(r.error(), "");
-        else EXPECT_NE(r.error().find(c.error), std::string::npos) << r.error();
+        if (c.result == WebResult::Success)
+            EXPECT_EQ(r.error(), "");
+        else
+            EXPECT_NE(r.error().find(c.error), std::string::npos) << r.error();
     }
     EXPECT_EQ(requests[0]->GetResponseHeader("x-reply"), "yes");
     // The broken replies are reported in the log, without the query of their address.
@@ -182,8 +186,10 @@ TEST_F(WebRequestTest, LargeBodyArrivesWhole) {
 
 TEST_F(WebRequestTest, FormFieldsAreUrlEncoded) {
     WebForm form;
-    const std::vector<std::pair<std::string, std::string>> fields = {
-        {"action", "a&b=c d+e"}, {"file", "PlayerAIData_3.html"}, {"text", "caf\xc3\xa9 <br>\n100%"}, {"empty", ""}};
+    const std::vector<std::pair<std::string, std::string>> fields = {{"action", "a&b=c d+e"},
+                                                                     {"file", "PlayerAIData_3.html"},
+                                                                     {"text", "caf\xc3\xa9 <br>\n100%"},
+                                                                     {"empty", ""}};
     for (auto& [k, v] : fields) form.AddField(k, v);
     auto r = WebRequest::Post(server.Url("/echo?var=0.5"), form)->Send();
     ASSERT_TRUE(StepUntil([&] { return r->isDone(); }));
@@ -194,16 +200,18 @@ TEST_F(WebRequestTest, FormFieldsAreUrlEncoded) {
         SCOPED_TRACE(k);
         EXPECT_EQ(received.get_param_value(k.c_str()), v);
     }
-    EXPECT_EQ(r->text(), "action=a%26b%3Dc%20d%2Be&file=PlayerAIData_3.html&text=caf%C3%A9%20%3Cbr%3E%0A100%25&empty=");
+    EXPECT_EQ(r->text(),
+              "action=a%26b%3Dc%20d%2Be&file=PlayerAIData_3.html&text=caf%C3%A9%20%3Cbr%3E%0A100%25&empty=");
 }
 
 TEST_F(WebRequestTest, MultipartUploadArrivesIntact) {
     // PNG signature, NULs, CR LF pairs and a boundary-like run: all must pass through unchanged.
-    std::string png = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\rIHDR", 8) + "\r\n--\r\n--boundary" + Bytes(70000);
+    std::string png =
+        "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\rIHDR", 8) + "\r\n--\r\n--boundary" + Bytes(70000);
     WebForm form;
     form.AddField("action", "Upload Image");
-    form.AddBinaryData("file", std::vector<std::uint8_t>(png.begin(), png.end()), "Screenshot_com.x_1.0_0.png",
-                       "image/png");
+    form.AddBinaryData("file", std::vector<std::uint8_t>(png.begin(), png.end()),
+                       "Screenshot_com.x_1.0_0.png", "image/png");
     ASSERT_TRUE(form.IsMultipart());
     auto r = WebRequest::Post(server.Url("/echo"), form)->Send();
     ASSERT_TRUE(StepUntil([&] { return r->isDone(); }));
