@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,6 +77,10 @@ protected:
             res.set_header("X-Reply", "yes");
             res.set_content("hello", "text/plain");
         });
+        s.Get("/moved", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("X-Reply", "from the redirect");
+            res.set_redirect("/ok");
+        });
         s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("no such page", "text/plain");
@@ -133,6 +138,7 @@ TEST_F(WebRequestTest, OutcomesOfFinishedRequests) {
     };
     const Case cases[] = {
         {server.Url("/ok"), 0, WebResult::Success, 200, "hello", ""},
+        {server.Url("/moved"), 0, WebResult::Success, 200, "hello", ""},
         {server.Url("/missing"), 0, WebResult::HttpError, 404, "no such page", "HTTP 404"},
         {server.Url("/slow"), 0.2f, WebResult::ConnectionError, 0, "", "Request timeout"},
         {server.Url("/truncated?code=secret"), 0, WebResult::ProtocolError, 200, "",
@@ -169,6 +175,7 @@ TEST_F(WebRequestTest, OutcomesOfFinishedRequests) {
             EXPECT_NE(r.error().find(c.error), std::string::npos) << r.error();
     }
     EXPECT_EQ(requests[0]->GetResponseHeader("x-reply"), "yes");
+    EXPECT_EQ(requests[1]->GetResponseHeader("X-Reply"), "yes");  // the final reply's headers only
     // The broken replies are reported in the log, without the query of their address.
     EXPECT_TRUE(log->Contains("/truncated failed: Reply body ended", LogLevel::Warning));
     EXPECT_FALSE(log->Contains("secret", LogLevel::Warning));
@@ -334,6 +341,29 @@ TEST_F(WebRequestTest, BlockingWaitDeliversAtOnceAndIsBoundedByTheTimeout) {
     EXPECT_EQ(slow->error(), "Request timeout");
     Step(2);
     EXPECT_EQ(calls, 1);  // delivered once, not again at the next frame
+}
+
+TEST_F(WebRequestTest, RequestsWithoutATimeoutTakeTheDefault) {
+    const float before = WebRequest::DefaultTimeout();
+    WebRequest::SetDefaultTimeout(0.2f);
+    auto r = WebRequest::Get(server.Url("/slow"))->Send();
+    WebRequest::SetDefaultTimeout(before);
+    ASSERT_TRUE(StepUntil([&] { return r->isDone(); }));
+    EXPECT_EQ(r->error(), "Request timeout");
+    WebRequest::SetDefaultTimeout(-1);  // refused, logged
+    EXPECT_EQ(WebRequest::DefaultTimeout(), before);
+    EXPECT_EQ(log->Count(LogLevel::Error), 1);
+}
+
+TEST_F(WebRequestTest, AThrowingHandlerIsLoggedAndTheFrameGoesOn) {
+    int after = 0;
+    auto r = WebRequest::Get(server.Url("/ok"))->Send(nullptr, [](WebRequest&) {
+        throw std::runtime_error("boom");
+    });
+    auto s = WebRequest::Get(server.Url("/ok"))->Send(nullptr, [&](WebRequest&) { ++after; });
+    ASSERT_TRUE(StepUntil([&] { return r->isDone() && s->isDone(); }));
+    EXPECT_TRUE(log->Contains("Web request handler failed: boom"));
+    EXPECT_EQ(after, 1);
 }
 
 TEST_F(WebRequestTest, AbortEndsTheRequestWithoutItsHandler) {
