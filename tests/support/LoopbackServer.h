@@ -24,7 +24,9 @@ public:
         server.stop();
         if (thread.joinable()) thread.join();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
 
     /// Sleeps in short steps so a stopping server is not held up by a slow handler.
     void SlowDown(std::chrono::milliseconds total) const {

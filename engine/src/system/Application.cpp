@@ -98,7 +98,8 @@ bool Application::OpenURL(std::string_view url) {
     std::string scheme = SchemeOf(url);
     bool web = scheme == "http" || scheme == "https";
     if (!(web || scheme == "mailto") || (web && url.substr(scheme.size(), 3) != "://")) {
-        Log::Error("OpenURL refused an address that is not http, https or mailto (scheme \"" + scheme + "\")");
+        Log::Error("OpenURL refused an address that is not http, https or mailto (scheme \"" + scheme +
+                   "\")");
         return false;
     }
     for (unsigned char c : url)

@@ -21,7 +21,9 @@ constexpr std::int64_t kMaxTicks = 3'652'059 * kTicksPerDay - 1;  // 9999-12-31 
 
 std::int64_t Clamp(std::int64_t ticks) { return ticks < 0 ? 0 : ticks > kMaxTicks ? kMaxTicks : ticks; }
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 std::chrono::year_month_day Civil(std::int64_t ticks) {
     auto days = std::chrono::sys_days(std::chrono::days(ticks / kTicksPerDay - kEpochDays));
@@ -90,7 +92,8 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 
 DateTime DateTime::UtcNow() {
     auto since = std::chrono::system_clock::now().time_since_epoch();
-    auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(since);
+    auto ticks =
+        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(since);
     return DateTime(Clamp(ticks.count() + kEpochTicks), Kind::Utc);
 }
 
@@ -126,22 +129,24 @@ int DateTime::DayOfYear() const {
 }
 
 const char* DateTime::DayName(engine::DayOfWeek day) {
-    static const char* names[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+    static const char* names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                  "Thursday", "Friday", "Saturday"};
     int i = static_cast<int>(day);
     return i >= 0 && i < 7 ? names[i] : "";
 }
 
 std::string DateTime::ToString() const {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", Month(), Day(), Year(), Hour(), Minute(), Second());
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d %02d:%02d:%02d", Month(), Day(), Year(), Hour(), Minute(),
+                  Second());
     return buf;
 }
 
 std::string DateTime::ToIso8601() const {
     char buf[48];
     int fraction = static_cast<int>(tickCount % kTicksPerSecond);
-    int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%07d", Year(), Month(), Day(), Hour(), Minute(),
-                          Second(), fraction);
+    int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%07d", Year(), Month(), Day(),
+                          Hour(), Minute(), Second(), fraction);
     std::string out(buf, n);
     if (zone == Kind::Utc) return out + "Z";
     long offset = (tickCount - LocalToUtc(tickCount)) / kTicksPerSecond;
@@ -155,7 +160,8 @@ bool DateTime::TryParseIso8601(std::string_view text, DateTime& out) {
     s.SkipBlanks();
     int year, month, day, hour = 0, minute = 0, second = 0;
     std::int64_t fraction = 0;
-    if (!s.Digits(4, 4, year) || !s.Take('-') || !s.Digits(2, 2, month) || !s.Take('-') || !s.Digits(2, 2, day))
+    if (!s.Digits(4, 4, year) || !s.Take('-') || !s.Digits(2, 2, month) || !s.Take('-') ||
+        !s.Digits(2, 2, day))
         return false;
     bool hasZone = false;
     long offsetSeconds = 0;
@@ -171,8 +177,10 @@ bool DateTime::TryParseIso8601(std::string_view text, DateTime& out) {
             hasZone = true;
         } else if (s.Peek() == '+' || s.Peek() == '-') {
             int sign = 1;
-            if (s.Take('-')) sign = -1;
-            else s.Take('+');
+            if (s.Take('-'))
+                sign = -1;
+            else
+                s.Take('+');
             int oh, om = 0;
             if (!s.Digits(2, 2, oh)) return false;
             if (s.Take(':')) {
@@ -187,12 +195,14 @@ bool DateTime::TryParseIso8601(std::string_view text, DateTime& out) {
     }
     s.SkipBlanks();
     if (!s.AtEnd()) return false;
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 ||
-        second > 59)
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 ||
+        minute > 59 || second > 59)
         return false;
     std::int64_t ticks = TicksOf(year, month, day) + TimeSpan(hour, minute, second).Ticks() + fraction;
-    if (hasZone) out = DateTime(Clamp(ticks - offsetSeconds * kTicksPerSecond), Kind::Utc);
-    else out = DateTime(ticks, Kind::Local);
+    if (hasZone)
+        out = DateTime(Clamp(ticks - offsetSeconds * kTicksPerSecond), Kind::Utc);
+    else
+        out = DateTime(ticks, Kind::Local);
     return true;
 }
 

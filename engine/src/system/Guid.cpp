@@ -17,8 +17,8 @@ Guid Guid::NewGuid() {
 
 std::string Guid::ToString() const {
     std::string hex = Crypto::Hex(bytes.data(), bytes.size());
-    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
-           hex.substr(20);
+    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) +
+           "-" + hex.substr(20);
 }
 
 bool Guid::TryParse(std::string_view text, Guid& out) {
@@ -31,7 +31,10 @@ bool Guid::TryParse(std::string_view text, Guid& out) {
             if (c != '-') return false;
             continue;
         }
-        int v = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        int v = c >= '0' && c <= '9'   ? c - '0'
+                : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                       : -1;
         if (v < 0) return false;
         g.bytes[nibble / 2] = static_cast<std::uint8_t>(g.bytes[nibble / 2] << 4 | v);
         ++nibble;

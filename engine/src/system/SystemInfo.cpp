@@ -33,14 +33,17 @@ std::string SystemInfo::deviceUniqueIdentifier() {
     std::string path = Files::Combine(folder, "device-id");
     std::string stored;
     if (Files::Exists(path) && Files::ReadAllText(path, stored)) {
-        while (!stored.empty() && (stored.back() == '\n' || stored.back() == '\r' || stored.back() == ' ')) stored.pop_back();
+        while (!stored.empty() && (stored.back() == '\n' || stored.back() == '\r' || stored.back() == ' '))
+            stored.pop_back();
         if (IsIdentifier(stored)) return cache[folder] = stored;
         Log::Error("The stored device identifier is damaged; a new one is made (" + path + ")");
     }
     auto bytes = Crypto::RandomBytes(16);
     std::string id = Crypto::Hex(bytes.data(), bytes.size());
-    if (Files::WriteAllText(path, id + "\n")) ::chmod(path.c_str(), 0600);
-    else Log::Error("Could not store the device identifier in " + path);
+    if (Files::WriteAllText(path, id + "\n"))
+        ::chmod(path.c_str(), 0600);
+    else
+        Log::Error("Could not store the device identifier in " + path);
     return cache[folder] = id;
 }
 

@@ -11,8 +11,8 @@ void WebForm::AddField(std::string name, std::string value) {
 void WebForm::AddBinaryData(std::string name, const std::vector<std::uint8_t>& bytes, std::string fileName,
                             std::string mimeType) {
     if (mimeType.empty()) mimeType = "application/octet-stream";
-    parts.push_back({std::move(name), std::string(bytes.begin(), bytes.end()), std::move(fileName), std::move(mimeType),
-                     true});
+    parts.push_back({std::move(name), std::string(bytes.begin(), bytes.end()), std::move(fileName),
+                     std::move(mimeType), true});
 }
 
 bool WebForm::IsMultipart() const {
@@ -36,7 +36,8 @@ std::string WebForm::Escape(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (unsigned char c : text) {
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == '_' || c == '~') {
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+            c == '.' || c == '_' || c == '~') {
             out += static_cast<char>(c);
         } else {
             out += '%';

@@ -17,7 +17,8 @@ float defaultTimeout = 20.0f;
 
 bool SameText(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -25,7 +26,8 @@ bool SameText(std::string_view a, std::string_view b) {
 bool IsToken(std::string_view name) {
     if (name.empty()) return false;
     for (unsigned char c : name)
-        if (!(std::isalnum(c) || std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos))
+        if (!(std::isalnum(c) ||
+              std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos))
             return false;
     return true;
 }
@@ -43,7 +45,8 @@ WebSystem* Web() {
 
 }  // namespace
 
-WebRequest::WebRequest(std::string method, std::string url) : verb(std::move(method)), address(std::move(url)) {}
+WebRequest::WebRequest(std::string method, std::string url)
+    : verb(std::move(method)), address(std::move(url)) {}
 
 WebRequest::Ptr WebRequest::Get(std::string url) { return Ptr(new WebRequest("GET", std::move(url))); }
 
@@ -122,8 +125,10 @@ bool WebRequest::WaitForCompletion() {
 
 void WebRequest::Abort() {
     if (done) return;
-    if (system) system->Abort(*this);
-    else FinishAborted();
+    if (system)
+        system->Abort(*this);
+    else
+        FinishAborted();
 }
 
 std::string WebRequest::GetResponseHeader(std::string_view name) const {

@@ -96,6 +96,9 @@ void WebSystem::Deliver(WebReply reply) {
         request->FinishAborted();
         return;
     }
+    // A broken reply is bad input from outside: say so once here, whatever the caller does with it.
+    if (reply.result == WebResult::ProtocolError)
+        Log::Warning("Web request to " + WithoutQuery(request->url()) + " failed: " + reply.error);
     request->Finish(std::move(reply));
 }
 

@@ -31,20 +31,31 @@ struct Failure {
 };
 Failure Classify(CURLcode code) {
     switch (code) {
-        case CURLE_OPERATION_TIMEDOUT: return {WebResult::ConnectionError, "Request timeout"};
-        case CURLE_COULDNT_CONNECT: return {WebResult::ConnectionError, "Cannot connect to destination host"};
+        case CURLE_OPERATION_TIMEDOUT:
+            return {WebResult::ConnectionError, "Request timeout"};
+        case CURLE_COULDNT_CONNECT:
+            return {WebResult::ConnectionError, "Cannot connect to destination host"};
         case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_RESOLVE_PROXY: return {WebResult::ConnectionError, "Cannot resolve destination host"};
-        case CURLE_PARTIAL_FILE: return {WebResult::ProtocolError, "Reply body ended before its announced length"};
-        case CURLE_WEIRD_SERVER_REPLY: return {WebResult::ProtocolError, "Malformed reply"};
-        case CURLE_BAD_CONTENT_ENCODING: return {WebResult::ProtocolError, "Reply body could not be decoded"};
-        case CURLE_TOO_MANY_REDIRECTS: return {WebResult::ProtocolError, "Too many redirects"};
-        case CURLE_URL_MALFORMAT: return {WebResult::ProtocolError, "Malformed URL"};
-        case CURLE_UNSUPPORTED_PROTOCOL: return {WebResult::ProtocolError, "Unsupported protocol"};
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return {WebResult::ConnectionError, "Cannot resolve destination host"};
+        case CURLE_PARTIAL_FILE:
+            return {WebResult::ProtocolError, "Reply body ended before its announced length"};
+        case CURLE_WEIRD_SERVER_REPLY:
+            return {WebResult::ProtocolError, "Malformed reply"};
+        case CURLE_BAD_CONTENT_ENCODING:
+            return {WebResult::ProtocolError, "Reply body could not be decoded"};
+        case CURLE_TOO_MANY_REDIRECTS:
+            return {WebResult::ProtocolError, "Too many redirects"};
+        case CURLE_URL_MALFORMAT:
+            return {WebResult::ProtocolError, "Malformed URL"};
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            return {WebResult::ProtocolError, "Unsupported protocol"};
         case CURLE_HTTP2:
         case CURLE_HTTP2_STREAM:
-        case CURLE_HTTP3: return {WebResult::ProtocolError, "Malformed reply"};
-        default: return {WebResult::ConnectionError, nullptr};
+        case CURLE_HTTP3:
+            return {WebResult::ProtocolError, "Malformed reply"};
+        default:
+            return {WebResult::ConnectionError, nullptr};
     }
 }
 
@@ -124,14 +135,17 @@ void WebWorker::Cancel(long long id) {
 
 std::vector<WebReply> WebWorker::TakeFinished() {
     std::lock_guard lock(mutex);
-    std::vector<WebReply> out(std::make_move_iterator(finished.begin()), std::make_move_iterator(finished.end()));
+    std::vector<WebReply> out(std::make_move_iterator(finished.begin()),
+                              std::make_move_iterator(finished.end()));
     finished.clear();
     return out;
 }
 
 bool WebWorker::WaitFor(long long id, std::chrono::steady_clock::time_point deadline, WebReply& out) {
     std::unique_lock lock(mutex);
-    auto mine = [&] { return std::find_if(finished.begin(), finished.end(), [id](auto& r) { return r.id == id; }); };
+    auto mine = [&] {
+        return std::find_if(finished.begin(), finished.end(), [id](auto& r) { return r.id == id; });
+    };
     if (!finishedChanged.wait_until(lock, deadline, [&] { return mine() != finished.end(); })) return false;
     auto it = mine();
     out = std::move(*it);
@@ -152,7 +166,8 @@ void WebWorker::Loop() {
         }
         for (auto& t : toStart) Start(std::move(t));
         for (long long id : toCancel) {
-            auto it = std::find_if(running.begin(), running.end(), [id](auto& r) { return r->transfer.id == id; });
+            auto it =
+                std::find_if(running.begin(), running.end(), [id](auto& r) { return r->transfer.id == id; });
             if (it == running.end()) continue;
             curl_multi_remove_handle(m, (*it)->easy);
             running.erase(it);

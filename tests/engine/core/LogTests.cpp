@@ -52,7 +52,8 @@ TEST(LogTests, LinesFromSeveralThreadsArriveWholeAndInOrder) {
 }
 
 // A capture made and dropped on a worker while the main thread logs must not be written to after
-// it is gone (the sink is removed only once no delivery to it runs).
+// it is gone (the sink is removed only once no delivery to it runs). The sanitizers of the test
+// build report a write after the capture's end.
 TEST(LogTests, CaptureEndingOnAnotherThreadWhileLinesFlow) {
     Log::SetEcho(false);
     std::atomic<bool> stop{false};

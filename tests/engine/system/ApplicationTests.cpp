@@ -25,12 +25,16 @@ class EnvScope {
 public:
     EnvScope(const char* name, const char* value) : key(name) {
         if (const char* old = std::getenv(name)) previous = old;
-        if (value) ::setenv(name, value, 1);
-        else ::unsetenv(name);
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
     }
     ~EnvScope() {
-        if (previous) ::setenv(key.c_str(), previous->c_str(), 1);
-        else ::unsetenv(key.c_str());
+        if (previous)
+            ::setenv(key.c_str(), previous->c_str(), 1);
+        else
+            ::unsetenv(key.c_str());
     }
 
 private:
@@ -91,14 +95,15 @@ TEST_F(ApplicationTest, OpenerGetsTheAddressAsOneArgumentWithoutAShell) {
     std::string marker = folder.path() + "/injected";
     {
         std::ofstream out(script);
-        out << "#!/bin/sh\nprintf '%s\\n%s' \"$#\" \"$1\" > " << record << ".tmp && mv " << record << ".tmp " << record
-            << "\n";
+        out << "#!/bin/sh\nprintf '%s\\n%s' \"$#\" \"$1\" > " << record << ".tmp && mv " << record << ".tmp "
+            << record << "\n";
     }
     ::chmod(script.c_str(), 0755);
     EnvScope display("DISPLAY", ":77");
     Application::SetHeadless(false);
     Application::SetUrlOpener(script);
-    std::string url = "https://example.org/a b;touch " + marker + "&x=$(touch " + marker + ")'\"`touch " + marker + "`";
+    std::string url =
+        "https://example.org/a b;touch " + marker + "&x=$(touch " + marker + ")'\"`touch " + marker + "`";
     ASSERT_TRUE(Application::OpenURL(url));
     auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!std::filesystem::exists(record) && std::chrono::steady_clock::now() < end)
@@ -159,7 +164,7 @@ TEST_F(ApplicationTest, DeviceIdentifierIsMadeOnceAndKeptInTheDataFolder) {
     }
     EXPECT_EQ(id.size(), 32u);
     EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat((first.path() + "/device-id").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 

@@ -32,7 +32,8 @@ TEST(CryptoTests, Sha256KnownVectors) {
 // The PKCE example of RFC 7636: the challenge's octets are the SHA-256 of the verifier's text.
 TEST(CryptoTests, DigestOfThePkceExampleVerifier) {
     auto d = Crypto::Sha256("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk");
-    EXPECT_EQ(Crypto::Hex(d.data(), d.size()), "13d31e961a1ad8ec2f16b10c4c982e0876a878ad6df144566ee1894acb70f9c3");
+    EXPECT_EQ(Crypto::Hex(d.data(), d.size()),
+              "13d31e961a1ad8ec2f16b10c4c982e0876a878ad6df144566ee1894acb70f9c3");
 }
 
 TEST(CryptoTests, RandomBytesAndGuidsAreFreshAndWellFormed) {
@@ -43,7 +44,7 @@ TEST(CryptoTests, RandomBytesAndGuidsAreFreshAndWellFormed) {
         std::string text = Guid::NewGuid().ToString();
         SCOPED_TRACE(text);
         ASSERT_EQ(text.size(), 36u);
-        EXPECT_EQ(text[14], '4');                                  // version 4
+        EXPECT_EQ(text[14], '4');                                          // version 4
         EXPECT_NE(std::string("89ab").find(text[19]), std::string::npos);  // RFC 4122 variant
         for (size_t k : {8u, 13u, 18u, 23u}) EXPECT_EQ(text[k], '-');
         Guid back;
@@ -55,8 +56,8 @@ TEST(CryptoTests, RandomBytesAndGuidsAreFreshAndWellFormed) {
     Guid g;
     ASSERT_TRUE(Guid::TryParse("0123ABCD-4567-89ab-CDEF-0123456789ab", g));
     EXPECT_EQ(g.ToString(), "0123abcd-4567-89ab-cdef-0123456789ab");
-    for (const char* bad : {"", "0123abcd45670-89ab-cdef-0123456789ab", "0123abcd-4567-89ab-cdef-0123456789ag",
-                            "{0123abcd-4567-89ab-cdef-0123456789}"})
+    for (const char* bad : {"", "0123abcd45670-89ab-cdef-0123456789ab",
+                            "0123abcd-4567-89ab-cdef-0123456789ag", "{0123abcd-4567-89ab-cdef-0123456789}"})
         EXPECT_FALSE(Guid::TryParse(bad, g)) << bad;
     EXPECT_EQ(Guid::Empty().ToString(), "00000000-0000-0000-0000-000000000000");
 }

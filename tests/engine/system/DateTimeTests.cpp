@@ -24,8 +24,10 @@ public:
         ::tzset();
     }
     ~ZoneScope() {
-        if (previous) ::setenv("TZ", previous->c_str(), 1);
-        else ::unsetenv("TZ");
+        if (previous)
+            ::setenv("TZ", previous->c_str(), 1);
+        else
+            ::unsetenv("TZ");
         ::tzset();
     }
 
@@ -115,9 +117,9 @@ TEST(DateTimeTests, WeekdayAndDayOfYearTable) {
         int dayOfYear;
     };
     const Case cases[] = {
-        {2024, 1, 1, "Monday", 1},      {2024, 3, 1, "Friday", 61},   {2024, 12, 31, "Tuesday", 366},
-        {2023, 12, 31, "Sunday", 365},  {2000, 2, 29, "Tuesday", 60}, {1970, 1, 1, "Thursday", 1},
-        {1, 1, 1, "Monday", 1},         {9999, 12, 31, "Friday", 365},
+        {2024, 1, 1, "Monday", 1},     {2024, 3, 1, "Friday", 61},    {2024, 12, 31, "Tuesday", 366},
+        {2023, 12, 31, "Sunday", 365}, {2000, 2, 29, "Tuesday", 60},  {1970, 1, 1, "Thursday", 1},
+        {1, 1, 1, "Monday", 1},        {9999, 12, 31, "Friday", 365},
     };
     for (const Case& c : cases) {
         DateTime d(c.y, c.m, c.d, 23, 59, 59);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,6 +77,10 @@ protected:
             res.set_header("X-Reply", "yes");
             res.set_content("hello", "text/plain");
         });
+        s.Get("/moved", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("X-Reply", "from the redirect");
+            res.set_redirect("/ok");
+        });
         s.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
             res.status = 404;
             res.set_content("no such page", "text/plain");
@@ -133,9 +138,11 @@ TEST_F(WebRequestTest, OutcomesOfFinishedRequests) {
     };
     const Case cases[] = {
         {server.Url("/ok"), 0, WebResult::Success, 200, "hello", ""},
+        {server.Url("/moved"), 0, WebResult::Success, 200, "hello", ""},
         {server.Url("/missing"), 0, WebResult::HttpError, 404, "no such page", "HTTP 404"},
         {server.Url("/slow"), 0.2f, WebResult::ConnectionError, 0, "", "Request timeout"},
-        {server.Url("/truncated"), 0, WebResult::ProtocolError, 200, "", "before its announced length"},
+        {server.Url("/truncated?code=secret"), 0, WebResult::ProtocolError, 200, "",
+         "before its announced length"},
         {"http://127.0.0.1:" + std::to_string(refusing.port) + "/", 0, WebResult::ConnectionError, 0, "",
          "Cannot connect"},
         {"file:///etc/passwd", 0, WebResult::ProtocolError, 0, "", "Unsupported protocol"},
@@ -159,12 +166,19 @@ TEST_F(WebRequestTest, OutcomesOfFinishedRequests) {
         EXPECT_EQ(r.result(), c.result) << r.error();
         EXPECT_EQ(r.responseCode(), c.status);
         EXPECT_EQ(r.text(), c.body);
-        EXPECT_EQ(r.isNetworkError(), c.result == WebResult::ConnectionError || c.result == WebResult::ProtocolError);
+        EXPECT_EQ(r.isNetworkError(),
+                  c.result == WebResult::ConnectionError || c.result == WebResult::ProtocolError);
         EXPECT_EQ(r.isHttpError(), c.result == WebResult::HttpError);
-        if (c.result == WebResult::Success) EXPECT_EQ(r.error(), "");
-        else EXPECT_NE(r.error().find(c.error), std::string::npos) << r.error();
+        if (c.result == WebResult::Success)
+            EXPECT_EQ(r.error(), "");
+        else
+            EXPECT_NE(r.error().find(c.error), std::string::npos) << r.error();
     }
     EXPECT_EQ(requests[0]->GetResponseHeader("x-reply"), "yes");
+    EXPECT_EQ(requests[1]->GetResponseHeader("X-Reply"), "yes");  // the final reply's headers only
+    // The broken replies are reported in the log, without the query of their address.
+    EXPECT_TRUE(log->Contains("/truncated failed: Reply body ended", LogLevel::Warning));
+    EXPECT_FALSE(log->Contains("secret", LogLevel::Warning));
     EXPECT_EQ(requests[0]->GetResponseHeader("Content-Type"), "text/plain");
 }
 
@@ -179,8 +193,10 @@ TEST_F(WebRequestTest, LargeBodyArrivesWhole) {
 
 TEST_F(WebRequestTest, FormFieldsAreUrlEncoded) {
     WebForm form;
-    const std::vector<std::pair<std::string, std::string>> fields = {
-        {"action", "a&b=c d+e"}, {"file", "PlayerAIData_3.html"}, {"text", "caf\xc3\xa9 <br>\n100%"}, {"empty", ""}};
+    const std::vector<std::pair<std::string, std::string>> fields = {{"action", "a&b=c d+e"},
+                                                                     {"file", "PlayerAIData_3.html"},
+                                                                     {"text", "caf\xc3\xa9 <br>\n100%"},
+                                                                     {"empty", ""}};
     for (auto& [k, v] : fields) form.AddField(k, v);
     auto r = WebRequest::Post(server.Url("/echo?var=0.5"), form)->Send();
     ASSERT_TRUE(StepUntil([&] { return r->isDone(); }));
@@ -191,16 +207,18 @@ TEST_F(WebRequestTest, FormFieldsAreUrlEncoded) {
         SCOPED_TRACE(k);
         EXPECT_EQ(received.get_param_value(k.c_str()), v);
     }
-    EXPECT_EQ(r->text(), "action=a%26b%3Dc%20d%2Be&file=PlayerAIData_3.html&text=caf%C3%A9%20%3Cbr%3E%0A100%25&empty=");
+    EXPECT_EQ(r->text(),
+              "action=a%26b%3Dc%20d%2Be&file=PlayerAIData_3.html&text=caf%C3%A9%20%3Cbr%3E%0A100%25&empty=");
 }
 
 TEST_F(WebRequestTest, MultipartUploadArrivesIntact) {
     // PNG signature, NULs, CR LF pairs and a boundary-like run: all must pass through unchanged.
-    std::string png = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\rIHDR", 8) + "\r\n--\r\n--boundary" + Bytes(70000);
+    std::string png =
+        "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\rIHDR", 8) + "\r\n--\r\n--boundary" + Bytes(70000);
     WebForm form;
     form.AddField("action", "Upload Image");
-    form.AddBinaryData("file", std::vector<std::uint8_t>(png.begin(), png.end()), "Screenshot_com.x_1.0_0.png",
-                       "image/png");
+    form.AddBinaryData("file", std::vector<std::uint8_t>(png.begin(), png.end()),
+                       "Screenshot_com.x_1.0_0.png", "image/png");
     ASSERT_TRUE(form.IsMultipart());
     auto r = WebRequest::Post(server.Url("/echo"), form)->Send();
     ASSERT_TRUE(StepUntil([&] { return r->isDone(); }));
@@ -323,6 +341,29 @@ TEST_F(WebRequestTest, BlockingWaitDeliversAtOnceAndIsBoundedByTheTimeout) {
     EXPECT_EQ(slow->error(), "Request timeout");
     Step(2);
     EXPECT_EQ(calls, 1);  // delivered once, not again at the next frame
+}
+
+TEST_F(WebRequestTest, RequestsWithoutATimeoutTakeTheDefault) {
+    const float before = WebRequest::DefaultTimeout();
+    WebRequest::SetDefaultTimeout(0.2f);
+    auto r = WebRequest::Get(server.Url("/slow"))->Send();
+    WebRequest::SetDefaultTimeout(before);
+    ASSERT_TRUE(StepUntil([&] { return r->isDone(); }));
+    EXPECT_EQ(r->error(), "Request timeout");
+    WebRequest::SetDefaultTimeout(-1);  // refused, logged
+    EXPECT_EQ(WebRequest::DefaultTimeout(), before);
+    EXPECT_EQ(log->Count(LogLevel::Error), 1);
+}
+
+TEST_F(WebRequestTest, AThrowingHandlerIsLoggedAndTheFrameGoesOn) {
+    int after = 0;
+    auto r = WebRequest::Get(server.Url("/ok"))->Send(nullptr, [](WebRequest&) {
+        throw std::runtime_error("boom");
+    });
+    auto s = WebRequest::Get(server.Url("/ok"))->Send(nullptr, [&](WebRequest&) { ++after; });
+    ASSERT_TRUE(StepUntil([&] { return r->isDone() && s->isDone(); }));
+    EXPECT_TRUE(log->Contains("Web request handler failed: boom"));
+    EXPECT_EQ(after, 1);
 }
 
 TEST_F(WebRequestTest, AbortEndsTheRequestWithoutItsHandler) {

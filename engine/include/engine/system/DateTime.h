@@ -72,7 +72,10 @@ public:
     DateTime operator+(TimeSpan span) const { return DateTime(tickCount + span.Ticks(), zone); }
     DateTime operator-(TimeSpan span) const { return DateTime(tickCount - span.Ticks(), zone); }
     TimeSpan operator-(const DateTime& o) const { return TimeSpan(tickCount - o.tickCount); }
-    DateTime& operator+=(TimeSpan span) { tickCount += span.Ticks(); return *this; }
+    DateTime& operator+=(TimeSpan span) {
+        tickCount += span.Ticks();
+        return *this;
+    }
     DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
     DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
     bool operator==(const DateTime& o) const { return tickCount == o.tickCount; }

@@ -56,8 +56,14 @@ public:
     constexpr TimeSpan operator-() const { return TimeSpan(-tickCount); }
     constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(tickCount + o.tickCount); }
     constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(tickCount - o.tickCount); }
-    TimeSpan& operator+=(TimeSpan o) { tickCount += o.tickCount; return *this; }
-    TimeSpan& operator-=(TimeSpan o) { tickCount -= o.tickCount; return *this; }
+    TimeSpan& operator+=(TimeSpan o) {
+        tickCount += o.tickCount;
+        return *this;
+    }
+    TimeSpan& operator-=(TimeSpan o) {
+        tickCount -= o.tickCount;
+        return *this;
+    }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -74,7 +73,9 @@ public:
     bool sent() const { return wasSent; }
     bool isDone() const { return done; }
     WebResult result() const { return outcome; }
-    bool isNetworkError() const { return outcome == WebResult::ConnectionError || outcome == WebResult::ProtocolError; }
+    bool isNetworkError() const {
+        return outcome == WebResult::ConnectionError || outcome == WebResult::ProtocolError;
+    }
     bool isHttpError() const { return outcome == WebResult::HttpError; }
     /// The reply's status code; 0 when no reply arrived.
     long responseCode() const { return status; }
