@@ -55,12 +55,13 @@ void BlastTargets::Dispatch(Source source, engine::Collider* layerOf, engine::Co
             if (auto* stats = struck->GetComponent<Stats>()) stats->Damage(amount, engine::Vector3::zero(), centre);
             return;
         case kPropBlastLayer:
+            // A prop may carry its blast collider on a child (beside the one the player shoots).
             if (!struck) return;
-            breakableObject = struck->GetComponent<BreakableObject>();
+            breakableObject = struck->GetComponentInParent<BreakableObject>();
             if (BreakableObject* breakable = breakableObject.Alive()) breakable->ApplyDamage(amount);
-            explosiveObject = struck->GetComponent<ExplosiveObject>();
+            explosiveObject = struck->GetComponentInParent<ExplosiveObject>();
             if (ExplosiveObject* explosive = explosiveObject.Alive()) explosive->Damage(amount);
-            mineExplosion = struck->GetComponent<MineExplosion>();
+            mineExplosion = struck->GetComponentInParent<MineExplosion>();
             if (MineExplosion* mine = mineExplosion.Alive()) mine->ApplyDamage(amount);
             return;
         default:

@@ -26,7 +26,8 @@ void BreakableObject::ApplyDamage(float damage) {
         audio->Play();
     }
     if (auto* mesh = GetComponent<engine::MeshRenderer>()) mesh->SetEnabled(false);
-    if (auto* box = GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
+    // Also the box a prop carries on a child for the player's shots.
+    for (auto* box : GetComponentsInChildren<engine::BoxCollider>(true)) box->SetEnabled(false);
     broken = true;
 }
 

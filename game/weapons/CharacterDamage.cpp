@@ -1,9 +1,9 @@
 #include "game/weapons/CharacterDamage.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
 #include "engine/time/Time.h"
 #include "game/core/Locator.h"
 #include "game/weapons/CubePickupManager.h"
@@ -44,7 +44,9 @@ void CharacterDamage::ApplyDamage(float damage, engine::Vector3, engine::Vector3
     float scaled = damage * (1.0f + 0.25f * static_cast<float>(PowerUp::bullet) +
                              0.5f * static_cast<float>(PowerUp::bulletRIP));
     hitPoints = std::max(hitPoints - scaled, 0.0f);
-    if (ISightRange* ai = AIComponent.get()) ai->SetAttackRange(ai->AttackRange() * 3.0f);
+    // The range only grows; it stays finite so that it can still be used as a ray length.
+    if (ISightRange* ai = AIComponent.get())
+        ai->SetAttackRange(std::min(ai->AttackRange() * 3.0f, std::numeric_limits<float>::max()));
     if (flashCorountine) {
         StopRoutine(flashCorountine);
         flashCorountine = {};
@@ -72,9 +74,9 @@ void CharacterDamage::Die() {
     CubePickupManager* cubes = cubeManager.Alive();
     engine::SkinnedMeshRenderer* skin = m_SkinnedMeshRenderer.Alive();
     if (!cubes)
-        engine::Log::Error("CharacterDamage: no cube manager, no cube burst", this);
+        missing.Error("CharacterDamage: no cube manager, no cube burst", this);
     else if (!skin)
-        engine::Log::Error("CharacterDamage: no skinned mesh renderer, no cube burst", this);
+        missing.Error("CharacterDamage: no skinned mesh renderer, no cube burst", this);
     else
         cubes->SpawnBlocks(position() + engine::Vector3::up(), skin->material());
     if (engine::Transform* body = deadReplacement.Alive())
@@ -87,7 +89,7 @@ void CharacterDamage::Die() {
         if (engine::GameObject* parent = gameObject()->ParentObject())
             doomed = parent;
         else
-            engine::Log::Error("CharacterDamage: notParent is set but the soldier has no parent", this);
+            missing.Error("CharacterDamage: notParent is set but the soldier has no parent", this);
     }
     engine::Object::Destroy(doomed);
 }
@@ -97,7 +99,7 @@ void CharacterDamage::RecalculateDifficulty() {
     if (!difficulty) return;
     float previous = difficulty->GetPreviousDifficulty();
     if (!(previous > 0.0f)) {
-        engine::Log::Error("CharacterDamage: no previous difficulty step to rescale from", this);
+        missing.Error("CharacterDamage: no previous difficulty step to rescale from", this);
         return;
     }
     hitPoints = hitPoints / previous * difficulty->GetDifficulty();

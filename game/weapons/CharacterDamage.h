@@ -8,6 +8,7 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Transform.h"
 #include "game/player/InterfaceRef.h"
+#include "game/player/LogOnce.h"
 
 namespace game {
 
@@ -60,6 +61,7 @@ private:
     void Start() override;
 
     bool dead = false;
+    LogOnce missing;
 };
 
 }  // namespace game

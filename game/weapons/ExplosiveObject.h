@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Ref.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -30,7 +31,8 @@ class ExplosiveObject : public engine::MonoBehaviour, public BlastTargets {
     float blastForce = 15.0f;
     /// Metres.
     float radius = 7.0f;
-    engine::LayerMask blastMask = engine::LayerMask(-1);
+    /// Layers the blast considers; by default all but "Ignore Raycast" (where trigger spheres sit).
+    engine::LayerMask blastMask = engine::LayerMask(engine::Physics::DefaultRaycastLayers);
     engine::Ref<engine::Transform> explosionEffect;
     /// Heights of the effect's children above the prop ("Shockwave" and the others).
     float explosionHeight = 0.4f;

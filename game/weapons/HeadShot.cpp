@@ -1,6 +1,5 @@
 #include "game/weapons/HeadShot.h"
 
-#include "engine/core/Log.h"
 #include "game/weapons/IHeadshotHud.h"
 #include "game/weapons/Stats.h"
 
@@ -22,7 +21,7 @@ void HeadShot::Hit() {
     if (engine::GameObject* canvas = headShotCanvas.Alive())
         canvas->SetActive(true);
     else
-        engine::Log::Error("HeadShot: no head-shot canvas to show", this);
+        missing.Error("HeadShot: no head-shot canvas to show", this);
 }
 
 }  // namespace game

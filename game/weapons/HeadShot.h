@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "game/player/LogOnce.h"
 
 namespace game {
 
@@ -26,6 +27,8 @@ class HeadShot : public engine::MonoBehaviour {
 
 private:
     void Start() override;
+
+    LogOnce missing;
 };
 
 }  // namespace game

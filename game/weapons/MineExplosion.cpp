@@ -119,7 +119,7 @@ void MineExplosion::Blast() {
     for (engine::Collider* other : found) {
         if (!engine::Object::IsAlive(other) || other->transform() == transform()) continue;
         if (!engine::Physics::Linecast(other->transform()->position(), centre, hit, blastMask)) continue;
-        if (!hit.collider || hit.collider->gameObject() != gameObject()) continue;
+        if (!hit.collider || !OwnCollider(hit.collider)) continue;
         Dispatch(Source::Mine, other, other, explosionDamage, centre, this);
         if (!engine::Object::IsAlive(other)) continue;
         if (auto* body = other->gameObject()->GetComponent<engine::Rigidbody>())
@@ -127,6 +127,11 @@ void MineExplosion::Blast() {
     }
     if (auto* box = GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
     blasted = true;
+}
+
+bool MineExplosion::OwnCollider(const engine::Collider* c) const {
+    engine::Transform* t = c->transform();
+    return t == transform() || t->parent() == transform();
 }
 
 void MineExplosion::FixedUpdate() {

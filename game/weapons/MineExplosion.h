@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/reflect/TypeBuilder.h"
@@ -28,7 +29,8 @@ class MineExplosion : public engine::MonoBehaviour, public BlastTargets {
     /// The trigger sphere's radius, taken at start.
     float radius = 0.0f;
     bool isRadiusCollider = false;
-    engine::LayerMask blastMask = engine::LayerMask(-1);
+    /// Layers the blast considers; by default all but "Ignore Raycast" (where trigger spheres sit).
+    engine::LayerMask blastMask = engine::LayerMask(engine::Physics::DefaultRaycastLayers);
     /// Ground layers the mine settles on.
     engine::LayerMask initPosMask = engine::LayerMask(1);
     engine::Ref<engine::Transform> explosionEffect;
@@ -53,6 +55,8 @@ private:
     void OnTriggerEnter(engine::Collider* other) override;
     void DisableTriggerSphere();
     void Blast();
+    /// A collider of the mine body or of a child of it (the collider the player shoots).
+    bool OwnCollider(const engine::Collider* c) const;
 
     bool blasted = false;
     LogOnce missing;

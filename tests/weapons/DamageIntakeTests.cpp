@@ -216,6 +216,10 @@ TEST_F(CharacterDamageTest, EveryHitTriplesTheSightRangeAndFlashesRed) {
     EXPECT_EQ(skin->material()->color(), Color::red());
     RunFor(0.6f);
     EXPECT_EQ(skin->material()->color(), Color(0.3f, 0.4f, 0.5f, 1));
+    // However often it is hit, the range stays usable as a ray length.
+    sight->range = 1e38f;
+    soldier->ApplyDamage(10, {}, {});
+    EXPECT_TRUE(std::isfinite(sight->range));
 }
 
 TEST_F(CharacterDamageTest, DeathBurstsIntoCubesDropsTheGunAndRemovesTheSoldierOnce) {
