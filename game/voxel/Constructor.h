@@ -1,0 +1,44 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "game/voxel/Voxel.h"
+
+namespace game {
+
+class Volume;
+
+/// Makes a model grow in from nothing inside a sphere that widens by one voxel per step.
+/// It records the model and switches itself off at once; it grows once something switches it on.
+class Constructor : public engine::MonoBehaviour {
+    VANTREL_TYPE(Constructor, engine::MonoBehaviour)
+
+    engine::Ref<Volume> TessarakVolume;
+    /// Seconds per step.
+    float StepDelay = 0.1f;
+    /// Sphere radius at the start and where it stops, model units.
+    float StartRadius = 0.0f;
+    float StopRadius = 1.0f;
+
+    float radius = 0.0f;
+    float currentTime = 0.0f;
+    std::vector<Voxel> originalVoxels;
+
+    static void Describe(engine::TypeBuilder<Constructor>& t);
+
+private:
+    void Start() override;
+    void Update() override;
+};
+
+/// Shared by the build-up effects: the world centre of a voxel of the target volume.
+struct EffectGeometry {
+    engine::Vector3 origin;
+    engine::Vector3 stepX, stepY, stepZ;
+    engine::Vector3 Centre(int x, int y, int z) const { return origin + stepX * float(x) + stepY * float(y) + stepZ * float(z); }
+    static EffectGeometry For(const Volume& target, const engine::Transform& effect);
+};
+
+}  // namespace game
