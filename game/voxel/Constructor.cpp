@@ -1,24 +1,13 @@
 #include "game/voxel/Constructor.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
+#include "game/voxel/BuildUpEffect.h"
 #include "game/voxel/Frame.h"
 #include "game/voxel/Volume.h"
 
 namespace game {
 
 using engine::Vector3;
-
-EffectGeometry EffectGeometry::For(const Volume& target, const engine::Transform& effect) {
-    const float s = target.VoxelSize;
-    const engine::Quaternion rotation = target.transform()->rotation();
-    EffectGeometry g;
-    g.origin = target.transform()->position() + effect.rotation() * (-target.Pivot + Vector3(s / 2, s / 2, s / 2));
-    g.stepX = rotation * Vector3(s, 0, 0);
-    g.stepY = rotation * Vector3(0, s, 0);
-    g.stepZ = rotation * Vector3(0, 0, s);
-    return g;
-}
 
 void Constructor::Describe(engine::TypeBuilder<Constructor>& t) {
     t.Field("TessarakVolume", &Constructor::TessarakVolume)
@@ -44,14 +33,14 @@ void Constructor::Start() {
 }
 
 void Constructor::Update() {
+    if (Volume* target = TessarakVolume.Alive())
+        BuildUpEffect::Advance(*this, *target, StepDelay, StopRadius, currentTime, radius, [this] { BuildStep(); });
+}
+
+void Constructor::BuildStep() {
     Volume* target = TessarakVolume.Alive();
-    if (!target) return;
-    currentTime += engine::Time::deltaTime();
-    if (currentTime < StepDelay) return;
-    currentTime = 0.0f;
-    radius += target->VoxelSize;
     if (Frame* frame = target->GetCurrentFrame(); frame && frame->Voxels.size() == originalVoxels.size()) {
-        const EffectGeometry g = EffectGeometry::For(*target, *transform());
+        const BuildUpEffect::Geometry g = BuildUpEffect::GeometryFor(*target, *transform());
         const Vector3 centre = transform()->position();
         std::size_t n = 0;
         for (int z = 0; z < frame->ZSize; ++z)
@@ -65,7 +54,6 @@ void Constructor::Update() {
                 }
         frame->UpdateChunks(false);
     }
-    if (radius >= StopRadius) gameObject()->SetActive(false);
 }
 
 }  // namespace game

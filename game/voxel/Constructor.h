@@ -31,14 +31,7 @@ class Constructor : public engine::MonoBehaviour {
 private:
     void Start() override;
     void Update() override;
-};
-
-/// Shared by the build-up effects: the world centre of a voxel of the target volume.
-struct EffectGeometry {
-    engine::Vector3 origin;
-    engine::Vector3 stepX, stepY, stepZ;
-    engine::Vector3 Centre(int x, int y, int z) const { return origin + stepX * float(x) + stepY * float(y) + stepZ * float(z); }
-    static EffectGeometry For(const Volume& target, const engine::Transform& effect);
+    void BuildStep();
 };
 
 }  // namespace game

@@ -2,8 +2,7 @@
 
 #include "engine/math/Random.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
-#include "game/voxel/Constructor.h"
+#include "game/voxel/BuildUpEffect.h"
 #include "game/voxel/Frame.h"
 #include "game/voxel/Volume.h"
 #include "game/voxel/VoxelParticleSystem.h"
@@ -26,14 +25,8 @@ void Destructor::Start() {
 }
 
 void Destructor::Update() {
-    Volume* target = TessarakVolume.Alive();
-    if (!target) return;
-    currentTime += engine::Time::deltaTime();
-    if (currentTime < StepDelay) return;
-    currentTime = 0.0f;
-    radius += target->VoxelSize;
-    DestructStep();
-    if (radius >= StopRadius) gameObject()->SetActive(false);
+    if (Volume* target = TessarakVolume.Alive())
+        BuildUpEffect::Advance(*this, *target, StepDelay, StopRadius, currentTime, radius, [this] { DestructStep(); });
 }
 
 void Destructor::DestructStep() {
@@ -43,7 +36,7 @@ void Destructor::DestructStep() {
     ++steps;
     Batch batch(target);
     const engine::Color tint = target->Tint();
-    const EffectGeometry g = EffectGeometry::For(*target, *transform());
+    const BuildUpEffect::Geometry g = BuildUpEffect::GeometryFor(*target, *transform());
     const Vector3 centre = transform()->position();
     for (int x = 0; x < frame->XSize; ++x)
         for (int y = 0; y < frame->YSize; ++y)

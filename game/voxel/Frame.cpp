@@ -25,8 +25,9 @@ void Frame::Awake() {
     if (engine::GameObject* parent = gameObject()->ParentObject()) ParentVolume = parent->GetComponent<Volume>();
     if (!bserializedVoxels.empty() && !FromCompressedByteArray(bserializedVoxels.bytes))
         engine::Log::Error("Couldn't deserialise something", this);
-    // The game always runs here, so every frame meshes its chunks as it is created, once.
-    if (ParentVolume) UpdateAllChunks();
+    // The game always runs here, so every frame meshes its chunks as it is created, once (a frame
+    // filled from another one before it woke has built them already).
+    if (ParentVolume && !resolved) UpdateAllChunks();
     UpdateTransformMatrix();
     lastPosition = transform()->position();
     lastRotation = transform()->rotation();

@@ -3,6 +3,8 @@
 #include <zlib.h>
 
 #include <climits>
+#include <cstring>
+#include <memory>
 
 namespace game {
 
@@ -77,13 +79,14 @@ VoxelFrameFormat::ReadStatus VoxelFrameFormat::Read(std::span<const std::uint8_t
         error = "no stored voxel bytes";
         return ReadStatus::Failed;
     }
-    std::vector<std::uint8_t> scratch(size, 0);
+    // Filled by the stream; whatever it leaves is zeroed below, so no need to clear it first.
+    std::unique_ptr<std::uint8_t[]> scratch(new std::uint8_t[size]);
     z_stream zs{};
     if (inflateInit2(&zs, kGzipWindow) != Z_OK) {
         error = "cannot start the decompressor";
         return ReadStatus::Failed;
     }
-    zs.next_out = scratch.data();
+    zs.next_out = scratch.get();
     zs.avail_out = static_cast<uInt>(size);
     std::size_t offered = 0;
     int rc = Z_OK;
@@ -111,8 +114,9 @@ VoxelFrameFormat::ReadStatus VoxelFrameFormat::Read(std::span<const std::uint8_t
         return ReadStatus::Failed;
     }
 
+    if (produced < size) std::memset(scratch.get() + produced, 0, size - produced);
     std::vector<Voxel> voxels(size / Voxel::BYTE_SIZE);
-    const std::uint8_t* p = scratch.data();
+    const std::uint8_t* p = scratch.get();
     const std::size_t strideZ = static_cast<std::size_t>(x) * y;
     for (int i = 0; i < x; ++i)
         for (int j = 0; j < y; ++j) {

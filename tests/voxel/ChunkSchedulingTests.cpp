@@ -39,10 +39,12 @@ TEST_F(ChunkSchedulingTest, GridSizesAndChunkExtentsFollowTheChunkSizes) {
 TEST_F(ChunkSchedulingTest, EveryChunkIsMeshedOnceWhenAVolumeIsCreated) {
     for (auto collision : {game::CollisionMode::None, game::CollisionMode::MeshColliderConcave}) {
         SCOPED_TRACE(static_cast<int>(collision));
-        Frame* frame = MakeVolume({.collision = collision})->GetCurrentFrame();
-        for (int i = 0; i < 2; ++i)
-            for (int j = 0; j < 2; ++j)
-                for (int k = 0; k < 2; ++k) EXPECT_EQ(frame->ChunkAt(i, j, k)->builds, 1);
+        Volume* volume = MakeVolume({.collision = collision});
+        volume->AddFrame(1);  // a copy of the first, built before it wakes
+        for (auto& frame : volume->Frames)
+            for (int i = 0; i < 2; ++i)
+                for (int j = 0; j < 2; ++j)
+                    for (int k = 0; k < 2; ++k) EXPECT_EQ(frame->ChunkAt(i, j, k)->builds, 1);
     }
 }
 
