@@ -1,6 +1,7 @@
 #include "engine/jobs/JobSystem.h"
 
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <thread>
 
@@ -9,6 +10,21 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+
+namespace {
+
+struct QueuedJob {
+    JobSystem* system;
+    std::shared_ptr<detail::JobState> state;
+};
+
+/// Jobs waiting for a worker, oldest first; guarded by the hand-off mutex.
+std::deque<QueuedJob>& Queue() {
+    static std::deque<QueuedJob> queue;
+    return queue;
+}
+
+}  // namespace
 
 struct JobSystem::Pool {
     // No slot is kept for the main thread: it never runs jobs.
@@ -28,8 +44,13 @@ JobSystem::JobSystem(int workerCount) {
 JobSystem::~JobSystem() {
     // Queued and running work finishes (it owns its buffers); completions are dropped.
     WaitAll();
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(HandOff());
     finished.clear();
+}
+
+std::mutex& JobSystem::HandOff() {
+    static std::mutex handOff;
+    return handOff;
 }
 
 JobSystem& JobSystem::Current() { return Engine::CurrentSystem<JobSystem>("jobs"); }
@@ -37,20 +58,23 @@ JobSystem& JobSystem::Current() { return Engine::CurrentSystem<JobSystem>("jobs"
 void JobSystem::Submit(const std::shared_ptr<detail::JobState>& state) {
     pending.fetch_add(1, std::memory_order_acq_rel);
     {
-        std::lock_guard lock(mutex);
-        queued.push_back(state);
+        std::lock_guard lock(HandOff());
+        Queue().push_back({this, state});
         ++inFlight;
     }
-    pool->arena.enqueue([this] { RunOne(); });
+    // One task per job; the task itself holds nothing (what it runs comes through the queue).
+    pool->arena.enqueue([] { RunNext(); });
 }
 
-void JobSystem::RunOne() {
-    std::shared_ptr<detail::JobState> state;
+void JobSystem::RunNext() {
+    QueuedJob job;
     {
-        std::lock_guard lock(mutex);
-        state = std::move(queued.front());
-        queued.pop_front();
+        std::lock_guard lock(HandOff());
+        if (Queue().empty()) return;
+        job = std::move(Queue().front());
+        Queue().pop_front();
     }
+    std::shared_ptr<detail::JobState>& state = job.state;
     if (!state->cancelled.load(std::memory_order_relaxed)) {
         try {
             state->work();
@@ -61,29 +85,30 @@ void JobSystem::RunOne() {
         }
     }
     state->work = nullptr;
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(HandOff());
+    JobSystem& system = *job.system;  // alive: its destructor waits for this job
     state->finished.store(true, std::memory_order_release);
-    finished.push_back(std::move(state));
-    --inFlight;
-    // Last touch of this system: once inFlight is 0 the destructor may run.
-    finishedSignal.notify_all();
+    system.finished.push_back(std::move(state));
+    --system.inFlight;
+    // Last touch of the system: once inFlight is 0 its destructor may run.
+    system.finishedSignal.notify_all();
 }
 
 void JobSystem::Wait(const JobHandle& job) {
     if (!job.state) return;
-    std::unique_lock lock(mutex);
+    std::unique_lock lock(HandOff());
     finishedSignal.wait(lock, [&] { return job.state->finished.load(std::memory_order_acquire); });
 }
 
 void JobSystem::WaitAll() {
-    std::unique_lock lock(mutex);
+    std::unique_lock lock(HandOff());
     finishedSignal.wait(lock, [&] { return inFlight == 0; });
 }
 
 void JobSystem::DeliverCompleted() {
     std::vector<std::shared_ptr<detail::JobState>> ready;
     {
-        std::lock_guard lock(mutex);
+        std::lock_guard lock(HandOff());
         ready.swap(finished);
     }
     for (auto& state : ready) {

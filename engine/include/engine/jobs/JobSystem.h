@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -96,14 +95,15 @@ public:
 private:
     struct Pool;
     void Submit(const std::shared_ptr<detail::JobState>& state);
-    void RunOne();
+    /// Runs the oldest queued job of any system (the pool's tasks carry no data of their own).
+    static void RunNext();
 
     int workers = 1;
-    // Every hand-off between threads goes through this mutex (so ThreadSanitizer sees it too);
-    // the pool only lends its threads.
-    std::mutex mutex;
+    /// Every hand-off between threads goes through this one mutex, shared by all job systems and
+    /// alive as long as the process, so a worker reaching a newly made system is ordered after its
+    /// construction in a way ThreadSanitizer sees too; the pool only lends its threads.
+    static std::mutex& HandOff();
     std::condition_variable finishedSignal;
-    std::deque<std::shared_ptr<detail::JobState>> queued;
     std::vector<std::shared_ptr<detail::JobState>> finished;
     int inFlight = 0;
     std::atomic<int> pending{0};
