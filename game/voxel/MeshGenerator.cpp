@@ -84,22 +84,6 @@ int ShadeBits(const VoxelGrid& g, const int p[3], int side) {
     return bits;
 }
 
-/// The visible face of frame voxel p on `side`, or false when it is not drawn (empty or covered).
-/// Same result as GetVoxelFace for drawn faces, without shading the covered ones.
-bool VisibleFace(const VoxelGrid& g, const int p[3], int side, float intensity, VoxelFace& face) {
-    const Voxel* v = g.Get(p[0], p[1], p[2]);
-    if (!v || !v->Active()) return false;
-    const SideInfo& s = kSides[side];
-    int n[3] = {p[0], p[1], p[2]};
-    n[s.normalAxis] += s.normalSign;
-    if (g.Solid(n[0], n[1], n[2])) return false;
-    face.Active = true;
-    face.Color = MeshGenerator::ColorToInt(v->Color);
-    face.Side = side;
-    face.VertShade = intensity > 0 ? ShadeBits(g, p, side) : 0;
-    return true;
-}
-
 /// Emits a rectangle with its smallest corner at `o` (voxel units), extent du along the face's
 /// first axis and dv along its second.
 void EmitRect(MeshBuffers& out, const int o[3], int du, int dv, int side, const VoxelFace& face,
@@ -113,6 +97,71 @@ void EmitRect(MeshBuffers& out, const int o[3], int du, int dv, int side, const 
     MeshGenerator::Quad(bl + stepU, bl + stepU + stepV, bl + stepV, bl, side, r.voxelSize, r.overlapAmount, face,
                         IsBackFace(side), r.selfShadeIntensity, out);
 }
+
+/// The chunk and a one-voxel border as flat arrays (solid flag and packed colour), read once per
+/// build so the meshers' many neighbour tests are plain loads at fixed offsets.
+struct Block {
+    int sx, sy, sz;
+    int stride[3];
+    std::vector<unsigned char> solid;
+    std::vector<int> colour;
+    // Per side: the offset of the neighbour in front, and of the three front-layer voxels of each corner.
+    int front[6];
+    int corner[6][4][3];
+
+    explicit Block(const MeshRequest& r) : sx(r.xSize + 2), sy(r.ySize + 2), sz(r.zSize + 2) {
+        stride[0] = 1;
+        stride[1] = sx;
+        stride[2] = sx * sy;
+        const size_t n = static_cast<size_t>(sx) * sy * sz;
+        solid.assign(n, 0);
+        colour.assign(n, 0);
+        size_t i = 0;
+        for (int z = -1; z <= r.zSize; ++z)
+            for (int y = -1; y <= r.ySize; ++y, i += sx) {
+                // Rows of x are contiguous in the grid: find the row's first voxel once.
+                const int fy = y + r.yOffset, fz = z + r.zOffset;
+                const int x0 = std::max(-1, -r.xOffset), x1 = std::min(r.xSize, r.voxels.ub0 - r.xOffset);
+                if (x0 > x1) continue;
+                const Voxel* first = r.voxels.Get(x0 + r.xOffset, fy, fz);
+                const Voxel* last = r.voxels.Get(x1 + r.xOffset, fy, fz);
+                const bool contiguous = first && last && last - first == x1 - x0;
+                for (int x = x0; x <= x1; ++x) {
+                    const Voxel* v = contiguous ? first + (x - x0) : r.voxels.Get(x + r.xOffset, fy, fz);
+                    if (!v) continue;
+                    solid[i + x + 1] = v->Active();
+                    colour[i + x + 1] = MeshGenerator::ColorToInt(v->Color);
+                }
+            }
+        for (int side = 0; side < 6; ++side) {
+            const SideInfo& s = kSides[side];
+            front[side] = s.normalSign * stride[s.normalAxis];
+            for (int c = 0; c < 4; ++c) {
+                const int a = s.corner[c][0] * stride[s.axisA], b = s.corner[c][1] * stride[s.axisB];
+                corner[side][c][0] = front[side] + a;
+                corner[side][c][1] = front[side] + b;
+                corner[side][c][2] = front[side] + a + b;
+            }
+        }
+    }
+    /// Chunk-local (x, y, z), which may lie on the border.
+    int Index(int x, int y, int z) const { return (x + 1) + stride[1] * (y + 1) + stride[2] * (z + 1); }
+    /// The drawn face of the voxel at `i` on `side`, as the face test gives it.
+    bool Face(int i, int side, float intensity, VoxelFace& face) const {
+        if (!solid[i] || solid[i + front[side]]) return false;
+        face.Active = true;
+        face.Color = colour[i];
+        face.Side = side;
+        int bits = 0;
+        if (intensity > 0)
+            for (int c = 0; c < 4; ++c) {
+                const int* o = corner[side][c];
+                if (solid[i + o[0]] | solid[i + o[1]] | solid[i + o[2]]) bits |= 1 << c;
+            }
+        face.VertShade = bits;
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -186,8 +235,8 @@ void MeshGenerator::Quad(const Vector3& topLeft, const Vector3& topRight, const 
 void MeshGenerator::GenerateGreedy(MeshBuffers& out, const MeshRequest& r) {
     out.Clear();
     const int dims[3] = {r.xSize, r.ySize, r.zSize};
-    const int offset[3] = {r.xOffset, r.yOffset, r.zOffset};
     if (dims[0] <= 0 || dims[1] <= 0 || dims[2] <= 0) return;
+    const Block block(r);
     // Side per axis for the back-face pass and the front-face pass.
     static constexpr int kPassSides[2][3] = {{WEST, BOTTOM, SOUTH}, {EAST, TOP, NORTH}};
     std::vector<VoxelFace> mask;
@@ -206,14 +255,14 @@ void MeshGenerator::GenerateGreedy(MeshBuffers& out, const MeshRequest& r) {
                 const int layer = backFace ? p + 1 : p;
                 bool any = false;
                 if (layer >= 0 && layer < dims[d]) {
-                    int pos[3];
-                    pos[d] = layer + offset[d];
+                    int pos[3] = {0, 0, 0};
+                    pos[d] = layer;
+                    const int rowStart = block.Index(pos[0], pos[1], pos[2]);
                     for (int j = 0; j < dv; ++j) {
-                        pos[v] = j + offset[v];
-                        for (int i = 0; i < du; ++i) {
-                            pos[u] = i + offset[u];
-                            size_t m = static_cast<size_t>(i) + static_cast<size_t>(du) * j;
-                            filled[m] = VisibleFace(r.voxels, pos, side, r.selfShadeIntensity, mask[m]);
+                        int cell = rowStart + j * block.stride[v];
+                        size_t m = static_cast<size_t>(du) * j;
+                        for (int i = 0; i < du; ++i, cell += block.stride[u], ++m) {
+                            filled[m] = block.Face(cell, side, r.selfShadeIntensity, mask[m]);
                             any |= filled[m] != 0;
                         }
                     }
@@ -252,20 +301,22 @@ void MeshGenerator::GenerateGreedy(MeshBuffers& out, const MeshRequest& r) {
 
 void MeshGenerator::GenerateCulled(MeshBuffers& out, const MeshRequest& r) {
     out.Clear();
+    if (r.xSize <= 0 || r.ySize <= 0 || r.zSize <= 0) return;
+    const Block block(r);
     VoxelFace face;
     for (int z = 0; z < r.zSize; ++z)
-        for (int y = 0; y < r.ySize; ++y)
-            for (int x = 0; x < r.xSize; ++x) {
-                int p[3] = {x + r.xOffset, y + r.yOffset, z + r.zOffset};
-                const Voxel* voxel = r.voxels.Get(p[0], p[1], p[2]);
-                if (!voxel || !voxel->Active()) continue;
+        for (int y = 0; y < r.ySize; ++y) {
+            int cell = block.Index(0, y, z);
+            for (int x = 0; x < r.xSize; ++x, ++cell) {
+                if (!block.solid[cell]) continue;
                 for (int side = 0; side < 6; ++side) {
-                    if (!VisibleFace(r.voxels, p, side, r.selfShadeIntensity, face)) continue;
+                    if (!block.Face(cell, side, r.selfShadeIntensity, face)) continue;
                     int o[3] = {x, y, z};
                     if (kSides[side].normalSign > 0) ++o[kSides[side].normalAxis];
                     EmitRect(out, o, 1, 1, side, face, r);
                 }
             }
+        }
 }
 
 }  // namespace game

@@ -2,15 +2,23 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <type_traits>
 #include <cstring>
 #include <memory>
 
 namespace game {
 
+// Records are copied straight into voxels: the record is the voxel's own layout.
+static_assert(sizeof(Voxel) == Voxel::BYTE_SIZE && std::is_trivially_copyable_v<Voxel>);
+static_assert(offsetof(Voxel, Value) == 1 && offsetof(Voxel, Color) == 2);
+
 namespace {
 
 constexpr int kGzipWindow = 15 + 16;  // deflate window with a gzip wrapper
+constexpr std::size_t kReusedBytes = 4u << 20;
 
 }  // namespace
 
@@ -79,14 +87,19 @@ VoxelFrameFormat::ReadStatus VoxelFrameFormat::Read(std::span<const std::uint8_t
         error = "no stored voxel bytes";
         return ReadStatus::Failed;
     }
-    // Filled by the stream; whatever it leaves is zeroed below, so no need to clear it first.
-    std::unique_ptr<std::uint8_t[]> scratch(new std::uint8_t[size]);
+    // Filled by the stream (whatever it leaves is zeroed below). Frames of common sizes reuse one
+    // buffer per thread; big ones get their own.
+    thread_local std::vector<std::uint8_t> reused;
+    std::vector<std::uint8_t> own;
+    std::vector<std::uint8_t>& buffer = size <= kReusedBytes ? reused : own;
+    if (buffer.size() < size) buffer.resize(size);
+    std::uint8_t* scratch = buffer.data();
     z_stream zs{};
     if (inflateInit2(&zs, kGzipWindow) != Z_OK) {
         error = "cannot start the decompressor";
         return ReadStatus::Failed;
     }
-    zs.next_out = scratch.get();
+    zs.next_out = scratch;
     zs.avail_out = static_cast<uInt>(size);
     std::size_t offered = 0;
     int rc = Z_OK;
@@ -98,10 +111,12 @@ VoxelFrameFormat::ReadStatus VoxelFrameFormat::Read(std::span<const std::uint8_t
             zs.avail_in = static_cast<uInt>(piece);
             offered += piece;
         }
-        rc = inflate(&zs, Z_NO_FLUSH);
+        // Finishing in one call once all input is in lets zlib skip keeping its window.
+        rc = inflate(&zs, offered == bytes.size() ? Z_FINISH : Z_NO_FLUSH);
         if (rc != Z_OK) break;
     }
     std::size_t produced = size - zs.avail_out;
+    const char* message = zs.msg;
     inflateEnd(&zs);
 
     ReadStatus status;
@@ -110,21 +125,30 @@ VoxelFrameFormat::ReadStatus VoxelFrameFormat::Read(std::span<const std::uint8_t
     } else if (rc == Z_STREAM_END || (rc == Z_BUF_ERROR && produced > 0)) {
         status = ReadStatus::Partial;  // a clean end, or the bytes ran out mid-stream
     } else {
-        error = std::string("decompression failed: ") + (zs.msg ? zs.msg : "no data") + " (" + std::to_string(rc) + ")";
+        error = std::string("decompression failed: ") + (message ? message : "no data") + " (" + std::to_string(rc) + ")";
         return ReadStatus::Failed;
     }
 
-    if (produced < size) std::memset(scratch.get() + produced, 0, size - produced);
-    std::vector<Voxel> voxels(size / Voxel::BYTE_SIZE);
-    const std::uint8_t* p = scratch.get();
-    const std::size_t strideZ = static_cast<std::size_t>(x) * y;
-    for (int i = 0; i < x; ++i)
-        for (int j = 0; j < y; ++j) {
-            Voxel* column = voxels.data() + i + static_cast<std::size_t>(x) * j;
-            for (int k = 0; k < z; ++k, p += Voxel::BYTE_SIZE)
-                column[strideZ * k] = Voxel(static_cast<VoxelState>(p[0]), p[1], engine::Color32(p[2], p[3], p[4], p[5]));
+    if (produced < size) std::memset(scratch + produced, 0, size - produced);
+    // Decided: the voxels are replaced now. The transpose runs in tiles of eight z values, so the
+    // rows it writes (a frame's planes apart) stay in cache while the x loop passes over them.
+    out.resize(size / Voxel::BYTE_SIZE);
+    constexpr int kTile = 8;
+    const std::size_t runBytes = static_cast<std::size_t>(z) * Voxel::BYTE_SIZE;
+    const std::size_t xBytes = static_cast<std::size_t>(y) * runBytes;
+    const std::size_t plane = static_cast<std::size_t>(x) * y;
+    for (int j = 0; j < y; ++j)
+        for (int k0 = 0; k0 < z; k0 += kTile) {
+            const int k1 = std::min(z, k0 + kTile);
+            Voxel* column = out.data() + static_cast<std::size_t>(x) * j + plane * k0;
+            const std::uint8_t* source = scratch + j * runBytes + static_cast<std::size_t>(k0) * Voxel::BYTE_SIZE;
+            for (int i = 0; i < x; ++i, source += xBytes) {
+                const std::uint8_t* p = source;
+                Voxel* v = column + i;
+                for (int k = k0; k < k1; ++k, p += Voxel::BYTE_SIZE, v += plane)
+                    std::memcpy(static_cast<void*>(v), p, Voxel::BYTE_SIZE);
+            }
         }
-    out.swap(voxels);
     return status;
 }
 
