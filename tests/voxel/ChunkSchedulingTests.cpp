@@ -65,6 +65,22 @@ TEST_F(ChunkSchedulingTest, AnEditInPlayIsMeshedOnAWorkerAndUploadedOnALaterFram
     EXPECT_EQ(mesh->indexFormat(), engine::IndexFormat::UInt32);
 }
 
+TEST_F(ChunkSchedulingTest, AChunkPastSixtyFiveThousandVerticesUploadsWhole) {
+    Volume* volume = MakeVolume({.chunkX = 32, .chunkY = 32, .chunkZ = 32, .mode = game::MeshingMode::Culled});
+    Frame* frame = volume->GetCurrentFrame();
+    for (int z = 0; z < 32; ++z)
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if ((x + y + z) % 2 == 0) frame->SetVoxelAtArrayPosition(x, y, z, Solid());
+    frame->UpdateAllChunks();
+    Chunk* chunk = frame->ChunkAt(0, 0, 0);
+    EXPECT_EQ(Vertices(chunk), 16384 * 24);
+    engine::Mesh* mesh = chunk->mf->sharedMesh.get();
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->GetTriangles(0).size(), 16384u * 36);
+    EXPECT_FALSE(log->Contains("Mesh."));
+}
+
 TEST_F(ChunkSchedulingTest, AnEditDuringARunningBuildIsNotLost) {
     Volume* volume = MakeVolume();
     Chunk* chunk = volume->GetCurrentFrame()->ChunkAt(0, 0, 0);
