@@ -17,6 +17,7 @@
 #include "game/flow/FlowTypes.h"
 #include "game/online/OnlineTypes.h"
 #include "game/player/PlayerTypes.h"
+#include "game/voxel/VoxelTypes.h"
 #include "platform/touch/TouchTypes.h"
 
 namespace vantrel {
@@ -44,6 +45,7 @@ int RunGame(const AppOptions& options) {
     game::RegisterEnemyTypes(registry);
     game::RegisterFlowTypes(registry);
     game::RegisterOnlineTypes(registry);
+    game::RegisterVoxelTypes(registry);
 
     engine::Engine engine;
     // Input (whose BeforeUpdate runs Input::BeginFrame), scene loading, physics and the rest.
