@@ -69,7 +69,9 @@ void FPSPlayer::ApplyDamage(int damage) {
     // Armour takes its share before the fatal test, so a hit it makes survivable opens no popup.
     float taken = static_cast<float>(damage) * (1.0f - 0.33f * static_cast<float>(PowerUp::armor));
     IPlayerHud* hud = managerUI.get();
-    if (hitPoints - taken <= 0.0f) {
+    // Below 1 the walker counts the player as down, so any hit that leaves less is fatal: no player
+    // is left between 0 and 1 without the popup and without control.
+    if (hitPoints - taken < 1.0f) {
         engine::Log::Info("COUNT!!!!!!!!!!!!!!!!!: " + engine::Fmt::Arg(hud ? hud->AdsCount() : 0), this);
         engine::GameObject* saveMe = hud ? hud->SaveMe() : nullptr;
         if (saveMe)
@@ -80,8 +82,7 @@ void FPSPlayer::ApplyDamage(int damage) {
     }
     if (hitPoints < 1.0f) return;
     timeLastDamaged = engine::Time::time();
-    // A fatal hit leaves the player at 0, so that a revive always gives a living player.
-    hitPoints = Mathf::Max(0.0f, hitPoints - taken);
+    hitPoints -= taken;
     ShowHealth();
     ShowBlood();
     PainSound(damage);
@@ -166,6 +167,14 @@ void FPSPlayer::ReturnToStart() {
         kick->Respawn();
     else
         engine::Log::Error("FPSPlayer: no CameraKick in the locator; the camera stays where it was", this);
+}
+
+void FPSPlayer::Revive(int invencibilityTime, bool returnToStart) {
+    if (returnToStart) ReturnToStart();
+    ReenableCamera();
+    // The hit may have left the health far below 0; a revived player always lives.
+    HealPlayer(Mathf::Max(100.0f, 100.0f - hitPoints));
+    setInvencibilityTimer(invencibilityTime);
 }
 
 void FPSPlayer::ReenableCamera() {

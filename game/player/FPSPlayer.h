@@ -36,7 +36,7 @@ class FPSPlayer : public engine::MonoBehaviour {
     VANTREL_TYPE(FPSPlayer, engine::MonoBehaviour)
 
     // Health.
-    /// Current health; a fatal hit leaves it at 0.
+    /// Current health; below 1 the player is down (a fatal hit may leave it below 0).
     float hitPoints = 100.0f;
     /// Ceiling of the healing pickups, food and drink; healing itself does not clamp.
     float maximumHitPoints = 200.0f;
@@ -132,6 +132,9 @@ class FPSPlayer : public engine::MonoBehaviour {
     void ReturnToStart();
     void ReenableCamera();
     void setInvencibilityTimer(int invencibilityTime);
+    /// The save-me revive: back to the start when the player fell out of the level, the look on,
+    /// 100 health added but at least 100 in all, and invulnerability for `invencibilityTime` s.
+    void Revive(int invencibilityTime, bool returnToStart = false);
     void Respawn();
     void UpdateHunger(float hungerAmt);
     void UpdateThirst(float thirstAmt);

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/time/Time.h"
+#include "game/core/Data.h"
 #include "game/player/BloodController.h"
 #include "game/player/ElevatorCrushCollider.h"
 #include "game/player/FPSPlayer.h"
@@ -82,7 +83,7 @@ TEST_F(HealthTest, ArmourTakesAThirdOffEveryHit) {
     EXPECT_EQ(Text(), "HP: 80");
 }
 
-TEST_F(HealthTest, AFatalHitOpensTheSaveMePopupAndLeavesZero) {
+TEST_F(HealthTest, AHitLeavingLessThanOneOpensTheSaveMePopup) {
     Ready();
     struct Case {
         const char* what;
@@ -92,9 +93,11 @@ TEST_F(HealthTest, AFatalHitOpensTheSaveMePopupAndLeavesZero) {
         bool popup;
         float after;
     } cases[] = {{"20 and 20", 20, 20, 0, true, 0},
-                 {"overkill stops at 0", 20, 50, 0, true, 0},
+                 {"exactly 1 left", 20, 19, 0, false, 1},
+                 {"overkill goes below 0", 20, 50, 0, true, -30},
                  {"armour makes it survivable", 20, 25, 1, false, 20 - 25 * 0.67f},
-                 {"armour not enough", 20, 40, 1, true, 0}};
+                 {"armour leaves less than 1", 20, 29, 1, true, 20 - 29 * 0.67f},
+                 {"armour not enough", 20, 40, 1, true, 20 - 40 * 0.67f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         rig.hud->saveMe->SetActive(false);
@@ -111,10 +114,29 @@ TEST_F(HealthTest, AFatalHitOpensTheSaveMePopupAndLeavesZero) {
     Player().ApplyDamage(20);
     EXPECT_EQ(Text(), "HP: 0");
     EXPECT_EQ(rig.hud->healthText->color, Color::red());
-    // The revive gives a living player.
-    Player().HealPlayer(100.0f);
-    Player().setInvencibilityTimer(3);
-    EXPECT_FLOAT_EQ(Player().hitPoints, 100.0f);
+}
+
+TEST_F(HealthTest, TheReviveAlwaysGivesALivingPlayer) {
+    Ready();
+    struct Case {
+        float left;
+        float after;
+    } cases[] = {{-30, 100}, {-250, 100}, {0, 100}, {0.5f, 100.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        rig.hud->shieldTexts.clear();
+        Player().hitPoints = c.left;
+        Player().Revive(3);
+        EXPECT_FLOAT_EQ(Player().hitPoints, c.after);
+        EXPECT_EQ(Text(), "HP: " + std::to_string(static_cast<int>(c.after)));
+        EXPECT_TRUE(Player().invencibilityActive);
+        EXPECT_EQ(rig.hud->shieldTexts, std::vector<std::string>{"3"});
+    }
+    // A player who fell out of the level is put back at the start.
+    rig.body->SetPosition({0, -40, 0});
+    Player().hitPoints = -5;
+    Player().Revive(3, true);
+    EXPECT_NEAR(rig.player->transform()->position().y, game::Data::PlayerSpawnPoint().y, 1e-4f);
 }
 
 TEST_F(HealthTest, APlayerAlreadyDownOnlyReopensThePopup) {
@@ -215,7 +237,7 @@ TEST_F(HealthTest, TheCrushVolumeKillsOnce) {
     volume->SetActive(true);
     Step(2);
     EXPECT_TRUE(crush->fxPlayed);
-    EXPECT_FLOAT_EQ(Player().hitPoints, 0.0f);
+    EXPECT_FLOAT_EQ(Player().hitPoints, 150.0f - 201.0f);
     EXPECT_TRUE(rig.hud->saveMe->activeSelf());
     Player().hitPoints = 100.0f;
     volume->SetActive(false);
