@@ -9,6 +9,8 @@
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/Data.h"
@@ -205,19 +207,32 @@ engine::Routine FPSPlayer::resetInvencibility(int invencibilityTime) {
     }
 }
 
-void FPSPlayer::SpawnLevelFade() {
+bool FPSPlayer::SpawnLevelFade() {
     engine::GameObject* fadeTemplate = levelLoadFadeObj.Alive();
     if (!fadeTemplate) {
-        engine::Log::Error("FPSPlayer: levelLoadFadeObj is not set; the level is not reloaded", this);
-        return;
+        missing.Error("FPSPlayer: levelLoadFadeObj is not set; the level is reloaded without a fade", this);
+        return ReloadLevel();
     }
     engine::GameObject* fade = engine::GameObject::Instantiate(fadeTemplate);
     ILevelFade* fader = fade ? fade->GetComponentInChildren<ILevelFade>() : nullptr;
     if (!fader) {
-        engine::Log::Error("FPSPlayer: the level fade object has no fade; the level is not reloaded", this);
-        return;
+        missing.Error("FPSPlayer: the level fade object has no fade; the level is reloaded without one",
+                      this);
+        return ReloadLevel();
     }
     fader->FadeAndLoadLevel(engine::Color::black(), 2.0f, false);
+    return true;
+}
+
+bool FPSPlayer::ReloadLevel() {
+    std::string level = engine::SceneManager::GetActiveScene().name();
+    if (engine::SceneManager::GetBuildIndexByScenePath(level) < 0) {
+        missing.Error("FPSPlayer: the level '" + level + "' is not in the build list and cannot be reloaded",
+                      this);
+        return false;
+    }
+    engine::SceneManager::LoadScene(level);
+    return true;
 }
 
 void FPSPlayer::Respawn() {

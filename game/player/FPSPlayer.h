@@ -169,7 +169,10 @@ private:
     void PainSound(int damage);
     void DamageKick(int damage);
     void RegenerateAndStarve();
-    void SpawnLevelFade();
+    /// Starts the fade that reloads the level, or reloads it at once without a fade; false when
+    /// the level cannot be reloaded.
+    bool SpawnLevelFade();
+    bool ReloadLevel();
     void PlayAtCamera(engine::AudioClip* clip, float volume = 1.0f);
     void PlayOnPlayer(engine::AudioClip* clip);
     engine::Routine SlowMoRoutine();
