@@ -203,6 +203,8 @@ private:
     /// The movement input: the intents from the keys, the stick's own vector on the touch screen.
     static engine::Vector2 MoveInput(const InputControl& in);
     void UpdateInputs(const InputControl& in, float dt);
+    /// How far the stair assist lifts the body: to the top of the step met, at most `stairHeight`.
+    float StairLift() const;
     void UpdateGrounded(const InputControl& in, float dt);
     bool UpdateSprint(const InputControl& in, float dt);
     void UpdateSpeeds(bool running, float dt);

@@ -98,7 +98,7 @@ void FPSRigidBodyWalker::UpdateInputs(const InputControl& in, float dt) {
             inputY = 0.0f;
             isStair = false;
             float groundSpeed = MovementComponent ? MovementComponent->speed : 0.0f;
-            SetPosition(position() + Vector3(0.0f, stairHeight, 0.0f) +
+            SetPosition(position() + Vector3(0.0f, StairLift(), 0.0f) +
                         transform()->forward() * (forwardCollision.vertical() * groundSpeed * dt));
         }
     }
@@ -109,6 +109,16 @@ void FPSRigidBodyWalker::UpdateInputs(const InputControl& in, float dt) {
         inputX = move.x;
     inputXSmoothed = Mathf::Lerp(inputXSmoothed, inputX, dt * InputXLerpSpeed);
     inputYSmoothed = Mathf::Lerp(inputYSmoothed, inputY, dt * InputYLerpSpeed);
+}
+
+float FPSRigidBodyWalker::StairLift() const {
+    // Up onto the step the probe met and no higher: a full rise every step would throw the player
+    // far above a kerb.
+    engine::RaycastHit hit;
+    if (!engine::Physics::Linecast(forwardCollision.stepLineStart, forwardCollision.stepLineEnd, hit,
+                                   forwardCollision.layerMask.value))
+        return 0.0f;
+    return Mathf::Clamp(hit.point.y - CapsuleBottom(), 0.0f, stairHeight);
 }
 
 void FPSRigidBodyWalker::UpdateGrounded(const InputControl& in, float dt) {

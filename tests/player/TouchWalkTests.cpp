@@ -94,4 +94,17 @@ TEST_F(TouchWalkTest, WithoutTheWalkersBrakeTheStickStillStopsAtItsSpeed) {
     }
 }
 
+TEST_F(TouchWalkTest, TheStairAssistLiftsOntoAKerbAndNoHigher) {
+    Box("Kerb", {0, 0.15f, 6.0f}, {10, 0.3f, 10});  // from 0.5 m ahead of the capsule on
+    Push(0, 1);
+    float highestFeet = 0.0f;
+    for (int i = 0; i < 100; ++i) {
+        Step();
+        highestFeet = std::max(highestFeet, rig.capsule->bounds().min().y);
+    }
+    EXPECT_LT(highestFeet, 0.3f + 0.05f);
+    EXPECT_NEAR(rig.capsule->bounds().min().y, 0.3f, 0.05f) << "up on the kerb";
+    EXPECT_GT(rig.player->transform()->position().z, 1.5f);
+}
+
 }  // namespace
