@@ -1,6 +1,7 @@
 #include "engine/EngineSetup.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/imgui/GUISystem.h"
 #include "engine/nav/NavMeshSystem.h"
 #include "engine/particles/ParticleSimulation.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/video/VideoPlayer.h"
 
 namespace engine {
 
@@ -26,6 +28,8 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterParticleTypes(registry);
     RegisterRenderTypes(registry);
     RegisterUITypes(registry);
+    RegisterGUITypes(registry);
+    RegisterVideoTypes(registry);
 }
 
 void InstallEngineSystems(Engine& engine) {
@@ -38,6 +42,8 @@ void InstallEngineSystems(Engine& engine) {
     InstallAudio(engine);
     InstallParticles(engine);
     InstallRender(engine);
+    InstallGUI(engine);
+    InstallVideo(engine);
 }
 
 }  // namespace engine

@@ -4,14 +4,23 @@
 
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/AssetStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/ToggleGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
+
+namespace detail {
+Object* LoadFont(const std::string& name);
+}
 
 namespace {
 
@@ -26,6 +35,7 @@ struct Candidate {
 
 void CollectGraphics(GameObject* g, int sortingOrder, int& index, std::vector<Candidate>& out) {
     if (!g->activeInHierarchy()) return;
+    if (GraphicRaycaster* r = g->GetComponent<GraphicRaycaster>(); r && !r->enabled()) return;
     if (Canvas* c = g->GetComponent<Canvas>(); c && c->enabled() && c->overrideSorting) sortingOrder = c->sortingOrder;
     for (auto* graphic : g->GetComponents<Graphic>())
         if (graphic->enabled()) out.push_back({graphic, sortingOrder, index++});
@@ -205,6 +215,11 @@ void RegisterUITypes(TypeRegistry& r) {
     r.Register<Toggle>();
     r.Register<Slider>();
     r.Register<InputField>();
+    r.Register<ToggleGroup>();
+    r.Register<Outline>();
+    r.Register<GraphicRaycaster>();
+    r.Register<Font>();
+    AssetStore::RegisterLoader(Font::StaticType(), detail::LoadFont);
 }
 
 }  // namespace engine

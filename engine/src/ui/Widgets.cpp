@@ -7,8 +7,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/ToggleGroup.h"
 
 namespace engine {
 
@@ -46,6 +49,16 @@ void Text::Describe(TypeBuilder<Text>& t) {
         .Field("supportRichText", &Text::supportRichText);
 }
 
+void Outline::Describe(TypeBuilder<Outline>& t) {
+    t.Field("effectColor", &Outline::effectColor)
+        .Field("effectDistance", &Outline::effectDistance)
+        .Field("useGraphicAlpha", &Outline::useGraphicAlpha);
+}
+
+void GraphicRaycaster::Describe(TypeBuilder<GraphicRaycaster>& t) {
+    t.Field("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics);
+}
+
 void Selectable::Describe(TypeBuilder<Selectable>& t) {
     t.Field("interactable", &Selectable::interactable).Field("targetGraphic", &Selectable::targetGraphic);
 }
@@ -57,21 +70,107 @@ void Button::Press() {
 
 void Button::Describe(TypeBuilder<Button>& t) { t.Field("onClick", &Button::onClick).Method("Press", &Button::Press); }
 
-void Toggle::SetIsOn(bool value) {
-    if (on == value) return;
+void Toggle::SetIsOn(bool value) { Set(value, true); }
+void Toggle::SetIsOnWithoutNotify(bool value) { Set(value, false); }
+
+void Toggle::Set(bool value, bool notify) {
+    bool before = on;
     on = value;
+    ToggleGroup* g = group();
+    if (g && g->IsActiveAndEnabled() && IsActiveAndEnabled()) {
+        if (on || (!g->AnyTogglesOn() && !g->allowSwitchOff)) {
+            on = true;
+            g->NotifyToggleOn(this, notify);
+        }
+    }
     if (Object::IsAlive(graphic.get())) graphic->SetEnabled(on);
-    onValueChanged.Invoke(on);
+    if (notify && on != before) onValueChanged.Invoke(on);
 }
 
-void Toggle::SetIsOnWithoutNotify(bool value) {
-    on = value;
-    if (Object::IsAlive(graphic.get())) graphic->SetEnabled(on);
+void Toggle::SetGroup(ToggleGroup* newGroup) {
+    if (ToggleGroup* old = group(); old && old != newGroup) old->UnregisterToggle(this);
+    toggleGroup = newGroup;
+    if (newGroup && IsActiveAndEnabled()) {
+        newGroup->RegisterToggle(this);
+        if (on) newGroup->NotifyToggleOn(this);
+    }
+}
+
+void Toggle::OnEnable() {
+    if (ToggleGroup* g = group()) g->RegisterToggle(this);
+}
+
+void Toggle::OnDisable() {
+    if (ToggleGroup* g = group()) g->UnregisterToggle(this);
 }
 
 void Toggle::Describe(TypeBuilder<Toggle>& t) {
-    t.Field("isOn", &Toggle::on).Field("graphic", &Toggle::graphic).Field("onValueChanged", &Toggle::onValueChanged);
+    t.Field("isOn", &Toggle::on)
+        .Field("graphic", &Toggle::graphic)
+        .Field("group", &Toggle::toggleGroup)
+        .Field("onValueChanged", &Toggle::onValueChanged);
 }
+
+void ToggleGroup::RegisterToggle(Toggle* toggle) {
+    for (auto& t : toggles)
+        if (t.get() == toggle) return;
+    toggles.emplace_back(toggle);
+}
+
+void ToggleGroup::UnregisterToggle(Toggle* toggle) {
+    std::erase_if(toggles, [&](const Ref<Toggle>& t) { return !t.get() || t.get() == toggle; });
+}
+
+std::vector<Toggle*> ToggleGroup::Live() const {
+    std::vector<Toggle*> out;
+    for (auto& t : toggles)
+        if (Toggle* live = t.Alive()) out.push_back(live);
+    return out;
+}
+
+void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify) {
+    for (Toggle* t : Live()) {
+        if (t == toggle) continue;
+        if (notify) t->SetIsOn(false);
+        else t->SetIsOnWithoutNotify(false);
+    }
+}
+
+bool ToggleGroup::AnyTogglesOn() const {
+    for (Toggle* t : Live())
+        if (t->isOn()) return true;
+    return false;
+}
+
+std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
+    std::vector<Toggle*> out;
+    for (Toggle* t : Live())
+        if (t->isOn()) out.push_back(t);
+    return out;
+}
+
+void ToggleGroup::SetAllTogglesOff(bool notify) {
+    bool allow = allowSwitchOff;
+    allowSwitchOff = true;
+    for (Toggle* t : Live()) {
+        if (notify) t->SetIsOn(false);
+        else t->SetIsOnWithoutNotify(false);
+    }
+    allowSwitchOff = allow;
+}
+
+void ToggleGroup::EnsureValidState() {
+    std::vector<Toggle*> all = Live();
+    if (all.empty()) return;
+    std::vector<Toggle*> onNow = ActiveToggles();
+    if (onNow.empty()) {
+        if (!allowSwitchOff) all.front()->SetIsOn(true);
+        return;
+    }
+    if (onNow.size() > 1) NotifyToggleOn(onNow.front());
+}
+
+void ToggleGroup::Describe(TypeBuilder<ToggleGroup>& t) { t.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff); }
 
 float Slider::Clean(float v) const {
     float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);

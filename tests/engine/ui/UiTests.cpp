@@ -12,6 +12,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/ToggleGroup.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -173,6 +175,83 @@ TEST_F(UiTest, ToggleAndInputFieldNotifyOnChangeOnly) {
     EXPECT_EQ(field->text(), "h\xC3\xA9ll");
     field->EndEdit();
     EXPECT_EQ(ended, "h\xC3\xA9ll");
+}
+
+TEST_F(UiTest, ToggleGroupKeepsOneOnUnlessSwitchOffIsAllowed) {
+    auto* group = canvasObject->AddComponent<ToggleGroup>();
+    Toggle* easy = Widget<Toggle>("Easy", {100, 100}, {40, 40});
+    Toggle* normal = Widget<Toggle>("Normal", {200, 100}, {40, 40});
+    Toggle* hard = Widget<Toggle>("Hard", {300, 100}, {40, 40});
+    std::vector<std::string> events;
+    for (Toggle* t : {easy, normal, hard}) {
+        t->SetGroup(group);
+        t->onValueChanged.AddListener([&events, t](bool on) { events.push_back(t->gameObject()->name + (on ? "+" : "-")); });
+    }
+    // Joining while on turned the earlier ones off: the last one joined is the one on.
+    EXPECT_FALSE(easy->isOn());
+    EXPECT_FALSE(normal->isOn());
+    EXPECT_TRUE(hard->isOn());
+    Step();
+
+    events.clear();
+    Click({100, 100});
+    EXPECT_EQ(events, (std::vector<std::string>{"Hard-", "Easy+"}));
+    EXPECT_EQ(group->ActiveToggles(), std::vector<Toggle*>{easy});
+    // Clicking the one that is on cannot leave the group empty...
+    events.clear();
+    Click({100, 100});
+    EXPECT_TRUE(easy->isOn());
+    EXPECT_TRUE(events.empty());
+    // ...unless the group allows it.
+    group->allowSwitchOff = true;
+    Click({100, 100});
+    EXPECT_FALSE(group->AnyTogglesOn());
+    EXPECT_EQ(events, std::vector<std::string>{"Easy-"});
+    // A toggle outside any group is free again.
+    easy->SetGroup(nullptr);
+    normal->SetIsOn(true);
+    easy->SetIsOn(true);
+    EXPECT_TRUE(normal->isOn());
+    EXPECT_TRUE(easy->isOn());
+}
+
+TEST_F(UiTest, ToggleGroupTurnsTheFirstOnAtStartWhenNoneIs) {
+    auto* group = canvasObject->AddComponent<ToggleGroup>();
+    Toggle* a = Widget<Toggle>("A", {100, 100}, {40, 40});
+    Toggle* b = Widget<Toggle>("B", {200, 100}, {40, 40});
+    a->SetIsOnWithoutNotify(false);
+    b->SetIsOnWithoutNotify(false);
+    a->SetGroup(group);
+    b->SetGroup(group);
+    Step();
+    EXPECT_TRUE(a->isOn());
+    EXPECT_FALSE(b->isOn());
+}
+
+TEST_F(UiTest, DisabledRaycasterLetsThePointerThroughItsCanvas) {
+    int below = 0;
+    auto* button = Widget<Button>("Below", {400, 300}, {200, 200});
+    button->onClick.AddListener([&] { ++below; });
+    // A full-screen overlay canvas drawn above the button, as a fader is.
+    GameObject* fader = Make("Fader");
+    fader->AddComponent<RectTransform>();
+    auto* canvas = fader->AddComponent<Canvas>();
+    canvas->sortingOrder = 10;
+    auto* raycaster = fader->AddComponent<GraphicRaycaster>();
+    GameObject* image = Make("Image");
+    image->transform()->SetParent(fader->transform(), false);
+    auto* rt = image->AddComponent<RectTransform>();
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    rt->sizeDelta = {0, 0};
+    image->AddComponent<Image>();
+    Step();
+    Click({400, 300});
+    EXPECT_EQ(below, 0);
+    EXPECT_TRUE(EventSystem::IsPointerOverGameObject());
+    raycaster->SetEnabled(false);
+    Click({400, 300});
+    EXPECT_EQ(below, 1);
 }
 
 }  // namespace

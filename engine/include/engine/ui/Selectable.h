@@ -55,6 +55,8 @@ class Button : public Selectable {
     static void Describe(TypeBuilder<Button>& t);
 };
 
+class ToggleGroup;
+
 class Toggle : public Selectable {
     VANTREL_TYPE(Toggle, Selectable)
 
@@ -62,17 +64,27 @@ class Toggle : public Selectable {
     Ref<Graphic> graphic;
 
     bool isOn() const { return on; }
-    /// Fires onValueChanged when the value changes.
+    /// Fires onValueChanged when the value changes. In an enabled group, turning on turns the
+    /// group's others off first; turning the group's last one off is refused unless the group
+    /// allows it.
     void SetIsOn(bool value);
     void SetIsOnWithoutNotify(bool value);
     void OnPointerClick(const PointerEventData&) override {
         if (IsInteractable()) SetIsOn(!on);
     }
 
+    ToggleGroup* group() const { return toggleGroup.Alive(); }
+    /// Leaves the old group and joins the new one (none: no group).
+    void SetGroup(ToggleGroup* group);
+
     static void Describe(TypeBuilder<Toggle>& t);
 
 private:
+    void Set(bool value, bool notify);
+    void OnEnable() override;
+    void OnDisable() override;
     bool on = true;
+    Ref<ToggleGroup> toggleGroup;
 };
 
 class Slider : public Selectable {
