@@ -2,6 +2,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/imgui/GUISystem.h"
+#include "engine/imgui/GUITexture.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/time/Time.h"
 #include "game/core/Data.h"
@@ -9,6 +12,7 @@
 #include "game/player/ElevatorCrushCollider.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/FPSRigidBodyWalker.h"
+#include "game/player/PainFade.h"
 #include "game/weapons/PowerUp.h"
 #include "player/PlayerRig.h"
 
@@ -244,6 +248,50 @@ TEST_F(HealthTest, TheCrushVolumeKillsOnce) {
     volume->SetActive(true);
     Step(2);
     EXPECT_FLOAT_EQ(Player().hitPoints, 100.0f);
+}
+
+/// The health side's immediate-mode parts, on an 800 x 600 screen.
+class HealthGuiTest : public HealthTest {
+protected:
+    HealthGuiTest() {
+        engine::Screen::SetResolution(800, 600);
+        engine::InstallGUI(*engine);
+    }
+    ~HealthGuiTest() override { engine::Screen::Reset(); }
+    const engine::GUISystem& Gui() { return engine::GUISystem::Current(); }
+    void Click(const engine::GUIDrawItem* button) {
+        ASSERT_NE(button, nullptr);
+        engine::GUISystem::InjectClick(button->rect.center());
+        Step();
+    }
+};
+
+TEST_F(HealthGuiTest, PainFadeFadesAColouredScreenOutAndRemovesIt) {
+    Ready();
+    auto* fader = Make("Fader")->AddComponent<game::PainFade>();
+    engine::Ref<engine::Texture2D> texture = engine::Texture2D::Create(1, 1);
+    struct Case {
+        float alpha;
+        float start;
+    } cases[] = {{0.8f, 0.8f}, {1.5f, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alpha);
+        fader->FadeIn(engine::Color(1, 0, 0, c.alpha), texture, 1.0f);
+        engine::Ref<engine::GameObject> fade = fader->painFadeObj;
+        ASSERT_TRUE(fade);
+        EXPECT_EQ(fade->layer, 14);
+        engine::Color painted = texture->GetPixel(0, 0);
+        EXPECT_NEAR(painted.r, 1.0f, 0.01f);
+        EXPECT_NEAR(painted.g, 0.0f, 0.01f);
+        auto* screen = fade->GetComponent<engine::GUITexture>();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->GetScreenRect(), engine::Rect(0, 0, 800, 600)) << "the whole screen";
+        EXPECT_FLOAT_EQ(screen->color.a, c.start);
+        RunFor(0.5f);
+        EXPECT_NEAR(screen->color.a, c.start * 0.5f, 0.03f);
+        RunFor(0.6f);
+        EXPECT_FALSE(fade) << "gone once faded";
+    }
 }
 
 }  // namespace
