@@ -5,6 +5,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/imgui/GUI.h"
+#include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
@@ -270,6 +272,29 @@ void FPSPlayer::UpdateThirst(float thirstAmt) {
     lastThirstTime = engine::Time::time();
 }
 
+// The dialog of a player starved to death. It stays up until answered (a dialog of one frame could
+// never be answered); "Yes" does nothing, "No" dies.
+void FPSPlayer::OnGUI() {
+    if (!starvedDialog) return;
+    if (hitPoints >= 1.0f) {
+        starvedDialog = false;  // healed in the meantime
+        return;
+    }
+    float w = static_cast<float>(engine::Screen::width());
+    float h = static_cast<float>(engine::Screen::height());
+    auto at = [&](float x, float y, float width, float height) {
+        return engine::Rect(x * w, y * h, width * w, height * h);
+    };
+    engine::GUI::Label(at(0.25f, 0.2f, 0.5f, 0.11f), "You just died", GameStyle);
+    engine::GUI::Label(at(0.25f, 0.35f, 0.5f, 0.11f),
+                       "Want to earn Health by watching an awesome Video Game Trailer?", GameStyle);
+    engine::GUI::Button(at(0.2f, 0.65f, 0.1f, 0.11f), "Yes", GameStyle);
+    if (engine::GUI::Button(at(0.55f, 0.65f, 0.1f, 0.11f), "No", GameStyle)) {
+        starvedDialog = false;
+        gameObject()->SendMessage("Die");
+    }
+}
+
 void FPSPlayer::RegenerateAndStarve() {
     float now = engine::Time::time();
     if (regenerateHealth && hitPoints < maxRegenHealth && now > timeLastDamaged + healthRegenDelay)
@@ -281,6 +306,7 @@ void FPSPlayer::RegenerateAndStarve() {
             HealPlayer(starveAmt);
             ShowBlood();
             timeLastDamaged = lastStarveTime = now;
+            if (hitPoints < 1.0f) starvedDialog = true;
         }
     }
     if (usePlayerThirst) {

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
+#include "engine/imgui/GUIStyle.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -80,6 +81,10 @@ class FPSPlayer : public engine::MonoBehaviour {
     float lastHungerTime = 0.0f, lastStarveTime = 0.0f, lastThirstTime = 0.0f, lastThirstDamTime = 0.0f;
     engine::Ref<engine::GameObject> hungerGuiObj, thirstGuiObj;
     engine::Ref<engine::GameObject> hungerGuiObjInstance, thirstGuiObjInstance;
+    /// Style of the starvation dialog.
+    engine::GUIStyle GameStyle;
+    /// Starvation has brought the player down; the dialog shows until he answers "No".
+    bool starvedDialog = false;
 
     // Frame logic.
     engine::Ref<LaunchController> launchController;
@@ -162,6 +167,7 @@ private:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    void OnGUI() override;
 
     // Health side.
     void ShowHealth();

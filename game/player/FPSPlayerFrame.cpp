@@ -433,6 +433,7 @@ void FPSPlayer::Describe(engine::TypeBuilder<FPSPlayer>& t) {
         .Field("starveInterval", &FPSPlayer::starveInterval)
         .Field("thirstDamInterval", &FPSPlayer::thirstDamInterval)
         .Field("starveAmt", &FPSPlayer::starveAmt)
+        .Field("GameStyle", &FPSPlayer::GameStyle)
         .Field("thirstDamAmt", &FPSPlayer::thirstDamAmt)
         .Field("hungerGuiObj", &FPSPlayer::hungerGuiObj)
         .Field("thirstGuiObj", &FPSPlayer::thirstGuiObj)

@@ -266,6 +266,34 @@ protected:
     }
 };
 
+TEST_F(HealthGuiTest, StarvingToDeathAsksUntilThePlayerSaysNo) {
+    Ready();
+    rig.fps->usePlayerHunger = true;
+    rig.fps->hungerPoints = 100.0f;
+    Player().hitPoints = 4.0f;
+    rig.fps->lastStarveTime = engine::Time::time();
+    RunFor(2.9f);
+    EXPECT_EQ(Gui().FindLabel("You just died"), nullptr) << "still alive";
+    RunFor(0.2f);
+    ASSERT_FLOAT_EQ(Player().hitPoints, -1.0f);
+    const engine::GUIDrawItem* died = Gui().FindLabel("You just died");
+    ASSERT_NE(died, nullptr);
+    EXPECT_EQ(died->rect, engine::Rect(200, 120, 400, 66));
+    EXPECT_NE(Gui().FindLabel("Want to earn Health by watching an awesome Video Game Trailer?"), nullptr);
+    ASSERT_NE(Gui().FindButton("Yes"), nullptr);
+    EXPECT_EQ(Gui().FindButton("Yes")->rect, engine::Rect(160, 390, 80, 66));
+    EXPECT_EQ(Gui().FindButton("No")->rect, engine::Rect(440, 390, 80, 66));
+
+    Click(Gui().FindButton("Yes"));  // does nothing
+    RunFor(0.5f);
+    EXPECT_NE(Gui().FindLabel("You just died"), nullptr) << "the dialog waits for an answer";
+    EXPECT_TRUE(Sounds().empty());
+    Click(Gui().FindButton("No"));
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"die"});
+    Step();
+    EXPECT_EQ(Gui().FindLabel("You just died"), nullptr);
+}
+
 TEST_F(HealthGuiTest, PainFadeFadesAColouredScreenOutAndRemovesIt) {
     Ready();
     auto* fader = Make("Fader")->AddComponent<game::PainFade>();
