@@ -1,6 +1,7 @@
 #include "game/core/toggleControls.h"
 
 #include "engine/core/Log.h"
+#include "engine/imgui/GUI.h"
 #include "engine/prefs/Prefs.h"
 
 namespace game {
@@ -17,6 +18,19 @@ void toggleControls::Start() {
         return;
     }
     myController->SetEnabled(touchControl != 0);
+}
+
+void toggleControls::OnGUI() {
+    engine::GUI::SetDepth(2);
+    engine::GUI::SetBackgroundColor(engine::Color::clear());
+}
+
+void toggleControls::Describe(engine::TypeBuilder<toggleControls>& t) {
+    t.Field("myController", &toggleControls::myController)
+        .Field("cfController", &toggleControls::cfController)
+        .Field("Buttons", &toggleControls::Buttons)
+        .Field("touchControl", &toggleControls::touchControl)
+        .Field("mobileDevice", &toggleControls::mobileDevice);
 }
 
 }  // namespace game

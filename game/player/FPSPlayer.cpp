@@ -5,10 +5,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/imgui/GUI.h"
+#include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/Data.h"
@@ -69,7 +73,9 @@ void FPSPlayer::ApplyDamage(int damage) {
     // Armour takes its share before the fatal test, so a hit it makes survivable opens no popup.
     float taken = static_cast<float>(damage) * (1.0f - 0.33f * static_cast<float>(PowerUp::armor));
     IPlayerHud* hud = managerUI.get();
-    if (hitPoints - taken <= 0.0f) {
+    // Below 1 the walker counts the player as down, so any hit that leaves less is fatal: no player
+    // is left between 0 and 1 without the popup and without control.
+    if (hitPoints - taken < 1.0f) {
         engine::Log::Info("COUNT!!!!!!!!!!!!!!!!!: " + engine::Fmt::Arg(hud ? hud->AdsCount() : 0), this);
         engine::GameObject* saveMe = hud ? hud->SaveMe() : nullptr;
         if (saveMe)
@@ -80,8 +86,7 @@ void FPSPlayer::ApplyDamage(int damage) {
     }
     if (hitPoints < 1.0f) return;
     timeLastDamaged = engine::Time::time();
-    // A fatal hit leaves the player at 0, so that a revive always gives a living player.
-    hitPoints = Mathf::Max(0.0f, hitPoints - taken);
+    hitPoints -= taken;
     ShowHealth();
     ShowBlood();
     PainSound(damage);
@@ -168,6 +173,14 @@ void FPSPlayer::ReturnToStart() {
         engine::Log::Error("FPSPlayer: no CameraKick in the locator; the camera stays where it was", this);
 }
 
+void FPSPlayer::Revive(int invencibilityTime, bool returnToStart) {
+    if (returnToStart) ReturnToStart();
+    ReenableCamera();
+    // The hit may have left the health far below 0; a revived player always lives.
+    HealPlayer(Mathf::Max(100.0f, 100.0f - hitPoints));
+    setInvencibilityTimer(invencibilityTime);
+}
+
 void FPSPlayer::ReenableCamera() {
     if (!MouseLookComponent)
         if (engine::Camera* cam = engine::Camera::main())
@@ -196,19 +209,32 @@ engine::Routine FPSPlayer::resetInvencibility(int invencibilityTime) {
     }
 }
 
-void FPSPlayer::SpawnLevelFade() {
+bool FPSPlayer::SpawnLevelFade() {
     engine::GameObject* fadeTemplate = levelLoadFadeObj.Alive();
     if (!fadeTemplate) {
-        engine::Log::Error("FPSPlayer: levelLoadFadeObj is not set; the level is not reloaded", this);
-        return;
+        missing.Error("FPSPlayer: levelLoadFadeObj is not set; the level is reloaded without a fade", this);
+        return ReloadLevel();
     }
     engine::GameObject* fade = engine::GameObject::Instantiate(fadeTemplate);
     ILevelFade* fader = fade ? fade->GetComponentInChildren<ILevelFade>() : nullptr;
     if (!fader) {
-        engine::Log::Error("FPSPlayer: the level fade object has no fade; the level is not reloaded", this);
-        return;
+        missing.Error("FPSPlayer: the level fade object has no fade; the level is reloaded without one",
+                      this);
+        return ReloadLevel();
     }
     fader->FadeAndLoadLevel(engine::Color::black(), 2.0f, false);
+    return true;
+}
+
+bool FPSPlayer::ReloadLevel() {
+    std::string level = engine::SceneManager::GetActiveScene().name();
+    if (engine::SceneManager::GetBuildIndexByScenePath(level) < 0) {
+        missing.Error("FPSPlayer: the level '" + level + "' is not in the build list and cannot be reloaded",
+                      this);
+        return false;
+    }
+    engine::SceneManager::LoadScene(level);
+    return true;
 }
 
 void FPSPlayer::Respawn() {
@@ -246,6 +272,29 @@ void FPSPlayer::UpdateThirst(float thirstAmt) {
     lastThirstTime = engine::Time::time();
 }
 
+// The dialog of a player starved to death. It stays up until answered (a dialog of one frame could
+// never be answered); "Yes" does nothing, "No" dies.
+void FPSPlayer::OnGUI() {
+    if (!starvedDialog) return;
+    if (hitPoints >= 1.0f) {
+        starvedDialog = false;  // healed in the meantime
+        return;
+    }
+    float w = static_cast<float>(engine::Screen::width());
+    float h = static_cast<float>(engine::Screen::height());
+    auto at = [&](float x, float y, float width, float height) {
+        return engine::Rect(x * w, y * h, width * w, height * h);
+    };
+    engine::GUI::Label(at(0.25f, 0.2f, 0.5f, 0.11f), "You just died", GameStyle);
+    engine::GUI::Label(at(0.25f, 0.35f, 0.5f, 0.11f),
+                       "Want to earn Health by watching an awesome Video Game Trailer?", GameStyle);
+    engine::GUI::Button(at(0.2f, 0.65f, 0.1f, 0.11f), "Yes", GameStyle);
+    if (engine::GUI::Button(at(0.55f, 0.65f, 0.1f, 0.11f), "No", GameStyle)) {
+        starvedDialog = false;
+        gameObject()->SendMessage("Die");
+    }
+}
+
 void FPSPlayer::RegenerateAndStarve() {
     float now = engine::Time::time();
     if (regenerateHealth && hitPoints < maxRegenHealth && now > timeLastDamaged + healthRegenDelay)
@@ -257,6 +306,7 @@ void FPSPlayer::RegenerateAndStarve() {
             HealPlayer(starveAmt);
             ShowBlood();
             timeLastDamaged = lastStarveTime = now;
+            if (hitPoints < 1.0f) starvedDialog = true;
         }
     }
     if (usePlayerThirst) {

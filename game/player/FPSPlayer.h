@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
+#include "engine/imgui/GUIStyle.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
@@ -36,7 +37,7 @@ class FPSPlayer : public engine::MonoBehaviour {
     VANTREL_TYPE(FPSPlayer, engine::MonoBehaviour)
 
     // Health.
-    /// Current health; a fatal hit leaves it at 0.
+    /// Current health; below 1 the player is down (a fatal hit may leave it below 0).
     float hitPoints = 100.0f;
     /// Ceiling of the healing pickups, food and drink; healing itself does not clamp.
     float maximumHitPoints = 200.0f;
@@ -80,6 +81,10 @@ class FPSPlayer : public engine::MonoBehaviour {
     float lastHungerTime = 0.0f, lastStarveTime = 0.0f, lastThirstTime = 0.0f, lastThirstDamTime = 0.0f;
     engine::Ref<engine::GameObject> hungerGuiObj, thirstGuiObj;
     engine::Ref<engine::GameObject> hungerGuiObjInstance, thirstGuiObjInstance;
+    /// Style of the starvation dialog.
+    engine::GUIStyle GameStyle;
+    /// Starvation has brought the player down; the dialog shows until he answers "No".
+    bool starvedDialog = false;
 
     // Frame logic.
     engine::Ref<LaunchController> launchController;
@@ -132,6 +137,9 @@ class FPSPlayer : public engine::MonoBehaviour {
     void ReturnToStart();
     void ReenableCamera();
     void setInvencibilityTimer(int invencibilityTime);
+    /// The save-me revive: back to the start when the player fell out of the level, the look on,
+    /// 100 health added but at least 100 in all, and invulnerability for `invencibilityTime` s.
+    void Revive(int invencibilityTime, bool returnToStart = false);
     void Respawn();
     void UpdateHunger(float hungerAmt);
     void UpdateThirst(float thirstAmt);
@@ -159,6 +167,7 @@ private:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    void OnGUI() override;
 
     // Health side.
     void ShowHealth();
@@ -166,7 +175,10 @@ private:
     void PainSound(int damage);
     void DamageKick(int damage);
     void RegenerateAndStarve();
-    void SpawnLevelFade();
+    /// Starts the fade that reloads the level, or reloads it at once without a fade; false when
+    /// the level cannot be reloaded.
+    bool SpawnLevelFade();
+    bool ReloadLevel();
     void PlayAtCamera(engine::AudioClip* clip, float volume = 1.0f);
     void PlayOnPlayer(engine::AudioClip* clip);
     engine::Routine SlowMoRoutine();

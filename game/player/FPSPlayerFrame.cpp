@@ -202,7 +202,8 @@ void FPSPlayer::UpdateRestart() {
     // One fade-and-reload for a held intent, not one per step.
     if (!in->restartHold || restarting) return;
     Time::SetTimeScale(1.0f);
-    SpawnLevelFade();
+    // A level that cannot be reloaded leaves the player in control rather than stuck restarting.
+    if (!SpawnLevelFade()) return;
     restarting = true;
     for (auto& child : children)
         if (engine::GameObject* g = child.Alive())
@@ -432,6 +433,7 @@ void FPSPlayer::Describe(engine::TypeBuilder<FPSPlayer>& t) {
         .Field("starveInterval", &FPSPlayer::starveInterval)
         .Field("thirstDamInterval", &FPSPlayer::thirstDamInterval)
         .Field("starveAmt", &FPSPlayer::starveAmt)
+        .Field("GameStyle", &FPSPlayer::GameStyle)
         .Field("thirstDamAmt", &FPSPlayer::thirstDamAmt)
         .Field("hungerGuiObj", &FPSPlayer::hungerGuiObj)
         .Field("thirstGuiObj", &FPSPlayer::thirstGuiObj)

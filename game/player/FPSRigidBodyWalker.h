@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/EnumNames.h"
 #include "engine/reflect/FieldCodec.h"
@@ -199,7 +200,11 @@ private:
     float CameraHeightAboveWalker() const;
 
     // Per physics step.
+    /// The movement input: the intents from the keys, the stick's own vector on the touch screen.
+    static engine::Vector2 MoveInput(const InputControl& in);
     void UpdateInputs(const InputControl& in, float dt);
+    /// How far the stair assist lifts the body: to the top of the step met, at most `stairHeight`.
+    float StairLift() const;
     void UpdateGrounded(const InputControl& in, float dt);
     bool UpdateSprint(const InputControl& in, float dt);
     void UpdateSpeeds(bool running, float dt);

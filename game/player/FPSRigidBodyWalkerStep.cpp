@@ -67,14 +67,22 @@ void FPSRigidBodyWalker::FixedUpdate() {
     ApplyGravity(*in, dt);
 }
 
+engine::Vector2 FPSRigidBodyWalker::MoveInput(const InputControl& in) {
+    if (in.keyboard) return {in.moveX, in.moveY};
+    // On the touch screen the intents only carry the stick's direction flags; the body follows the
+    // stick itself, as far as it is pushed and the way it points, as the joystick mover does.
+    return engine::Vector2::ClampMagnitude({Movement::Axis::Horizontal(), Movement::Axis::Vertical()}, 1.0f);
+}
+
 void FPSRigidBodyWalker::UpdateInputs(const InputControl& in, float dt) {
     bool lookingUp = LookingUpWhileProne();
+    engine::Vector2 move = MoveInput(in);
     if (forwardCollision.Wall()) {
         if (!grounded || forwardCollision.Step()) {
-            inputY = lookingUp ? 0.0f : in.moveY;
+            inputY = lookingUp ? 0.0f : move.y;
         } else {
             // Against a wall only stepping back is taken.
-            if (in.moveY < 0.0f) inputY = lookingUp ? 0.0f : in.moveY;
+            if (move.y < 0.0f) inputY = lookingUp ? 0.0f : move.y;
             InputYLerpSpeed = 128.0f;
         }
     } else {
@@ -83,14 +91,14 @@ void FPSRigidBodyWalker::UpdateInputs(const InputControl& in, float dt) {
         } else if (lookingUp) {
             inputY = inputYSmoothed = 0.0f;
         } else {
-            inputY = in.moveY;
+            inputY = move.y;
         }
         InputYLerpSpeed = swimming ? 3.0f : InputLerpSpeed;
         if (in.forwardHold && forwardCollision.Step()) {
             inputY = 0.0f;
             isStair = false;
             float groundSpeed = MovementComponent ? MovementComponent->speed : 0.0f;
-            SetPosition(position() + Vector3(0.0f, stairHeight, 0.0f) +
+            SetPosition(position() + Vector3(0.0f, StairLift(), 0.0f) +
                         transform()->forward() * (forwardCollision.vertical() * groundSpeed * dt));
         }
     }
@@ -98,9 +106,19 @@ void FPSRigidBodyWalker::UpdateInputs(const InputControl& in, float dt) {
     if (lookingUp)
         inputX = inputXSmoothed = 0.0f;
     else
-        inputX = in.moveX;
+        inputX = move.x;
     inputXSmoothed = Mathf::Lerp(inputXSmoothed, inputX, dt * InputXLerpSpeed);
     inputYSmoothed = Mathf::Lerp(inputYSmoothed, inputY, dt * InputYLerpSpeed);
+}
+
+float FPSRigidBodyWalker::StairLift() const {
+    // Up onto the step the probe met and no higher: a full rise every step would throw the player
+    // far above a kerb.
+    engine::RaycastHit hit;
+    if (!engine::Physics::Linecast(forwardCollision.stepLineStart, forwardCollision.stepLineEnd, hit,
+                                   forwardCollision.layerMask.value))
+        return 0.0f;
+    return Mathf::Clamp(hit.point.y - CapsuleBottom(), 0.0f, stairHeight);
 }
 
 void FPSRigidBodyWalker::UpdateGrounded(const InputControl& in, float dt) {
@@ -352,7 +370,6 @@ void FPSRigidBodyWalker::GroundTest() {
 }
 
 void FPSRigidBodyWalker::SlopeTest(const InputControl& in) {
-    (void)in;
     engine::RaycastHit hit;
     float r = CapsuleRadius();
     Vector3 p = position();
@@ -367,7 +384,9 @@ void FPSRigidBodyWalker::SlopeTest(const InputControl& in) {
                                                rayCastHeight, clipMask.value) &&
                       ahead.point.y >= hit.point.y;
     }
-    limitStrafeSpeed = Mathf::Abs(inputX) > 0.5f && Mathf::Abs(inputY) > 0.5f ? diagonalStrafeAmt : 1.0f;
+    // Only keys add up to a diagonal longer than 1; the stick's vector never is.
+    limitStrafeSpeed =
+        in.keyboard && Mathf::Abs(inputX) > 0.5f && Mathf::Abs(inputY) > 0.5f ? diagonalStrafeAmt : 1.0f;
     if (engine::GameObject* cameraObj = CameraObj.Alive())
         transform()->SetEulerAngles({0.0f, cameraObj->transform()->eulerAngles().y, 0.0f});
     else

@@ -1,5 +1,8 @@
 #include "game/player/Movement.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -53,6 +56,20 @@ engine::Vector3 Movement::VectorClamp(const engine::Vector3& current, const engi
     return current + target;
 }
 
+engine::Vector3 Movement::Drive(const engine::Vector3& current, const engine::Vector3& target) {
+    engine::Vector3 next = VectorClamp(current, target);
+    float limit = target.magnitude();
+    // A body at least as fast as the stick asks is left alone.
+    if (next == current || next.magnitude() <= limit) return next;
+    // Adding the whole target to a body that already moves leaves it faster than the stick asks.
+    // On the ground the walker brakes that back, but nothing does while it does not (in the air,
+    // down or restarting), so the push stops at the target's speed. Gravity's share is kept.
+    engine::Vector3 flat(next.x, 0.0f, next.z);
+    float room = std::sqrt(std::max(0.0f, limit * limit - next.y * next.y));
+    flat = engine::Vector3::ClampMagnitude(flat, room);
+    return {flat.x, next.y, flat.z};
+}
+
 // The flags follow the stick and the keyboard's axes alike, so that a keyboard player can sprint.
 void Movement::Update() {
     UIInputManager* flags = inputManager.Alive();
@@ -82,10 +99,10 @@ void Movement::FixedUpdate() {
         if (!probe)
             missing.Error("Movement: no BounceEffect in the locator; walls do not bend the stick", this);
         engine::Vector3 target = dashing ? transform()->forward() * speed : TransformDirection(stick) * speed;
-        rb->SetVelocity(VectorClamp(v, target));
+        rb->SetVelocity(Drive(v, target));
     } else if (FPSRigidBodyWalker* walker = physics.Alive(); walker && walker->grounded) {
         engine::Vector3 d = engine::Vector3::Reflect(TransformDirection(stick), probe->normal);
-        rb->SetVelocity(VectorClamp(v, d * speed));
+        rb->SetVelocity(Drive(v, d * speed));
     }
     if (jump && rb->velocity().y == 0.0f) jump = false;
 }

@@ -55,6 +55,9 @@ class Movement : public engine::MonoBehaviour {
     static constexpr float kSpeedTolerance = 1e-3f;
     /// `current` when it is at least as fast as `target`, otherwise `current` + `target`.
     static engine::Vector3 VectorClamp(const engine::Vector3& current, const engine::Vector3& target);
+    /// The velocity law's step: `VectorClamp`, but never faster than `target` (the vertical part
+    /// of `current` is kept).
+    static engine::Vector3 Drive(const engine::Vector3& current, const engine::Vector3& target);
     void Jump();
 
     static void Describe(engine::TypeBuilder<Movement>& t);

@@ -20,6 +20,7 @@
 #include "game/player/Joystick.h"
 #include "game/player/MouseLook.h"
 #include "game/player/Movement.h"
+#include "game/player/PainFade.h"
 #include "game/player/PositionAndHeadBobbing.h"
 #include "game/player/SmoothMouseLook.h"
 #include "game/player/SmoothMouseLookKeyboard.h"
@@ -62,6 +63,7 @@ void RegisterPlayerTypes(engine::TypeRegistry& registry) {
     registry.Register<InputControlKeyboard>();
     registry.Register<UIInputManager>();
     registry.Register<UIButton>();
+    registry.Register<PainFade>();
     registry.Register<UIMovementTouch>();
     registry.Register<UISwipe>();
     registry.Register<UIZoomButton>();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/imgui/GUI.h"
+#include "engine/imgui/GUISystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
@@ -287,6 +289,32 @@ TEST_F(SmallBehavioursTest, TheTouchControlsFollowTheStoredChoice) {
     auto* lone = Make("toggle")->AddComponent<game::toggleControls>();
     Step();
     EXPECT_FALSE(lone->myController) << "no touch controls in the scene: nothing to switch";
+}
+
+// The controls toggle, then a label drawn after it in the same GUI pass.
+class LabelledToggle : public game::toggleControls {
+    VANTREL_TYPE(LabelledToggle, game::toggleControls)
+
+protected:
+    void OnGUI() override {
+        toggleControls::OnGUI();
+        engine::GUI::Label(engine::Rect(0, 0, 10, 10), "after");
+    }
+};
+
+TEST_F(SmallBehavioursTest, TheTouchControlsDrawAtDepthTwoOnAClearBackground) {
+    engine::TypeRegistry::Instance().Register<LabelledToggle>();
+    engine::InstallGUI(*engine);
+    Make("toggle")->AddComponent<LabelledToggle>();
+    Step();
+    const engine::GUIDrawItem* after = engine::GUISystem::Current().FindLabel("after");
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->depth, 2);
+    EXPECT_EQ(after->backgroundColor, engine::Color::clear());
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+    const engine::TypeInfo* type = engine::TypeRegistry::Instance().Find("toggleControls");
+    ASSERT_NE(type, nullptr);
+    EXPECT_NE(type->FindField("Buttons"), nullptr) << "scenes may list its button textures";
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/resources/Files.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/FPSRigidBodyWalker.h"
@@ -12,6 +17,7 @@
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponPickupC17.h"
 #include "player/PlayerRig.h"
+#include "support/TempScenes.h"
 
 namespace {
 
@@ -180,6 +186,43 @@ TEST_F(FrameTest, AHeldRestartStartsOneFadeAndStopsTheChildren) {
     EXPECT_TRUE(Player().restarting);
     EXPECT_EQ(testing_support::FakeLevelFade::fades, 1);
     EXPECT_FALSE(rig.look->enabled());
+}
+
+TEST_F(FrameTest, ARestartWithoutAFadeReloadsTheLevelAtOnce) {
+    std::string realAssets = engine::Files::DataPath();
+    testing_support::TempScenes scenes({"Level1"});
+    std::filesystem::copy_file(realAssets + "/resources/InputSettings.json",
+                               scenes.path() + "/resources/InputSettings.json");
+    struct Case {
+        const char* what;
+        const char* scene;
+        bool fadeWithoutFade;
+        bool reloads;
+        int errors;
+    } cases[] = {{"no fade template", "Level1", false, true, 1},
+                 {"a template without a fade", "Level1", true, true, 1},
+                 {"a level that cannot be reloaded", "Sandbox", false, false, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RestartEngine();
+        Ready(c.scene);
+        if (c.fadeWithoutFade) Player().levelLoadFadeObj = Make("NotAFade");
+        engine::Ref<engine::GameObject> player = rig.player;
+        log->Clear();
+        Input::InjectKey(KeyCode::Backspace, true);
+        RunFor(0.5f);
+        Input::InjectKey(KeyCode::Backspace, false);
+        Step();
+        EXPECT_EQ(log->Count(engine::LogLevel::Error), c.errors);
+        if (c.reloads) {
+            EXPECT_FALSE(player) << "the level was loaded afresh";
+            EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), c.scene);
+            EXPECT_EQ(testing_support::FakeLevelFade::fades, 0);
+        } else {
+            ASSERT_TRUE(player);
+            EXPECT_FALSE(Player().restarting) << "the player keeps control";
+        }
+    }
 }
 
 class ClockTest : public FrameTest {

@@ -2,12 +2,17 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/imgui/GUISystem.h"
+#include "engine/imgui/GUITexture.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/time/Time.h"
+#include "game/core/Data.h"
 #include "game/player/BloodController.h"
 #include "game/player/ElevatorCrushCollider.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/FPSRigidBodyWalker.h"
+#include "game/player/PainFade.h"
 #include "game/weapons/PowerUp.h"
 #include "player/PlayerRig.h"
 
@@ -82,7 +87,7 @@ TEST_F(HealthTest, ArmourTakesAThirdOffEveryHit) {
     EXPECT_EQ(Text(), "HP: 80");
 }
 
-TEST_F(HealthTest, AFatalHitOpensTheSaveMePopupAndLeavesZero) {
+TEST_F(HealthTest, AHitLeavingLessThanOneOpensTheSaveMePopup) {
     Ready();
     struct Case {
         const char* what;
@@ -92,9 +97,11 @@ TEST_F(HealthTest, AFatalHitOpensTheSaveMePopupAndLeavesZero) {
         bool popup;
         float after;
     } cases[] = {{"20 and 20", 20, 20, 0, true, 0},
-                 {"overkill stops at 0", 20, 50, 0, true, 0},
+                 {"exactly 1 left", 20, 19, 0, false, 1},
+                 {"overkill goes below 0", 20, 50, 0, true, -30},
                  {"armour makes it survivable", 20, 25, 1, false, 20 - 25 * 0.67f},
-                 {"armour not enough", 20, 40, 1, true, 0}};
+                 {"armour leaves less than 1", 20, 29, 1, true, 20 - 29 * 0.67f},
+                 {"armour not enough", 20, 40, 1, true, 20 - 40 * 0.67f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         rig.hud->saveMe->SetActive(false);
@@ -111,10 +118,29 @@ TEST_F(HealthTest, AFatalHitOpensTheSaveMePopupAndLeavesZero) {
     Player().ApplyDamage(20);
     EXPECT_EQ(Text(), "HP: 0");
     EXPECT_EQ(rig.hud->healthText->color, Color::red());
-    // The revive gives a living player.
-    Player().HealPlayer(100.0f);
-    Player().setInvencibilityTimer(3);
-    EXPECT_FLOAT_EQ(Player().hitPoints, 100.0f);
+}
+
+TEST_F(HealthTest, TheReviveAlwaysGivesALivingPlayer) {
+    Ready();
+    struct Case {
+        float left;
+        float after;
+    } cases[] = {{-30, 100}, {-250, 100}, {0, 100}, {0.5f, 100.5f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        rig.hud->shieldTexts.clear();
+        Player().hitPoints = c.left;
+        Player().Revive(3);
+        EXPECT_FLOAT_EQ(Player().hitPoints, c.after);
+        EXPECT_EQ(Text(), "HP: " + std::to_string(static_cast<int>(c.after)));
+        EXPECT_TRUE(Player().invencibilityActive);
+        EXPECT_EQ(rig.hud->shieldTexts, std::vector<std::string>{"3"});
+    }
+    // A player who fell out of the level is put back at the start.
+    rig.body->SetPosition({0, -40, 0});
+    Player().hitPoints = -5;
+    Player().Revive(3, true);
+    EXPECT_NEAR(rig.player->transform()->position().y, game::Data::PlayerSpawnPoint().y, 1e-4f);
 }
 
 TEST_F(HealthTest, APlayerAlreadyDownOnlyReopensThePopup) {
@@ -215,13 +241,85 @@ TEST_F(HealthTest, TheCrushVolumeKillsOnce) {
     volume->SetActive(true);
     Step(2);
     EXPECT_TRUE(crush->fxPlayed);
-    EXPECT_FLOAT_EQ(Player().hitPoints, 0.0f);
+    EXPECT_FLOAT_EQ(Player().hitPoints, 150.0f - 201.0f);
     EXPECT_TRUE(rig.hud->saveMe->activeSelf());
     Player().hitPoints = 100.0f;
     volume->SetActive(false);
     volume->SetActive(true);
     Step(2);
     EXPECT_FLOAT_EQ(Player().hitPoints, 100.0f);
+}
+
+/// The health side's immediate-mode parts, on an 800 x 600 screen.
+class HealthGuiTest : public HealthTest {
+protected:
+    HealthGuiTest() {
+        engine::Screen::SetResolution(800, 600);
+        engine::InstallGUI(*engine);
+    }
+    ~HealthGuiTest() override { engine::Screen::Reset(); }
+    const engine::GUISystem& Gui() { return engine::GUISystem::Current(); }
+    void Click(const engine::GUIDrawItem* button) {
+        ASSERT_NE(button, nullptr);
+        engine::GUISystem::InjectClick(button->rect.center());
+        Step();
+    }
+};
+
+TEST_F(HealthGuiTest, StarvingToDeathAsksUntilThePlayerSaysNo) {
+    Ready();
+    rig.fps->usePlayerHunger = true;
+    rig.fps->hungerPoints = 100.0f;
+    Player().hitPoints = 4.0f;
+    rig.fps->lastStarveTime = engine::Time::time();
+    RunFor(2.9f);
+    EXPECT_EQ(Gui().FindLabel("You just died"), nullptr) << "still alive";
+    RunFor(0.2f);
+    ASSERT_FLOAT_EQ(Player().hitPoints, -1.0f);
+    const engine::GUIDrawItem* died = Gui().FindLabel("You just died");
+    ASSERT_NE(died, nullptr);
+    EXPECT_EQ(died->rect, engine::Rect(200, 120, 400, 66));
+    EXPECT_NE(Gui().FindLabel("Want to earn Health by watching an awesome Video Game Trailer?"), nullptr);
+    ASSERT_NE(Gui().FindButton("Yes"), nullptr);
+    EXPECT_EQ(Gui().FindButton("Yes")->rect, engine::Rect(160, 390, 80, 66));
+    EXPECT_EQ(Gui().FindButton("No")->rect, engine::Rect(440, 390, 80, 66));
+
+    Click(Gui().FindButton("Yes"));  // does nothing
+    RunFor(0.5f);
+    EXPECT_NE(Gui().FindLabel("You just died"), nullptr) << "the dialog waits for an answer";
+    EXPECT_TRUE(Sounds().empty());
+    Click(Gui().FindButton("No"));
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"die"});
+    Step();
+    EXPECT_EQ(Gui().FindLabel("You just died"), nullptr);
+}
+
+TEST_F(HealthGuiTest, PainFadeFadesAColouredScreenOutAndRemovesIt) {
+    Ready();
+    auto* fader = Make("Fader")->AddComponent<game::PainFade>();
+    engine::Ref<engine::Texture2D> texture = engine::Texture2D::Create(1, 1);
+    struct Case {
+        float alpha;
+        float start;
+    } cases[] = {{0.8f, 0.8f}, {1.5f, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alpha);
+        fader->FadeIn(engine::Color(1, 0, 0, c.alpha), texture, 1.0f);
+        engine::Ref<engine::GameObject> fade = fader->painFadeObj;
+        ASSERT_TRUE(fade);
+        EXPECT_EQ(fade->layer, 14);
+        engine::Color painted = texture->GetPixel(0, 0);
+        EXPECT_NEAR(painted.r, 1.0f, 0.01f);
+        EXPECT_NEAR(painted.g, 0.0f, 0.01f);
+        auto* screen = fade->GetComponent<engine::GUITexture>();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->GetScreenRect(), engine::Rect(0, 0, 800, 600)) << "the whole screen";
+        EXPECT_FLOAT_EQ(screen->color.a, c.start);
+        RunFor(0.5f);
+        EXPECT_NEAR(screen->color.a, c.start * 0.5f, 0.03f);
+        RunFor(0.6f);
+        EXPECT_FALSE(fade) << "gone once faded";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -86,13 +88,17 @@ TEST_F(MovementTest, TheStickOnlyAddsSpeedToASlowerBody) {
         Vector3 before;
         float h, v;
         Vector3 after;
-    } cases[] = {{"at rest", {0, 0, 0}, 0, 1, {0, 0, 4}},
-                 {"already at 4", {0, 0, 4}, 0, 1, {0, 0, 4}},
-                 {"a rounding error slower", {0, 0, 3.9999995f}, 0, 1, {0, 0, 3.9999995f}},
-                 {"east at 4, stick north", {4, 0, 0}, 0, 1, {4, 0, 0}},
-                 {"falling at 10", {0, -10, 0}, 0, 1, {0, -10, 0}},
-                 {"slow sideways", {1, 0, 0}, 0, 1, {1, 0, 4}},
-                 {"stick released", {2, 0, 1}, 0, 0, {2, 0, 1}}};
+    } cases[] = {
+        {"at rest", {0, 0, 0}, 0, 1, {0, 0, 4}},
+        {"already at 4", {0, 0, 4}, 0, 1, {0, 0, 4}},
+        {"a rounding error slower", {0, 0, 3.9999995f}, 0, 1, {0, 0, 3.9999995f}},
+        {"east at 4, stick north", {4, 0, 0}, 0, 1, {4, 0, 0}},
+        {"falling at 10", {0, -10, 0}, 0, 1, {0, -10, 0}},
+        {"slow sideways: turned, no faster than asked", {1, 0, 0}, 0, 1, Vector3(1, 0, 4).normalized() * 4},
+        {"nearly there", {0, 0, 3.9f}, 0, 1, {0, 0, 4}},
+        {"half pushed", {0, 0, 1.5f}, 0, 0.5f, {0, 0, 2}},
+        {"falling slowly keeps its fall", {0, -2, 0}, 0, 1, {0, -2, std::sqrt(12.0f)}},
+        {"stick released", {2, 0, 1}, 0, 0, {2, 0, 1}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Stick(c.h, c.v);

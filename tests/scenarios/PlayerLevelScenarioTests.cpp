@@ -1,5 +1,5 @@
 // A small level with the real physics: the player walks, sprints, jumps, falls and crouches the
-// way a keyboard player on the desktop build does.
+// way a keyboard player on the desktop build does, and the same way through the touch controls.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "game/player/FPSPlayer.h"
 #include "game/player/FPSRigidBodyWalker.h"
 #include "game/player/SmoothMouseLook.h"
+#include "platform/touch/TouchControls.h"
 #include "player/PlayerRig.h"
 
 namespace {
@@ -19,7 +20,8 @@ using engine::Input;
 using engine::KeyCode;
 using engine::Vector3;
 
-class PlayerLevelScenario : public testing_support::PlayerFixture {
+/// The same level and script for both input sources; the parameter picks the touch controls.
+class PlayerLevelScenario : public testing_support::PlayerFixture, public testing::WithParamInterface<bool> {
 protected:
     static constexpr float kLedge = 8.4f;
     static constexpr float kStandingCentre = 1.1f;
@@ -34,9 +36,61 @@ protected:
         Box("Ledge", {12, kLedge / 2.0f, -20}, {4, kLedge, 4});
         Box("Platform", {16, (kLedge - 5.5f) / 2.0f, -20}, {4, kLedge - 5.5f, 4});
         Box("Ceiling", {-12, 1.8f, -20}, {4, 0.4f, 4});
-        BuildPlayer({0, 0, 0});
+        BuildPlayer({0, 0, 0}, !Touch());
         Settle();
     }
+    bool Touch() const { return GetParam(); }
+
+    // The controls, by keys or by the on-screen stick and buttons.
+    /// Moves along the player's own axes: (0, 1) forward, (1, 0) right, (0, 0) lets go.
+    void Move(float right, float forward) {
+        if (Touch()) {
+            engine::PointerEventData e;
+            Vector3 base = rig.stick->bottom->position();
+            e.position = {base.x, base.y};
+            if (right == 0.0f && forward == 0.0f) {
+                rig.stick->OnPointerUp(e);
+                return;
+            }
+            rig.stick->OnPointerDown(e);
+            float r = static_cast<float>(rig.stick->radius);
+            e.position = {base.x + right * r, base.y + forward * r};
+            rig.stick->OnDrag(e);
+            return;
+        }
+        Hold(KeyCode::W, forward > 0.0f);
+        Hold(KeyCode::D, right > 0.0f);
+        Hold(KeyCode::A, right < 0.0f);
+    }
+    void Sprint(bool on) {
+        if (Touch())
+            rig.runButton->m_Status = on;
+        else
+            Hold(KeyCode::LeftShift, on);
+    }
+    void Jump() {
+        if (Touch())
+            rig.jumpButton->m_Status = true;  // a tap, read once
+        else
+            Tap(KeyCode::Space);
+    }
+    void Crouch() {
+        if (!Touch()) return Tap(KeyCode::C);
+        rig.crouchButton->m_Status = true;
+        Step();
+        rig.crouchButton->m_Status = false;
+    }
+    /// One frame of turning to the right.
+    void Turn() {
+        if (Touch())
+            platform::TouchControls::SetAxis("Mouse X", 5.0f);
+        else
+            Input::InjectMouseDelta({50, 0});
+    }
+    void StopTurning() {
+        if (Touch()) platform::TouchControls::SetAxis("Mouse X", 0.0f);
+    }
+
     Vector3 Position() const { return rig.player->transform()->position(); }
     float Now() const { return engine::Time::time(); }
     void Hold(KeyCode key, bool down) { Input::InjectKey(key, down); }
@@ -50,13 +104,13 @@ protected:
         rig.body->SetVelocity(Vector3::zero());
         RunFor(0.5f);
     }
-    /// Walks sideways with `key` until the player has landed after leaving the ledge; the fall
-    /// the walker measured goes to `fall`.
-    float FallOff(KeyCode key, float landingTop, float& fall) {
+    /// Walks sideways (`right` 1 or -1) until the player has landed after leaving the ledge; the
+    /// fall the walker measured goes to `fall`.
+    float FallOff(float right, float landingTop, float& fall) {
         float before = rig.fps->hitPoints;
-        Hold(key, true);
+        Move(right, 0);
         bool left = RunUntil([&] { return rig.walker->falling; }, 3.0f);
-        Hold(key, false);
+        Move(0, 0);
         EXPECT_TRUE(left);
         EXPECT_TRUE(RunUntil([&] { return !rig.walker->falling && rig.walker->grounded; }, 3.0f));
         Step();
@@ -65,77 +119,83 @@ protected:
     }
 };
 
-TEST_F(PlayerLevelScenario, WalkSprintJumpFallAndCrouchThroughALevel) {
+TEST_P(PlayerLevelScenario, WalkSprintJumpFallAndCrouchThroughALevel) {
     // Walk forward: the low step at the wall's foot is no obstacle, the wall is.
-    Hold(KeyCode::W, true);
+    Move(0, 1);
     RunFor(3.0f);
     EXPECT_NEAR(rig.body->velocity().z, 0.0f, 0.05f);
     EXPECT_NEAR(Position().z, 5.8f - rig.capsule->radius(), 0.1f);
     EXPECT_NEAR(Position().y, 0.2f + kStandingCentre, 0.05f);  // up on the step
-    Hold(KeyCode::W, false);
+    Move(0, 0);
     PlaceAt({0, 0, 0});
 
     // Turn round with the mouse and sprint down the floor until the stamina is gone.
     while (std::abs(rig.look->rotationX) < 180.0f) {
-        Input::InjectMouseDelta({50, 0});
+        Turn();
         Step();
     }
+    StopTurning();
     RunFor(1.0f);
     EXPECT_NEAR(rig.player->transform()->eulerAngles().y, 180.0f, 3.0f);
-    Hold(KeyCode::W, true);
-    Hold(KeyCode::LeftShift, true);
+    Move(0, 1);
+    Sprint(true);
     ASSERT_TRUE(RunUntil([&] { return rig.walker->canRun; }, 1.0f));
     float sprintStart = Now();
     ASSERT_TRUE(RunUntil([&] { return !rig.walker->canRun; }, 4.0f));
     EXPECT_NEAR(Now() - sprintStart, 2.5f, 0.05f);
     EXPECT_LE(rig.walker->staminaForSprintAmt, 0.0f);
-    Hold(KeyCode::LeftShift, false);
-    Hold(KeyCode::W, false);
+    Sprint(false);
+    Move(0, 0);
     RunFor(2.5f);
 
     // Jump: √90 m/s straight up, and no second jump right after landing.
-    Tap(KeyCode::Space);
+    Jump();
     Step();
     EXPECT_NEAR(rig.body->velocity().y, std::sqrt(90.0f), 1e-3f);
     ASSERT_TRUE(RunUntil([&] { return !rig.walker->jumping && !rig.walker->falling; }, 3.0f));
-    Tap(KeyCode::Space);
+    Jump();
     Step();
     EXPECT_LT(rig.body->velocity().y, 1.0f);
     RunFor(0.5f);
 
-    // Facing back down the level, A strafes towards +x and D towards -x.
+    // Facing back down the level, the player's left is +x and his right -x.
     // Off the ledge to the floor: 8 m, 16 damage. Onto the platform: 5.5 m, none.
     float fall = 0.0f;
     PlaceAt({12, kLedge, -20});
-    EXPECT_NEAR(FallOff(KeyCode::D, 0.0f, fall), 16.0f, 1e-4f);
+    EXPECT_NEAR(FallOff(1, 0.0f, fall), 16.0f, 1e-4f);
     EXPECT_GE(fall, 8.0f);
     EXPECT_LT(fall, 8.5f);
     PlaceAt({12, kLedge, -20});
-    EXPECT_NEAR(FallOff(KeyCode::A, kLedge - 5.5f, fall), 0.0f, 1e-4f);
+    EXPECT_NEAR(FallOff(-1, kLedge - 5.5f, fall), 0.0f, 1e-4f);
     EXPECT_NEAR(fall, 5.5f, 0.35f);
     EXPECT_NEAR(Position().y, kLedge - 5.5f + kStandingCentre, 0.1f);
 
     // Crouch, shuffle in under the low ceiling, and try to stand.
     PlaceAt({-8, 0, -20});
-    Tap(KeyCode::C);
+    Crouch();
     RunFor(0.5f);
     ASSERT_TRUE(rig.walker->crouched);
-    Hold(KeyCode::D, true);
+    Move(1, 0);
     ASSERT_TRUE(RunUntil([&] { return Position().x < -12.0f; }, 10.0f));
-    Hold(KeyCode::D, false);
+    Move(0, 0);
     RunFor(0.5f);
-    Tap(KeyCode::C);
+    Crouch();
     RunFor(0.5f);
     EXPECT_TRUE(rig.walker->crouched);
     EXPECT_NEAR(rig.capsule->height(), 1.375f, 1e-4f);
-    Hold(KeyCode::A, true);
+    Move(-1, 0);
     ASSERT_TRUE(RunUntil([&] { return Position().x > -9.0f; }, 10.0f));
-    Hold(KeyCode::A, false);
+    Move(0, 0);
     RunFor(0.5f);
-    Tap(KeyCode::C);
+    Crouch();
     RunFor(0.5f);
     EXPECT_FALSE(rig.walker->crouched);
     EXPECT_NEAR(rig.capsule->height(), 2.2f, 1e-4f);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothInputs, PlayerLevelScenario, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Touch" : "Keyboard";
+                         });
 
 }  // namespace
