@@ -8,6 +8,17 @@ namespace {
 constexpr size_t kEntryBlock = 256;
 // How far ahead a pass fetches entries, and (half as far) their frames.
 constexpr size_t kFetchAhead = 16;
+
+// Ends the routine for good: its frame, and whatever its last wait held, are released.
+void ReleaseFrame(RoutineEntry& e) {
+    e.done = true;
+    e.waitToken = 0;
+    if (e.root) e.root.destroy();
+    e.root = nullptr;
+    e.leaf = nullptr;
+    e.predicate = nullptr;
+    e.custom.reset();
+}
 }
 
 void RoutineScheduler::TimerQueue::Grow() {
@@ -129,13 +140,7 @@ void RoutineScheduler::Cleanup() {
     ++depth;
     for (size_t i = 0; i < finished.size(); ++i) {
         RoutineEntry& e = *finished[i];
-        e.done = true;
-        e.waitToken = 0;
-        if (e.root) e.root.destroy();
-        e.root = nullptr;
-        e.leaf = nullptr;
-        e.predicate = nullptr;
-        e.custom.reset();
+        ReleaseFrame(e);
         e.owner = nullptr;
         RoutineEntry* last = live.back();
         live[e.slot] = last;
@@ -152,13 +157,7 @@ void RoutineScheduler::ReleaseAll() {
     while (!live.empty()) {
         RoutineEntry& e = *live.back();
         live.pop_back();
-        e.done = true;
-        e.waitToken = 0;
-        if (e.root) e.root.destroy();
-        e.root = nullptr;
-        e.leaf = nullptr;
-        e.predicate = nullptr;
-        e.custom.reset();
+        ReleaseFrame(e);
     }
     finished.clear();
     --depth;
