@@ -42,12 +42,23 @@ namespace {
     return a;
 }
 
-class Waiter : public MonoBehaviour {
-    VANTREL_TYPE(Waiter, MonoBehaviour)
+// Each resume does the plain loop's work: one increment of a member the benchmark reads back.
+class Ticker : public MonoBehaviour {
+    VANTREL_TYPE(Ticker, MonoBehaviour)
 
 public:
-    Routine Wait() {
-        for (;;) co_await WaitForSeconds(1000.0f);
+    long long count = 0;
+    Routine EveryFrame() {
+        for (;;) {
+            ++count;
+            co_await NextFrame();
+        }
+    }
+    Routine EverySeconds(float seconds) {
+        for (;;) {
+            ++count;
+            co_await WaitForSeconds(seconds);
+        }
     }
 };
 
@@ -87,19 +98,54 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainVirtualLoop)->Arg(10000);
 
-void BM_RoutineTick(benchmark::State& state) {
+constexpr float kFrame = 0.016f;
+
+// Runs frames of 'n' routines started by 'start', and fails the benchmark unless every routine
+// resumed once in every timed frame.
+template <typename Start>
+void RunRoutineFrames(benchmark::State& state, Engine& engine, Start start) {
+    int n = static_cast<int>(state.range(0));
+    std::vector<Ticker*> tickers;
+    for (int i = 0; i < n; ++i) {
+        auto* t = GameObject::Create("T")->AddComponent<Ticker>();
+        start(*t);
+        tickers.push_back(t);
+    }
+    engine.Step(kFrame);
+    auto total = [&] {
+        long long sum = 0;
+        for (Ticker* t : tickers) sum += t->count;
+        return sum;
+    };
+    long long before = total();
+    long long frames = 0;
+    for (auto _ : state) {
+        engine.Step(kFrame);
+        ++frames;
+    }
+    long long resumed = total() - before;
+    benchmark::DoNotOptimize(resumed);
+    if (resumed != frames * n) state.SkipWithError("a routine missed a frame");
+    state.SetItemsProcessed(resumed);
+}
+
+void BM_RoutineTickNextFrame(benchmark::State& state) {
     Log::SetEcho(false);
     Engine engine;
-    int n = static_cast<int>(state.range(0));
-    for (int i = 0; i < n; ++i) {
-        auto* w = GameObject::Create("W")->AddComponent<Waiter>();
-        w->StartRoutine("Wait", w->Wait());
-    }
-    engine.clock().timeScale = 0;
-    engine.Step(0.016f);
-    for (auto _ : state) engine.Step(0.016f);
+    engine.clock().timeScale = 0;  // no fixed steps: measure the routines themselves
+    RunRoutineFrames(state, engine, [](Ticker& t) { t.StartRoutine("EveryFrame", t.EveryFrame()); });
 }
-BENCHMARK(BM_RoutineTick)->Arg(10000);
+BENCHMARK(BM_RoutineTickNextFrame)->Arg(10000);
+
+void BM_RoutineTickTimed(benchmark::State& state) {
+    Log::SetEcho(false);
+    Engine engine;
+    // Scaled time runs, but no fixed step falls due: the frames hold routine work only.
+    engine.clock().fixedDeltaTime = 1e9f;
+    // Shorter than a frame, so every wait ends in the next frame.
+    RunRoutineFrames(state, engine, [](Ticker& t) { t.StartRoutine("EverySeconds", t.EverySeconds(kFrame * 0.6f)); });
+}
+BENCHMARK(BM_RoutineTickTimed)->Arg(10000);
 
 void BM_SendMessage(benchmark::State& state) {
     Log::SetEcho(false);

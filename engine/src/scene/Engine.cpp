@@ -31,14 +31,7 @@ Engine::~Engine() {
         for (auto& sys : impl->systems) sys.second->SceneUnloading(*s);
     }
     // Suspended routines still own their frames; release them while their objects exist.
-    for (auto& e : impl->routines)
-        if (e->root) {
-            e->done = true;
-            e->root.destroy();
-            e->root = nullptr;
-            e->leaf = nullptr;
-        }
-    impl->routines.clear();
+    impl->routines.ReleaseAll();
     scenes.clear();
     impl->systems.clear();
     currentEngine = impl->previous;
@@ -251,7 +244,7 @@ void Engine::Step(float unscaledDt) {
         impl->Phase(FramePhase::PhysicsStep);
         for (size_t i = 0; i < impl->systems.size(); ++i) impl->systems[i].second->FixedStep(c.fixedDeltaTime);
         impl->Phase(FramePhase::FixedRoutines);
-        impl->ResumeRoutines(Impl::RoutinePass::Fixed);
+        impl->routines.ResumeDue(RoutineScheduler::Pass::Fixed);
         c.inFixedStep = false;
     }
     if (c.accumulator < 0) c.accumulator = 0;
@@ -263,7 +256,7 @@ void Engine::Step(float unscaledDt) {
     impl->Phase(FramePhase::Update);
     impl->Dispatch(1, [](Component* comp) { comp->Update(); });
     impl->Phase(FramePhase::Routines);
-    impl->ResumeRoutines(Impl::RoutinePass::Frame);
+    impl->routines.ResumeDue(RoutineScheduler::Pass::Frame);
     impl->Phase(FramePhase::Invokes);
     impl->RunInvokes();
     impl->Phase(FramePhase::AfterUpdate);
@@ -275,7 +268,7 @@ void Engine::Step(float unscaledDt) {
     impl->Phase(FramePhase::OnGUI);
     RunGUIPasses();
     impl->Phase(FramePhase::EndOfFrameRoutines);
-    impl->ResumeRoutines(Impl::RoutinePass::EndOfFrame);
+    impl->routines.ResumeDue(RoutineScheduler::Pass::EndOfFrame);
     impl->Phase(FramePhase::Flush);
     impl->RunDelayedDestroys();
     impl->FlushDestroyed();

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/scene/Scene.h"
+#include "routine/RoutineScheduler.h"
 
 namespace engine {
 
@@ -30,6 +31,7 @@ struct Engine::Impl {
     std::vector<Component*> pendingDispatch;
     bool dispatchDirty = false;
     static constexpr int kPhases = 4;
+    static constexpr size_t kPrefetchAhead = 8;
     std::vector<Component*> phaseLists[kPhases];
     bool phaseDirty[kPhases] = {true, true, true, true};
     std::vector<Ref<Component>> pendingStarts;
@@ -41,25 +43,7 @@ struct Engine::Impl {
     std::vector<Delayed> delayedDestroys;
     std::vector<Ref<Object>> destroyQueue;
 
-    // Routines: the owning list, plus schedules by wait so a frame touches only those that may wake.
-    std::vector<std::shared_ptr<RoutineEntry>> routines;
-    struct Scheduled {
-        std::shared_ptr<RoutineEntry> entry;
-        long long token;
-    };
-    struct Timer {
-        double until;
-        long long order;
-        Scheduled item;
-        bool operator>(const Timer& o) const { return until != o.until ? until > o.until : order > o.order; }
-    };
-    std::vector<Scheduled> frameWaiters, fixedWaiters, endWaiters;
-    std::vector<Timer> scaledTimers, realTimers;  // min-heaps
-    long long timerOrder = 0;
-    int routineDepth = 0;
-    bool routinesNeedCleanup = false;
-    long long nextRoutineId = 0;
-    enum class RoutinePass { Frame, Fixed, EndOfFrame };
+    RoutineScheduler routines{engine.clock()};
 
     struct InvokeEntry {
         MonoBehaviour* owner;
@@ -97,6 +81,8 @@ struct Engine::Impl {
         std::vector<Component*>& list = phaseLists[phase];
         size_t n = list.size();
         for (size_t i = 0; i < n; ++i) {
+            // Components lie far apart in memory: ask for the ones a few calls ahead early.
+            if (i + kPrefetchAhead < n) __builtin_prefetch(list[i + kPrefetchAhead]);
             Component* c = list[i];
             if (stateChanged && !(c->started && c->enableCalled && !c->markedDestroyed)) continue;
             call(c);
@@ -115,9 +101,6 @@ struct Engine::Impl {
     void RunDelayedDestroys();
     void ReleaseComponent(Component* c);
 
-    void ResumeRoutines(RoutinePass pass);
-    void Resume(RoutineEntry& e);
-    void CleanupRoutines();
     void DropRoutinesOf(Scene& scene);
     void RunInvokes();
 };

@@ -102,15 +102,17 @@ int GameObject::CallOnComponents(int methodId, const std::string& method, const 
             break;
         }
     if (!cached) {
-        found = {methodId, TypeInfo::methodGeneration, 0, false, {}};
+        found = {methodId, TypeInfo::methodGeneration, 0, false, {}, {}};
         for (size_t i = 0; i < components.size(); ++i) {
             Component* c = components[i].get();
             if (!c->typeInfo) c->typeInfo = &c->GetType();
-            if (!c->typeInfo->FindMethod(methodId)) continue;
+            const MethodInfo* m = c->typeInfo->FindMethod(methodId);
+            if (!m) continue;
             if (found.count == std::size(found.index) || i > 0xFFFF) {
                 found.overflow = true;
                 break;
             }
+            found.method[found.count] = m;
             found.index[found.count++] = static_cast<unsigned short>(i);
         }
         messageCache.push_back(found);
@@ -138,10 +140,15 @@ int GameObject::CallOnComponents(int methodId, const std::string& method, const 
         if (i >= list->size()) break;
         Component* c = (*list)[i].get();
         if (c->markedDestroyed) continue;
-        const MethodInfo* m = c->typeInfo ? c->typeInfo->FindMethod(methodId) : nullptr;
+        // A handler that adds a method anywhere makes the cached ones stale for the rest.
+        const MethodInfo* m = found.generation == TypeInfo::methodGeneration ? found.method[k]
+                              : c->typeInfo                                 ? c->typeInfo->FindMethod(methodId)
+                                                                            : nullptr;
         if (!m) continue;
         ++received;
-        Engine::InvokeMethod(*c, *m, method, arg);
+        // An argument of the receiver's own kind needs no check.
+        if (m->argument == arg.Kind() || m->argument == ValueKind::None) m->invoke(*c, arg);
+        else Engine::InvokeMethod(*c, *m, method, arg);
     }
     return received;
 }

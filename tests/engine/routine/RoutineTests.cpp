@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/reflect/TypeBuilder.h"
@@ -64,6 +65,60 @@ class Runner : public MonoBehaviour {
     Routine Throws() {
         co_await NextFrame();
         throw std::runtime_error("boom");
+    }
+    Routine After(float seconds, std::string tag) {
+        co_await WaitForSeconds(seconds);
+        steps.push_back(std::move(tag));
+    }
+    // On its first resume it stops "Victim" and starts "Late", in the middle of a batch.
+    Routine Boss() {
+        co_await NextFrame();
+        steps.push_back("boss");
+        StopRoutine("Victim");
+        StartRoutine("Late", Late());
+        steps.push_back("boss-after-start");
+        co_await NextFrame();
+        steps.push_back("boss-2");
+    }
+    Routine Victim() {
+        for (;;) {
+            co_await NextFrame();
+            steps.push_back("victim");
+        }
+    }
+    Routine Late() {
+        steps.push_back("late-start");
+        co_await NextFrame();
+        steps.push_back("late");
+        co_await WaitForSeconds(0);
+        steps.push_back("late-0s");
+    }
+    enum class WaitOf { NextFrame, ZeroSeconds, ZeroRealSeconds, TrueAlready };
+    Routine WaitsOnce(WaitOf kind) {
+        switch (kind) {
+            case WaitOf::NextFrame: co_await NextFrame(); break;
+            case WaitOf::ZeroSeconds: co_await WaitForSeconds(0); break;
+            case WaitOf::ZeroRealSeconds: co_await WaitForSecondsRealtime(0); break;
+            case WaitOf::TrueAlready: co_await WaitUntil([] { return true; }); break;
+        }
+        steps.push_back("woke");
+    }
+};
+
+// Starts one routine on the runner from inside its own Update, before that frame's routines run.
+class StartsInUpdate : public MonoBehaviour {
+    VANTREL_TYPE(StartsInUpdate, MonoBehaviour)
+
+public:
+    Runner* runner = nullptr;
+    Runner::WaitOf kind{};
+    bool pending = false;
+
+private:
+    void Update() override {
+        if (!pending) return;
+        pending = false;
+        runner->StartRoutine("WaitsOnce", runner->WaitsOnce(kind));
     }
 };
 
@@ -164,6 +219,63 @@ TEST_F(RoutineTest, ShuttingTheEngineDownReleasesSuspendedRoutines) {
     EXPECT_EQ(token.use_count(), 2);
     engine.reset();
     EXPECT_EQ(token.use_count(), 1);
+}
+
+TEST_F(RoutineTest, StoppingAndStartingInsideAResumeTakeEffectWithinTheSameBatch) {
+    runner->StartRoutine("Boss", runner->Boss());
+    runner->StartRoutine("Victim", runner->Victim());
+    Step();
+    // The victim was due later in the same batch: once stopped it does not run. The new routine's
+    // first part runs inside the start call; its first wait ends in the next frame.
+    EXPECT_EQ(runner->steps, (std::vector<std::string>{"boss", "late-start", "boss-after-start"}));
+    EXPECT_EQ(runner->RunningRoutines("Victim"), 0);
+    Step();
+    // Routines resume in the order their waits began: the new routine's before the boss's.
+    EXPECT_EQ(runner->steps, (std::vector<std::string>{"boss", "late-start", "boss-after-start", "late", "boss-2"}));
+    Step();
+    EXPECT_EQ(runner->steps.back(), "late-0s");
+    EXPECT_EQ(runner->RunningRoutines("Late"), 0);
+}
+
+TEST_F(RoutineTest, AWaitBegunInAFrameEndsInALaterOneEvenWhenAlreadyOver) {
+    auto* starter = runner->gameObject()->AddComponent<StartsInUpdate>();
+    starter->runner = runner;
+    Step();  // the starter's own first frame
+    const std::pair<Runner::WaitOf, const char*> cases[] = {{Runner::WaitOf::NextFrame, "next frame"},
+                                                            {Runner::WaitOf::ZeroSeconds, "zero seconds"},
+                                                            {Runner::WaitOf::ZeroRealSeconds, "zero real seconds"},
+                                                            {Runner::WaitOf::TrueAlready, "predicate already true"}};
+    for (auto [kind, label] : cases) {
+        SCOPED_TRACE(label);
+        runner->steps.clear();
+        starter->kind = kind;
+        starter->pending = true;
+        Step();
+        EXPECT_TRUE(runner->steps.empty());
+        Step();
+        EXPECT_EQ(runner->steps, std::vector<std::string>{"woke"});
+    }
+}
+
+TEST_F(RoutineTest, TimedWaitsEndInDeadlineOrder) {
+    // Filed out of order, some share a deadline; all end within one frame.
+    const std::pair<float, const char*> waits[] = {{0.05f, "c"}, {0.01f, "a"}, {0.03f, "b"}, {0.01f, "a2"}, {0.07f, "d"}};
+    for (auto [seconds, tag] : waits) runner->StartRoutine(runner->After(seconds, tag));
+    Step(1, 0.1f);
+    EXPECT_EQ(runner->steps, (std::vector<std::string>{"a", "a2", "b", "c", "d"}));
+}
+
+TEST_F(RoutineTest, AStoppedTimedWaitDoesNotWakeTheRoutineStartedAfterIt) {
+    // The second routine may take over the first one's bookkeeping; the old deadline must not
+    // wake it.
+    runner->StartRoutine("Short", runner->After(0.05f, "short"));
+    runner->StopRoutine("Short");
+    runner->StartRoutine("Long", runner->After(1.0f, "long"));
+    RunFor(0.5f);
+    EXPECT_TRUE(runner->steps.empty());
+    EXPECT_EQ(runner->RunningRoutines("Long"), 1);
+    RunFor(0.6f);
+    EXPECT_EQ(runner->steps, std::vector<std::string>{"long"});
 }
 
 TEST_F(RoutineTest, InvokeRepeatAndCancel) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -38,6 +39,9 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames come from per-size free lists: a finished routine's frame serves the next one.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -65,22 +69,29 @@ private:
     Handle handle;
 };
 
-/// Bookkeeping of one started routine (owned by the scheduler).
-struct RoutineEntry : std::enable_shared_from_this<RoutineEntry> {
-    MonoBehaviour* owner = nullptr;
-    std::string name;
-    Routine::Handle root;
+class RoutineScheduler;
+
+/// Bookkeeping of one started routine (owned and reused by the scheduler).
+struct alignas(64) RoutineEntry {
+    // Read on every resume: kept together in the first cache line.
     Routine::Handle leaf;
-    WaitKind wait = WaitKind::NextFrame;
-    double until = 0.0;                     // deadline for timed waits
+    unsigned long long waitToken = 0;       // fresh for every wait; stale schedule items are skipped
     long long frame = 0;                    // frame the wait began
-    std::function<bool()> predicate;        // Until
-    std::shared_ptr<CustomWait> custom;     // Custom
+    double until = 0.0;                     // deadline for timed waits
+    RoutineScheduler* scheduler = nullptr;
+    MonoBehaviour* owner = nullptr;
+    WaitKind wait = WaitKind::NextFrame;
     bool done = false;
     bool stopped = false;
     bool failed = false;
+    bool finished = false;                  // queued for release by the scheduler
+
+    Routine::Handle root;
+    std::string name;
+    std::function<bool()> predicate;        // Until
+    std::shared_ptr<CustomWait> custom;     // Custom
     long long id = 0;
-    long long waitToken = 0;                // bumped on every wait; stale schedule entries are skipped
+    size_t slot = 0;                        // place in the scheduler's list of running routines
 };
 
 /// Handle for stopping one routine started without a name.

@@ -120,8 +120,6 @@ public:
     void StopRoutines(MonoBehaviour* owner, const std::string* name);
     void StopRoutine(MonoBehaviour* owner, RoutineId id);
     int CountRoutines(const MonoBehaviour* owner, const std::string& name) const;
-    /// Files a suspended routine under its wait (called from the wait awaiters).
-    void ScheduleRoutine(RoutineEntry& entry);
     void Invoke(MonoBehaviour* owner, const std::string& method, float delay, float period, bool repeating);
     void CancelInvokes(MonoBehaviour* owner, const std::string* method);
     bool IsInvoking(const MonoBehaviour* owner, const std::string* method) const;

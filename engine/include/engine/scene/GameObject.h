@@ -160,6 +160,7 @@ private:
         unsigned char count;
         bool overflow;
         unsigned short index[6];
+        const MethodInfo* method[6];  // stays valid while the generation matches
     };
     std::vector<MessageReceivers> messageCache;
     Transform* transformComponent = nullptr;
