@@ -104,9 +104,12 @@ TEST_F(BlastTest, ABarrelHurtsThePlayerByTheTruncatedAmount) {
         float explosionDamage;
         float left;
     };
+    // A fatal hit still applies in full (health may go below zero), so a saturated amount lands
+    // exactly at the int limit rather than at some undefined value.
+    const float saturated = 1000.0f - static_cast<float>(std::numeric_limits<int>::max());
     const Case cases[] = {
         {"142.857 at 2 m is 142", 200.0f, 1000.0f - 142.0f},
-        {"a huge scene value saturates", 1e30f, 0.0f},
+        {"a huge scene value saturates", 1e30f, saturated},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,11 +134,12 @@ TEST_F(BlastTest, TheLeanColliderPassesSaturatedDamageToThePlayer) {
         float damage;
         float left;
     };
+    const float saturated = 1000.0f - static_cast<float>(std::numeric_limits<int>::max());
     const Case cases[] = {
         {"truncated toward zero", 37.9f, 963.0f},
         {"not a number deals nothing", std::numeric_limits<float>::quiet_NaN(), 1000.0f},
-        {"far beyond the int range", 1e30f, 0.0f},
-        {"infinity", std::numeric_limits<float>::infinity(), 0.0f},
+        {"far beyond the int range", 1e30f, saturated},
+        {"infinity", std::numeric_limits<float>::infinity(), saturated},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
