@@ -33,10 +33,14 @@
 #include "game/player/WorldRecenter.h"
 #include "game/player/deactivateLens.h"
 #include "game/weapons/Ironsights.h"
+#include "game/weapons/PlayerPresets.h"
 #include "game/weapons/PlayerWeaponSettings.h"
 #include "game/weapons/PlayerWeapons.h"
+#include "game/weapons/PowerUpManager.h"
+#include "game/weapons/PowerUpSwapScript.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponPickupC17.h"
+#include "game/weapons/WeaponStats.h"
 
 namespace game {
 
@@ -82,6 +86,10 @@ void RegisterPlayerTypes(engine::TypeRegistry& registry) {
     registry.Register<PlayerWeaponSettings>();
     registry.Register<WeaponPickupC17>();
     registry.Register<Ironsights>();
+    registry.Register<WeaponStats>();
+    registry.Register<PlayerPresets>();
+    registry.Register<PowerUpManager>();
+    registry.Register<PowerUpSwapScript>();
 }
 
 }  // namespace game
