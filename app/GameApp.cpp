@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/core/CoreTypes.h"
+#include "game/enemies/base/EnemyTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/online/OnlineTypes.h"
 #include "game/player/PlayerTypes.h"
@@ -40,6 +41,7 @@ int RunGame(const AppOptions& options) {
     game::RegisterCoreTypes(registry);
     platform::RegisterTouchTypes(registry);
     game::RegisterPlayerTypes(registry);
+    game::RegisterEnemyTypes(registry);
     game::RegisterFlowTypes(registry);
     game::RegisterOnlineTypes(registry);
 

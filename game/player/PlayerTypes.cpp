@@ -32,12 +32,28 @@
 #include "game/player/VerticalBob.h"
 #include "game/player/WorldRecenter.h"
 #include "game/player/deactivateLens.h"
+#include "game/weapons/AppleFall.h"
+#include "game/weapons/BreakableObject.h"
+#include "game/weapons/CharacterDamage.h"
+#include "game/weapons/CubePickup.h"
+#include "game/weapons/CubePickupManager.h"
+#include "game/weapons/CubePickupUI.h"
+#include "game/weapons/CubesAmountText.h"
+#include "game/weapons/ExplosionDestroy.h"
+#include "game/weapons/ExplosiveObject.h"
+#include "game/weapons/HeadShot.h"
 #include "game/weapons/Ironsights.h"
+#include "game/weapons/LeanColliderDamage.h"
+#include "game/weapons/MineExplosion.h"
 #include "game/weapons/PlayerPresets.h"
 #include "game/weapons/PlayerWeaponSettings.h"
 #include "game/weapons/PlayerWeapons.h"
 #include "game/weapons/PowerUpManager.h"
 #include "game/weapons/PowerUpSwapScript.h"
+#include "game/weapons/RayDamageSender.h"
+#include "game/weapons/RemoveBody.h"
+#include "game/weapons/Stats.h"
+#include "game/weapons/TriggerDamageSender.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponPickupC17.h"
 #include "game/weapons/WeaponStats.h"
@@ -90,6 +106,24 @@ void RegisterPlayerTypes(engine::TypeRegistry& registry) {
     registry.Register<PlayerPresets>();
     registry.Register<PowerUpManager>();
     registry.Register<PowerUpSwapScript>();
+    // Damage intake, props that react to damage, and the cube currency.
+    registry.Register<Stats>();
+    registry.Register<HeadShot>();
+    registry.Register<CharacterDamage>();
+    registry.Register<RemoveBody>();
+    registry.Register<LeanColliderDamage>();
+    registry.Register<AppleFall>();
+    registry.Register<BreakableObject>();
+    registry.Register<ExplosiveObject>();
+    registry.Register<MineExplosion>();
+    registry.Register<CubePickupManager>();
+    registry.Register<CubePickup>();
+    registry.Register<CubePickupUI>();
+    registry.Register<CubesAmountText>();
+    registry.Register<CurrencyScaleAnimation>();
+    registry.Register<TriggerDamageSender>();
+    registry.Register<RayDamageSender>();
+    registry.Register<ExplosionDestroy>();
 }
 
 }  // namespace game

@@ -1,0 +1,37 @@
+#include "game/weapons/AppleFall.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/math/Random.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/time/Time.h"
+
+namespace game {
+
+void AppleFall::Describe(engine::TypeBuilder<AppleFall>& t) {
+    t.Field("myTransform", &AppleFall::myTransform).Message("ApplyDamage", &AppleFall::ApplyDamage);
+}
+
+void AppleFall::Start() { myTransform = transform(); }
+
+void AppleFall::ApplyDamage(float) { Fall(); }
+
+void AppleFall::OnCollisionEnter(const engine::Collision&) { Fall(); }
+
+void AppleFall::Fall() {
+    auto* body = GetComponent<engine::Rigidbody>();
+    if (!body) {
+        missing.Error("AppleFall: no rigid body to drop", this);
+        return;
+    }
+    if (body->useGravity()) return;
+    if (auto* audio = GetComponent<engine::AudioSource>()) {
+        float scale = engine::Time::timeScale();
+        audio->pitch = engine::Random::Range(0.75f * scale, scale);
+        audio->Play();
+    } else {
+        missing.Error("AppleFall: no audio source", this);
+    }
+    body->SetUseGravity(true);
+}
+
+}  // namespace game

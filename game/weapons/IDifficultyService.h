@@ -1,0 +1,20 @@
+#pragma once
+
+namespace game {
+
+/// The live difficulty multiplier as the enemy health sees it. The difficulty service above the
+/// player implements it and offers itself when it wakes; the first live one is the instance, and
+/// there is none until one exists.
+class IDifficultyService {
+public:
+    virtual ~IDifficultyService() = default;
+    /// The current multiplier (1 at the middle step).
+    virtual float GetDifficulty() = 0;
+    /// The multiplier one step above the current one, in force before a one-step lowering.
+    virtual float GetPreviousDifficulty() = 0;
+
+    static IDifficultyService* instance();
+    static void Offer(IDifficultyService* service);
+};
+
+}  // namespace game
