@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/imgui/GUI.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Random.h"
 #include "engine/prefs/Prefs.h"
@@ -113,12 +114,12 @@ bool PowerUp::OfferStartPowerUp() {
         float w = static_cast<float>(engine::Screen::width());
         float h = static_cast<float>(engine::Screen::height());
         float earnWidth = 0.72f * w - 0.45f * h;
-        if (button && button(engine::Rect(0.14f * w + 0.45f * h, 0.55f * h, earnWidth, 0.25f * earnWidth),
-                             "JUST TO COMPILE")) {
+        if (engine::GUI::Button(engine::Rect(0.14f * w + 0.45f * h, 0.55f * h, earnWidth, 0.25f * earnWidth),
+                                "JUST TO COMPILE")) {
             buttonPressed = true;
             return false;
         }
-        if (button && button(engine::Rect(0.4f * w + 0.225f * h, 0.775f * h, 0.2f * w, 0.1f * h), "No Thanks")) {
+        if (engine::GUI::Button(engine::Rect(0.4f * w + 0.225f * h, 0.775f * h, 0.2f * w, 0.1f * h), "No Thanks")) {
             engine::Prefs::SetInt(kLastPowerUpDay, today);
             engine::Prefs::Save();
             return true;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Ref.h"
-#include "engine/math/Rect.h"
 #include "engine/reflect/EnumNames.h"
 
 namespace game {
@@ -46,11 +45,6 @@ public:
     static inline engine::Ref<PowerUpManager> powerUpManager;
     static inline Type powerUpOffered = Type::none;
 
-    /// Draws one immediate-mode button and tells whether it was pressed this pass. Without an
-    /// immediate-mode GUI no button is drawn and none is ever pressed.
-    using ButtonDrawer = std::function<bool(const engine::Rect& area, const std::string& label)>;
-    static inline ButtonDrawer button;
-
     /// The four flags from "bulletBonus", "bulletRIPBonus", "armorBonus", "speedBonus".
     static void Load();
     static void Save();
@@ -59,8 +53,8 @@ public:
     /// A power-up not yet owned, drawn by weight; `none` when all are owned or both offers of
     /// today were declined.
     static Type ChoosePowerUp(bool noneIsOption);
-    /// The older menu's start offer, called on every GUI pass; true once the offer is over. It
-    /// writes the store only when a value changes.
+    /// The older menu's start offer, called on every GUI pass (from an OnGUI); true once the offer
+    /// is over. It writes the store only when a value changes.
     static bool OfferStartPowerUp();
     /// `m_NoPowerUp` = nothing is owned.
     static void NoPowerUp() { m_NoPowerUp = bullet + bulletRIP + armor + speed <= 0; }

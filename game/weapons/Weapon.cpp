@@ -146,7 +146,7 @@ void Weapon::OnEnable() {
     if (engine::AudioSource* fx = otherfx.Alive()) {
         fx->volume = 1.0f;
         fx->pitch = engine::Time::timeScale();
-        fx->PlayOneShot(readySnd.Alive(), 1.0f);
+        if (engine::AudioClip* clip = readySnd.Alive()) fx->PlayOneShot(clip, 1.0f);
     }
     startTime = engine::Time::time() - engine::Time::deltaTime();
     gunAngles = gunAnglesTarget;
@@ -202,7 +202,7 @@ void Weapon::PlayOther(engine::AudioClip* clip, float pitch) {
     }
     fx->volume = 1.0f;
     fx->pitch = pitch;
-    fx->PlayOneShot(clip, 1.0f / fx->volume);
+    if (clip) fx->PlayOneShot(clip, 1.0f / fx->volume);
 }
 
 void Weapon::Describe(engine::TypeBuilder<Weapon>& t) {

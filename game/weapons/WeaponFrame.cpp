@@ -213,7 +213,7 @@ engine::Routine Weapon::Reload() {
     if (fx) {
         fx->volume = 1.0f;
         fx->pitch = engine::Random::Range(0.95f * engine::Time::timeScale(), engine::Time::timeScale());
-        fx->PlayOneShot(fx->clip.Alive(), 1.0f);
+        if (engine::AudioClip* clip = fx->clip.Alive()) fx->PlayOneShot(clip, 1.0f);
     }
     if (auto* s = MeshClip("Reload")) s->time = 0.0f;
     CrossFadeMesh("Reload", 0.35f);

@@ -17,6 +17,13 @@
 #include "game/player/IGameplayHud.h"
 #include "game/player/IPlayerHud.h"
 #include "game/player/SmoothMouseLook.h"
+#include "game/weapons/AppleFall.h"
+#include "game/weapons/BreakableObject.h"
+#include "game/weapons/CombatLayers.h"
+#include "game/weapons/ExplosiveObject.h"
+#include "game/weapons/HeadShot.h"
+#include "game/weapons/MineExplosion.h"
+#include "game/weapons/Stats.h"
 #include "game/weapons/Weapon.h"
 
 namespace game {
@@ -41,7 +48,7 @@ engine::Routine Weapon::FireOneShot() {
     if (engine::AudioSource* fx = firefx.Alive()) {
         fx->clip = fireSnd;
         fx->pitch = engine::Random::Range(0.96f * scale, scale);
-        fx->PlayOneShot(fireSnd.Alive(), fx->volume > 0.0f ? 0.9f / fx->volume : 0.9f);
+        if (engine::AudioClip* clip = fireSnd.Alive()) fx->PlayOneShot(clip, fx->volume > 0.0f ? 0.9f / fx->volume : 0.9f);
     } else {
         missing.Error("Weapon: the weapon holder has no shot sound source", this);
     }
@@ -198,8 +205,52 @@ void Weapon::HitObject(const engine::RaycastHit& hit, const engine::Vector3& dir
 }
 
 void Weapon::DispatchByLayer(const engine::RaycastHit& hit, const engine::Vector3& direction) {
-    (void)hit;
-    (void)direction;
+    engine::GameObject* target = hit.collider->gameObject();
+    engine::Transform* cam = mainCamTransform.Alive();
+    engine::Vector3 from = cam ? cam->position() : hit.point;
+    float amount = static_cast<float>(damage());
+    switch (target->layer) {
+        case kAppleLayer:
+            if (auto* apple = target->GetComponent<AppleFall>()) apple->ApplyDamage(amount);
+            break;
+        case kEnemyLayer:
+            StartRoutine("crosshairChange", crosshairChange());
+            if (auto* stats = target->GetComponent<game::Stats>()) stats->Damage(amount, direction, from);
+            break;
+        case kHeadLayer: {
+            auto* head = target->GetComponent<HeadShot>();
+            game::Stats* body = head ? head->curEnemyDmg.Alive() : nullptr;
+            if (canDoHeadShot) {
+                if (!head) break;
+                engine::Log::Info("Damage", this);
+                StartRoutine("crosshairChange", crosshairChange());
+                head->Hit();
+                if (body)
+                    body->Damage(static_cast<float>(headshotDamage), direction, from);
+                else
+                    missing.Error("Weapon: a head hit found no enemy health behind the head", this);
+            } else {
+                StartRoutine("crosshairChange", crosshairChange());
+                if (body) body->Damage(amount, direction, from);
+                engine::Log::Info("headHit", this);
+            }
+            break;
+        }
+        case kPropPlayerLayer:
+            if (auto* breakable = target->GetComponent<BreakableObject>())
+                breakable->ApplyDamage(amount);
+            else if (auto* barrel = target->GetComponent<ExplosiveObject>())
+                barrel->Damage(amount);
+            else if (auto* mine = target->GetComponent<MineExplosion>())
+                mine->ApplyDamage(amount);
+            break;
+        case kShootablePickupLayer:
+            engine::Log::Info("Hit with sniper pickup", this);
+            target->SendMessage("PickUpItem");
+            break;
+        default:
+            break;
+    }
 }
 
 // A weapon switched out stops its routines: the hit crosshair must not stay on screen.

@@ -3,7 +3,9 @@
 
 #include <map>
 
+#include "engine/imgui/GUISystem.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/BackButton.h"
 #include "game/core/CoreTypes.h"
@@ -36,7 +38,6 @@ protected:
     ~PowerUpTest() override {
         ResetStatics();
         PowerUp::clock = nullptr;
-        PowerUp::button = nullptr;
     }
     static void ResetStatics() {
         PowerUp::bullet = PowerUp::bulletRIP = PowerUp::armor = PowerUp::speed = 0;
@@ -69,6 +70,15 @@ protected:
         c->transform()->SetParent(popup->transform(), false);
         c->SetActive(active);
         return c;
+    }
+    template <typename P>
+    bool RunUntil(P predicate, float seconds) {
+        float end = engine::Time::unscaledTime() + seconds;
+        while (engine::Time::unscaledTime() < end) {
+            if (predicate()) return true;
+            Step();
+        }
+        return predicate();
     }
     bool Open() {
         popup->gameObject()->SetActive(true);
@@ -170,17 +180,36 @@ TEST_F(PowerUpTest, TheIconShowsWhetherItsPowerUpIsOwned) {
     }
 }
 
+/// The older menu's screen: asks for the start offer on every GUI pass until it is over.
+class OfferScreen : public engine::MonoBehaviour {
+    VANTREL_TYPE(OfferScreen, engine::MonoBehaviour)
+    bool pending = true;
+    int passes = 0;
+    static void Describe(engine::TypeBuilder<OfferScreen>&) {}
+
+private:
+    void OnGUI() override {
+        if (!pending) return;
+        ++passes;
+        if (PowerUp::OfferStartPowerUp()) pending = false;
+    }
+};
+
 class StartOfferTest : public PowerUpTest {
 protected:
     StartOfferTest() {
+        engine::TypeRegistry::Instance().Register<OfferScreen>();
         PowerUp::m_WaitedForPlay = true;
-        PowerUp::button = [this](const engine::Rect&, const std::string& label) {
-            labels.push_back(label);
-            return label == press;
-        };
     }
-    std::vector<std::string> labels;
-    std::string press;
+    OfferScreen* Screen() { return Make("GuiTemp")->AddComponent<OfferScreen>(); }
+    /// Clicks the centre of the button the last frame drew with that label.
+    bool Press(const std::string& label) {
+        const engine::GUIDrawItem* b = engine::GUISystem::Current().FindButton(label);
+        if (!b) return false;
+        engine::GUISystem::InjectClick({b->rect.x + b->rect.width / 2, b->rect.y + b->rect.height / 2});
+        Step();
+        return true;
+    }
 };
 
 TEST_F(StartOfferTest, TheOfferEndsAtOnceWhenItIsNotDue) {
@@ -195,33 +224,33 @@ TEST_F(StartOfferTest, TheOfferEndsAtOnceWhenItIsNotDue) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PowerUp::m_WaitedForPlay = true;
         engine::Prefs::DeleteAll();
         ResetStatics();
         PowerUp::m_WaitedForPlay = true;
         c.setup();
-        labels.clear();
-        EXPECT_TRUE(PowerUp::OfferStartPowerUp());
-        EXPECT_TRUE(labels.empty());
+        OfferScreen* screen = Screen();
+        Step();
+        EXPECT_FALSE(screen->pending);
+        EXPECT_EQ(engine::GUISystem::Current().FindButton("JUST TO COMPILE"), nullptr);
+        engine::Object::Destroy(screen->gameObject());
+        Step();
     }
 }
 
 TEST_F(StartOfferTest, EarningWaitsTenSecondsThenGrantsAndSavesOnce) {
-    for (int pass = 0; pass < 5; ++pass) EXPECT_FALSE(PowerUp::OfferStartPowerUp());
-    EXPECT_EQ(labels.front(), "JUST TO COMPILE");
+    OfferScreen* screen = Screen();
+    Step(5);
+    ASSERT_TRUE(screen->pending);
+    ASSERT_NE(engine::GUISystem::Current().FindButton("No Thanks"), nullptr);
     // Passes that change nothing write nothing.
     EXPECT_FALSE(engine::Prefs::HasKey("bulletBonus"));
     Type offered = PowerUp::powerUpOffered;
-    press = "JUST TO COMPILE";
-    EXPECT_FALSE(PowerUp::OfferStartPowerUp());
-    press.clear();
-    bool over = false;
+    ASSERT_NE(offered, Type::none);
+    ASSERT_TRUE(Press("JUST TO COMPILE"));
     float start = engine::Time::timeSinceLevelLoad();
-    while (!over && engine::Time::timeSinceLevelLoad() < start + 12.0f) {
-        Step();
-        over = PowerUp::OfferStartPowerUp();
-    }
-    ASSERT_TRUE(over);
+    Step();
+    EXPECT_EQ(engine::GUISystem::Current().FindButton("JUST TO COMPILE"), nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !screen->pending; }, 12.0f));
     EXPECT_NEAR(engine::Time::timeSinceLevelLoad() - start, 10.0f, 0.1f);
     EXPECT_TRUE(PowerUp::Owned(offered));
     EXPECT_EQ(engine::Prefs::GetInt("LastPowerUpDay"), kToday);
@@ -229,8 +258,10 @@ TEST_F(StartOfferTest, EarningWaitsTenSecondsThenGrantsAndSavesOnce) {
 }
 
 TEST_F(StartOfferTest, NoThanksMarksTheDay) {
-    press = "No Thanks";
-    EXPECT_TRUE(PowerUp::OfferStartPowerUp());
+    OfferScreen* screen = Screen();
+    Step();
+    ASSERT_TRUE(Press("No Thanks"));
+    EXPECT_FALSE(screen->pending);
     EXPECT_EQ(engine::Prefs::GetInt("LastPowerUpDay"), kToday);
     EXPECT_FALSE(PowerUp::Owned(PowerUp::powerUpOffered));
 }

@@ -8,6 +8,11 @@
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/weapons/AppleFall.h"
+#include "game/weapons/BreakableObject.h"
+#include "game/weapons/CombatLayers.h"
+#include "game/weapons/HeadShot.h"
+#include "game/weapons/Stats.h"
 #include "weapons/WeaponRig.h"
 
 namespace {
@@ -205,6 +210,70 @@ TEST_F(ShotTest, AMeleeSwingReachesAnEdgeTheCentreRayMisses) {
     EXPECT_NEAR(body->velocity().z, 0.0f, 1e-4f);  // the hit comes after the swing's wait
     RunFor(0.4f);
     EXPECT_GT(body->velocity().z, 0.5f);
+}
+
+TEST_F(ShotTest, HitsAreDispatchedByTheLayerOfTheObjectHit) {
+    struct Case {
+        const char* name;
+        bool head, canDoHeadShot, headKnowsBody;
+        float healthLost;
+        bool headShot;
+    } cases[] = {
+        {"body", false, false, true, 10.0f, false},
+        {"head with head shots", true, true, true, 300.0f, true},
+        {"head without head shots", true, false, true, 10.0f, false},
+        {"head that lost its body", true, true, false, 0.0f, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RestartEngine();
+        templates.clear();
+        Armed([&](game::Weapon& g) { g.canDoHeadShot = c.canDoHeadShot; });
+        GameObject* body = Ahead("Enemy", 6.0f, {1, 2, 1});
+        body->layer = game::kEnemyLayer;
+        body->SetActive(false);
+        auto* stats = body->AddComponent<game::Stats>();
+        stats->maxHealth = 1000.0f;
+        body->SetActive(true);
+        game::HeadShot* head = nullptr;
+        if (c.head) {
+            GameObject* h = Ahead("Head", 5.0f, {0.5f, 0.5f, 0.5f});
+            h->layer = game::kHeadLayer;
+            head = h->AddComponent<game::HeadShot>();
+            head->headShotCanvas = testing_support::rig_detail::ChildObject(rig.hud->gameObject(), "HeadshotCanvas", false);
+        }
+        Step();
+        if (head) head->curEnemyDmg = c.headKnowsBody ? stats : nullptr;
+        Shoot();
+        EXPECT_FLOAT_EQ(1000.0f - stats->health, c.healthLost);
+        if (head) {
+            EXPECT_EQ(head->isHeadShot, c.headShot);
+        }
+        EXPECT_TRUE(rig.hud->crosshairsHit->activeSelf());
+    }
+}
+
+TEST_F(ShotTest, PropsAndApplesTakeTheShot) {
+    Armed();
+    GameObject* crate = Ahead("Crate", 5.0f, {1, 1, 1});
+    crate->layer = game::kPropPlayerLayer;
+    auto* breakable = crate->AddComponent<game::BreakableObject>();
+    breakable->hitPoints = 25.0f;
+    Step();
+    for (int i = 0; i < 3; ++i) {
+        Shoot();
+        RunFor(0.2f);
+    }
+    EXPECT_TRUE(breakable->broken);
+
+    GameObject* apple = Ahead("Apple", 4.0f, {0.5f, 0.5f, 0.5f});
+    apple->layer = game::kAppleLayer;
+    auto* body = apple->AddComponent<engine::Rigidbody>();
+    body->SetUseGravity(false);
+    apple->AddComponent<game::AppleFall>();
+    Step();
+    Shoot();
+    EXPECT_TRUE(body->useGravity());
 }
 
 TEST_F(ShotTest, TheHitCrosshairShowsBrieflyAndHidesWhenTheWeaponIsPutAway) {
