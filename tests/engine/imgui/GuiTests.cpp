@@ -12,6 +12,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "engine/ui/EventSystem.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -34,6 +35,7 @@ protected:
     GuiTest() {
         Screen::SetResolution(800, 600);
         Input::Reset();
+        InstallInputAndUI(*engine);
         InstallGUI(*engine);
     }
     ~GuiTest() override {
