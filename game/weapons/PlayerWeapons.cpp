@@ -249,24 +249,16 @@ void PlayerWeapons::LateUpdate() {
     if (engine::Transform* cam = mainCamTransform.Alive()) transform()->SetPosition(cam->position());
 }
 
-void PlayerWeapons::SwitchToNext() {
-    if (Count() <= 1) return;
-    int start = CurrentWeaponIndex();
-    int index = start;
-    for (int i = 0; i < Count(); ++i) {
-        index = IndexUtility::Add(index, weapons);
-        if (Weapon* w = weapons[static_cast<size_t>(index)].Alive(); w && w->unlocked) break;
-        if (i == Count() - 1) index = start;
-    }
-    SelectWeapon(index);
-}
+void PlayerWeapons::SwitchToNext() { SwitchCyclic(true); }
 
-void PlayerWeapons::SwitchToPrevious() {
+void PlayerWeapons::SwitchToPrevious() { SwitchCyclic(false); }
+
+void PlayerWeapons::SwitchCyclic(bool forward) {
     if (Count() <= 1) return;
     int start = CurrentWeaponIndex();
     int index = start;
     for (int i = 0; i < Count(); ++i) {
-        index = IndexUtility::Remove(index, weapons);
+        index = forward ? IndexUtility::Add(index, weapons) : IndexUtility::Remove(index, weapons);
         if (Weapon* w = weapons[static_cast<size_t>(index)].Alive(); w && w->unlocked) break;
         if (i == Count() - 1) index = start;
     }

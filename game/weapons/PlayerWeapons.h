@@ -106,6 +106,8 @@ private:
     void SetActiveWeapon(Weapon& next);
     void PlaySprintClip(Weapon& w, float normalizedTime, float speed, bool fade);
     void StartSwitch(engine::Routine routine);
+    /// Steps cyclically, at most once round the list, to the next unlocked weapon.
+    void SwitchCyclic(bool forward);
     void HandleInput();
     void UpdateSound();
     float SinceLoad() const;

@@ -90,7 +90,6 @@ void Weapon::TakeReferences() {
 }
 
 void Weapon::Start() {
-    started = true;
     managerUI.Set(IPlayerHud::FromLocator());
     launchController = Locator::Get<LaunchController>();
     myTransform = transform();

@@ -282,6 +282,7 @@ private:
     void ShowAmmo();
     void MarkReady();
     void FillClipFromReserve();
+    void TakeAllReserve();
     bool Reloading() const;
     void SetReloading(bool value);
     bool Switching() const;
@@ -310,7 +311,6 @@ private:
     InterfaceRef<IPlayerHud> managerUI;
     engine::Ref<engine::AudioSource> firefx, otherfx;
     engine::Ref<engine::CapsuleCollider> capsule;
-    bool started = false;
     /// The hit crosshair this weapon showed and has not hidden yet.
     engine::Ref<engine::GameObject> hitCrosshair;
     LogOnce missing;

@@ -178,16 +178,14 @@ engine::Routine Weapon::Reload() {
     }
     if (bulletsNeeded < bulletsToReload) {
         if (ammo < bulletsNeeded) {
-            bulletsLeft += ammo;
-            ammo = 0;
+            TakeAllReserve();
         } else {
             ammo -= bulletsNeeded;
             bulletsLeft = bulletsPerClip;
             bulletsReloaded += bulletsToReload;
         }
     } else if (ammo < bulletsToReload) {
-        bulletsLeft += ammo;
-        ammo = 0;
+        TakeAllReserve();
     } else {
         bulletsLeft += bulletsToReload;
         ammo -= bulletsToReload;

@@ -38,11 +38,15 @@ void Weapon::MarkReady() {
     canShoot = true;
 }
 
+void Weapon::TakeAllReserve() {
+    bulletsLeft += ammo;
+    ammo = 0;
+}
+
 void Weapon::FillClipFromReserve() {
     bulletsNeeded = bulletsPerClip - bulletsLeft;
     if (ammo < bulletsNeeded) {
-        bulletsLeft += ammo;
-        ammo = 0;
+        TakeAllReserve();
     } else {
         ammo -= bulletsNeeded;
         bulletsLeft = bulletsPerClip;
