@@ -55,6 +55,10 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& options, std::string& er
         } else if (arg == "--scene") {
             if (!value(v)) return false;
             options.scene = v;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return false;
+            if (!*v) return error = "--screenshot needs a file name", false;
+            options.screenshot = v;
         } else if (arg == "--input") {
             if (!value(v)) return false;
             options.inputScript = v;
@@ -63,8 +67,25 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& options, std::string& er
             return false;
         }
     }
+    if (options.headless && !options.screenshot.empty())
+        return error = "--screenshot draws a frame and cannot run --headless", false;
     if (options.headless && options.frames < 0) options.frames = 600;
+    if (!options.screenshot.empty() && options.frames < 0) options.frames = 60;
     return true;
+}
+
+AppDisplay ChooseDisplay(const AppOptions& options, bool displayPresent) {
+    if (options.headless) return AppDisplay::Headless;
+    if (!options.screenshot.empty()) return displayPresent ? AppDisplay::Window : AppDisplay::Offscreen;
+    return displayPresent ? AppDisplay::Window : AppDisplay::Headless;
+}
+
+bool DisplayPresent() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
 }  // namespace vantrel
