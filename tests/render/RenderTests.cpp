@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,6 +22,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/window/GameWindow.h"
 #include "support/EngineFixture.h"
 
@@ -257,6 +259,57 @@ TEST_F(RenderTest, ImmediateModeLabelDraws) {
     const Rect area(10, kHeight - 40, 120, 30);
     EXPECT_GT(Count(area, Bright), 30);
     EXPECT_EQ(Count(Rect(0, 0, kWidth, kHeight), Bright), Count(area, Bright));
+}
+
+// Window events as SDL delivers them (points from the top left) reach the engine's input.
+TEST_F(RenderTest, WindowEventsReachKeysAndButtons) {
+    ASSERT_TRUE(window);
+    MakeCamera();
+    GameObject* canvas = CanvasObject();
+    auto* button = Element<Image>(canvas, {40, 90}, {40, 20})->gameObject()->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+    auto mouse = [&](Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x, e.button.y = y;
+        push(e);
+    };
+    auto key = [&](Uint32 type, SDL_Keycode k) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = k;
+        push(e);
+    };
+    struct Case {
+        int x, y;  // window point, y down
+        int expected;
+    };
+    // The button spans x 20..60 and y 80..100 from the bottom: 20..40 from the top.
+    for (const Case& c : std::vector<Case>{{40, 30, 1}, {40, 90, 0}, {100, 30, 0}}) {
+        SCOPED_TRACE("click at " + std::to_string(c.x) + ", " + std::to_string(c.y));
+        clicks = 0;
+        mouse(SDL_MOUSEBUTTONDOWN, c.x, c.y);
+        Frame();
+        EXPECT_EQ(Input::mousePosition().x, static_cast<float>(c.x));
+        EXPECT_EQ(Input::mousePosition().y, static_cast<float>(kHeight - c.y));
+        EXPECT_TRUE(Input::GetMouseButton(0));
+        mouse(SDL_MOUSEBUTTONUP, c.x, c.y);
+        Frame();
+        EXPECT_EQ(clicks, c.expected);
+    }
+    key(SDL_KEYDOWN, SDLK_w);
+    key(SDL_KEYDOWN, SDLK_LSHIFT);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::W));
+    EXPECT_TRUE(Input::GetKey(KeyCode::LeftShift));
+    EXPECT_GT(Input::GetAxisRaw("Vertical"), 0.5f);
+    key(SDL_KEYUP, SDLK_w);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::W));
+    EXPECT_EQ(Input::GetAxisRaw("Vertical"), 0.0f);
 }
 
 }  // namespace

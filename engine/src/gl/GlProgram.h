@@ -19,4 +19,13 @@ struct Vertex {
 /// Points the vertex attributes 0..3 of the bound array buffer at Vertex fields.
 void VertexLayout();
 
+/// A vertex array over one buffer of Vertex, refilled every frame.
+struct StreamArray {
+    GLuint vao = 0, vbo = 0;
+    void Create();
+    ~StreamArray();
+    /// Binds both and sends the vertices.
+    void Fill(const Vertex* data, size_t count);
+};
+
 }  // namespace engine::gl

@@ -133,20 +133,13 @@ bool SceneDrawer::Init(std::string& error) {
            glGetUniformLocation(program, "uFogMode"),   glGetUniformLocation(program, "uFogColor"),
            glGetUniformLocation(program, "uFog"),       glGetUniformLocation(program, "uTex")};
     glGenBuffers(1, &instanceBuffer);
-    glGenVertexArrays(1, &quadVao);
-    glGenBuffers(1, &quadVbo);
-    glBindVertexArray(quadVao);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo);
-    VertexLayout();
-    glBindVertexArray(0);
+    quadArray.Create();
     return true;
 }
 
 SceneDrawer::~SceneDrawer() {
     if (program) glDeleteProgram(program);
     glDeleteBuffers(1, &instanceBuffer);
-    glDeleteBuffers(1, &quadVbo);
-    glDeleteVertexArrays(1, &quadVao);
 }
 
 void SceneDrawer::Draw(int width, int height, FrameStats& stats) {
@@ -379,10 +372,7 @@ void SceneDrawer::DrawInstances(const std::vector<Instance>& source, bool sorted
 
 void SceneDrawer::DrawQuads(FrameStats& stats) {
     if (quads.empty()) return;
-    glBindVertexArray(quadVao);
-    glBindBuffer(GL_ARRAY_BUFFER, quadVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadVerts.size() * sizeof(Vertex)), quadVerts.data(),
-                 GL_STREAM_DRAW);
+    quadArray.Fill(quadVerts.data(), quadVerts.size());
     Matrix4x4 id = Matrix4x4::identity();
     for (int c = 0; c < 4; ++c) glVertexAttrib4f(static_cast<GLuint>(4 + c), id.m[c * 4], id.m[c * 4 + 1], id.m[c * 4 + 2], id.m[c * 4 + 3]);
     for (const Quads& q : quads) {

@@ -52,7 +52,7 @@ private:
     GpuCache gpu;
     GLuint program = 0;
     GLuint instanceBuffer = 0;
-    GLuint quadVao = 0, quadVbo = 0;
+    StreamArray quadArray;
     std::vector<Instance> opaque, transparent;
     std::vector<Vertex> quadVerts;
     std::vector<Quads> quads;

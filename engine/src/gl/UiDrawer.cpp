@@ -110,19 +110,12 @@ bool UiDrawer::Init(GpuCache& cache, std::string& error) {
     projLoc = glGetUniformLocation(program, "uProj");
     texLoc = glGetUniformLocation(program, "uTex");
     alphaLoc = glGetUniformLocation(program, "uAlphaTex");
-    glGenVertexArrays(1, &vao);
-    glGenBuffers(1, &vbo);
-    glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    VertexLayout();
-    glBindVertexArray(0);
+    array.Create();
     return true;
 }
 
 UiDrawer::~UiDrawer() {
     if (program) glDeleteProgram(program);
-    glDeleteBuffers(1, &vbo);
-    glDeleteVertexArrays(1, &vao);
 }
 
 void UiDrawer::Draw(int width, int height, FrameStats& stats) {
@@ -148,9 +141,7 @@ void UiDrawer::Draw(int width, int height, FrameStats& stats) {
     Matrix4x4 proj = Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
     glUniformMatrix4fv(projLoc, 1, GL_FALSE, proj.m);
     glUniform1i(texLoc, 0);
-    glBindVertexArray(vao);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(Vertex)), verts.data(), GL_STREAM_DRAW);
+    array.Fill(verts.data(), verts.size());
     glActiveTexture(GL_TEXTURE0);
     for (const Batch& b : batches) {
         glBindTexture(GL_TEXTURE_2D, b.texture);

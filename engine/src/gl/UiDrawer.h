@@ -45,7 +45,8 @@ private:
 
     GpuCache* gpu = nullptr;
     FontCache fonts;
-    GLuint program = 0, vao = 0, vbo = 0;
+    GLuint program = 0;
+    StreamArray array;
     GLint projLoc = -1, texLoc = -1, alphaLoc = -1;
     std::vector<Vertex> verts;
     std::vector<Batch> batches;

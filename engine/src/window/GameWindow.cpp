@@ -47,6 +47,12 @@ struct GameWindow::Impl {
         targetWidth = width, targetHeight = height;
     }
 
+    float PixelsPerPoint() const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        return w > 0 ? static_cast<float>(width) / static_cast<float>(w) : 1.0f;
+    }
+
     void FollowSize() {
         SDL_GL_GetDrawableSize(window, &width, &height);
         if (width < 1) width = 1;
@@ -135,7 +141,7 @@ bool GameWindow::PollEvents() {
             SetFullScreen(!impl->full);
             continue;
         }
-        impl->input->Feed(e, impl->width, impl->height);
+        impl->input->Feed(e, impl->width, impl->height, impl->PixelsPerPoint());
     }
     impl->input->ApplyCursor();
     impl->FollowSize();

@@ -112,8 +112,8 @@ int SdlInput::Slot(SDL_JoystickID id) const {
     return it == pads.end() ? 0 : it->second.second;
 }
 
-void SdlInput::Feed(const SDL_Event& e, int width, int height) {
-    auto fromWindow = [&](float x, float y) { return Vector2(x, static_cast<float>(height) - y); };
+void SdlInput::Feed(const SDL_Event& e, int width, int height, float scale) {
+    auto fromWindow = [&](float x, float y) { return Vector2(x * scale, static_cast<float>(height) - y * scale); };
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -124,7 +124,7 @@ void SdlInput::Feed(const SDL_Event& e, int width, int height) {
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-            Input::InjectMouseDelta(Vector2(static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel)));
+            Input::InjectMouseDelta(Vector2(static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel)) * scale);
             if (!locked) Input::InjectMousePosition(fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             return;
         case SDL_MOUSEBUTTONDOWN:
@@ -170,7 +170,7 @@ void SdlInput::Feed(const SDL_Event& e, int width, int height) {
             TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                         : TouchPhase::Moved;
-            Vector2 at = fromWindow(e.tfinger.x * static_cast<float>(width), e.tfinger.y * static_cast<float>(height));
+            Vector2 at(e.tfinger.x * static_cast<float>(width), static_cast<float>(height) * (1.0f - e.tfinger.y));
             Input::InjectTouch(static_cast<int>(e.tfinger.fingerId), at, phase);
             return;
         }

@@ -11,8 +11,9 @@ class SdlInput {
 public:
     SdlInput();
     ~SdlInput();
-    /// `width`/`height`: the window's drawable size, for touches and the pointer.
-    void Feed(const SDL_Event& e, int width, int height);
+    /// `width`/`height`: the window's drawable size in pixels; `scale`: pixels per window point
+    /// (above 1 on high-density displays), for the pointer.
+    void Feed(const SDL_Event& e, int width, int height, float scale);
     /// Applies the cursor's requested lock (relative mouse mode) and visibility.
     void ApplyCursor();
 
