@@ -3,7 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/EngineSetup.h"
 #include "engine/core/Log.h"
+#include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -54,6 +56,7 @@ void BuildLevel() {
 
 void BM_RenderFrame(benchmark::State& state) {
     Log::SetEcho(false);
+    RegisterEngineTypes(TypeRegistry::Instance());
     Engine engine;
     BuildLevel();
     WindowOptions o;
