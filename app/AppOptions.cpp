@@ -42,15 +42,18 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& options, std::string& er
         } else if (arg == "--frames") {
             long n;
             if (!value(v)) return false;
-            if (!ParseInt(v, 0, 100000000, n)) return error = "bad --frames value '" + std::string(v) + "'", false;
+            if (!ParseInt(v, 0, 100000000, n))
+                return error = "bad --frames value '" + std::string(v) + "'", false;
             options.frames = static_cast<int>(n);
         } else if (arg == "--frame-dt") {
             if (!value(v)) return false;
-            if (!ParseFloat(v, options.frameDt)) return error = "bad --frame-dt value '" + std::string(v) + "'", false;
+            if (!ParseFloat(v, options.frameDt))
+                return error = "bad --frame-dt value '" + std::string(v) + "'", false;
         } else if (arg == "--seed") {
             long n;
             if (!value(v)) return false;
-            if (!ParseInt(v, 0, 4294967295L, n)) return error = "bad --seed value '" + std::string(v) + "'", false;
+            if (!ParseInt(v, 0, 4294967295L, n))
+                return error = "bad --seed value '" + std::string(v) + "'", false;
             options.seed = static_cast<unsigned>(n);
         } else if (arg == "--scene") {
             if (!value(v)) return false;

@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 
@@ -15,7 +16,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/window/GameWindow.h"
-#include <chrono>
 #include "game/core/CoreTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/online/OnlineTypes.h"
@@ -109,9 +109,9 @@ int RunGame(const AppOptions& options) {
     }
     if (window && !options.screenshot.empty()) {
         if (!window->SaveScreenshot(options.screenshot)) return kBadStart;
-        engine::Log::Info("vantrel: wrote " + options.screenshot + " (" + std::to_string(window->width()) + "x" +
-                          std::to_string(window->height()) + ", " + std::to_string(window->stats().drawCalls) +
-                          " draw calls)");
+        engine::Log::Info("vantrel: wrote " + options.screenshot + " (" + std::to_string(window->width()) +
+                          "x" + std::to_string(window->height()) + ", " +
+                          std::to_string(window->stats().drawCalls) + " draw calls)");
     }
     // Components save and close here, while every scene is still loaded.
     engine.Quit();

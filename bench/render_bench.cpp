@@ -48,7 +48,8 @@ void BuildLevel() {
     for (int z = 0; z < 20; ++z)
         for (int x = 0; x < 20; ++x) {
             GameObject* g = GameObject::Create("Box");
-            g->transform()->SetPosition(Vector3(x * 2.0f - 19.0f, 0.5f + ((x * 7 + z * 3) % 5) * 0.5f, z * 2.0f));
+            g->transform()->SetPosition(
+                Vector3(x * 2.0f - 19.0f, 0.5f + ((x * 7 + z * 3) % 5) * 0.5f, z * 2.0f));
             g->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMeshes::Get(PrimitiveType::Cube));
             g->AddComponent<MeshRenderer>()->SetSharedMaterial(mats[(x + z) % 8]);
         }

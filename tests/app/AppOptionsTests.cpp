@@ -17,8 +17,8 @@ bool Parse(std::vector<std::string> args, vantrel::AppOptions& options, std::str
 TEST(AppOptionsTest, ReadsTheHeadlessRunOptions) {
     vantrel::AppOptions o;
     std::string error;
-    ASSERT_TRUE(Parse({"--headless", "--frames", "600", "--frame-dt", "0.016", "--seed", "1", "--scene", "Menu",
-                       "--input", "run.txt"},
+    ASSERT_TRUE(Parse({"--headless", "--frames", "600", "--frame-dt", "0.016", "--seed", "1", "--scene",
+                       "Menu", "--input", "run.txt"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -35,9 +35,18 @@ TEST(AppOptionsTest, ReadsTheHeadlessRunOptions) {
 
 TEST(AppOptionsTest, RefusesUnknownAndMalformedOptions) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},          {"--frames"},          {"--frames", "ten"}, {"--frames", "-1"},
-        {"--frame-dt", "0"},  {"--frame-dt", "nan"}, {"--frame-dt", "2"}, {"--seed", "12x"},
-        {"--seed", "-3"},     {"--scene"},           {"--screenshot"},    {"--screenshot", ""},
+        {"--bogus"},
+        {"--frames"},
+        {"--frames", "ten"},
+        {"--frames", "-1"},
+        {"--frame-dt", "0"},
+        {"--frame-dt", "nan"},
+        {"--frame-dt", "2"},
+        {"--seed", "12x"},
+        {"--seed", "-3"},
+        {"--scene"},
+        {"--screenshot"},
+        {"--screenshot", ""},
         {"--headless", "--screenshot", "shot.png"},
     };
     for (auto& args : bad) {
@@ -77,8 +86,8 @@ TEST(AppOptionsTest, ChoosesWindowHeadlessOrOffscreen) {
         {{"--screenshot", "a.png"}, true, vantrel::AppDisplay::Window},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE((c.args.empty() ? std::string("(none)") : c.args[0]) + (c.display ? " with" : " without") +
-                     " a display");
+        SCOPED_TRACE((c.args.empty() ? std::string("(none)") : c.args[0]) +
+                     (c.display ? " with" : " without") + " a display");
         vantrel::AppOptions o;
         std::string error;
         ASSERT_TRUE(Parse(c.args, o, error)) << error;

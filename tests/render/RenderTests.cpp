@@ -121,7 +121,8 @@ protected:
     }
     // x, y from the bottom left, as screen points.
     Rgb At(int x, int y) const {
-        size_t i = (static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+        size_t i =
+            (static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
         return {pixels[i], pixels[i + 1], pixels[i + 2]};
     }
     int Count(const Rect& r, const std::function<bool(Rgb)>& match) const {
@@ -193,7 +194,9 @@ TEST_F(RenderTest, FogTintsTheFarPlaneAndLeavesNearObjects) {
 TEST_F(RenderTest, MeshesSharingAMaterialDrawInOneCallAndUploadOnce) {
     MakeCamera();
     Material* shared = Unlit(Color::red());
-    for (int i = 0; i < 30; ++i) Box(Vector3(static_cast<float>(i % 6) - 2.5f, static_cast<float>(i / 6) - 2.0f, 12), shared, Vector3(0.3f, 0.3f, 0.3f));
+    for (int i = 0; i < 30; ++i)
+        Box(Vector3(static_cast<float>(i % 6) - 2.5f, static_cast<float>(i / 6) - 2.0f, 12), shared,
+            Vector3(0.3f, 0.3f, 0.3f));
     Box(Vector3(0, 0, 20), Unlit(Color::white()));
     Frame();
     EXPECT_EQ(window->stats().drawCalls, 2);
@@ -225,7 +228,8 @@ TEST_F(RenderTest, ImageFillAmountCoversItsShareOfTheRectangle) {
     image->type = ImageType::Filled;
     const Rect area(30, 40, 100, 40);
     for (const Case& c : cases) {
-        SCOPED_TRACE("fill " + std::to_string(c.amount) + " method " + std::to_string(static_cast<int>(c.method)));
+        SCOPED_TRACE("fill " + std::to_string(c.amount) + " method " +
+                     std::to_string(static_cast<int>(c.method)));
         image->fillMethod = c.method;
         image->SetFillAmount(c.amount);
         Frame();

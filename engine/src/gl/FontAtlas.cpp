@@ -33,7 +33,8 @@ bool FontAtlas::Build(const std::string& path, int pixelSize) {
         std::vector<unsigned char> pixels(static_cast<size_t>(texSize) * static_cast<size_t>(texSize));
         stbtt_pack_context pack;
         if (!stbtt_PackBegin(&pack, pixels.data(), texSize, texSize, 0, 1, nullptr)) return false;
-        int ok = stbtt_PackFontRange(&pack, data.data(), 0, static_cast<float>(pixelSize), kFirst, kCount, chars.data());
+        int ok = stbtt_PackFontRange(&pack, data.data(), 0, static_cast<float>(pixelSize), kFirst, kCount,
+                                     chars.data());
         stbtt_PackEnd(&pack);
         if (!ok) continue;
         stbtt_fontinfo info;

@@ -74,16 +74,24 @@ void GpuCache::Upload(GpuMesh& g) {
         const auto& list = m.GetIndices(s);
         GLenum mode = GL_TRIANGLES;
         switch (m.GetTopology(s)) {
-            case MeshTopology::Lines: mode = GL_LINES; break;
-            case MeshTopology::LineStrip: mode = GL_LINE_STRIP; break;
-            case MeshTopology::Points: mode = GL_POINTS; break;
-            default: break;
+            case MeshTopology::Lines:
+                mode = GL_LINES;
+                break;
+            case MeshTopology::LineStrip:
+                mode = GL_LINE_STRIP;
+                break;
+            case MeshTopology::Points:
+                mode = GL_POINTS;
+                break;
+            default:
+                break;
         }
         size_t offset = indices.size() * sizeof(GLuint);
         if (m.GetTopology(s) == MeshTopology::Quads) {
             for (size_t q = 0; q + 3 < list.size(); q += 4) {
                 const int* k = &list[q];
-                for (int idx : {k[0], k[1], k[2], k[0], k[2], k[3]}) indices.push_back(static_cast<GLuint>(idx));
+                for (int idx : {k[0], k[1], k[2], k[0], k[2], k[3]})
+                    indices.push_back(static_cast<GLuint>(idx));
             }
         } else {
             for (int idx : list) indices.push_back(static_cast<GLuint>(idx));
@@ -95,8 +103,8 @@ void GpuCache::Upload(GpuMesh& g) {
                  m.isDynamic() ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)),
+                 indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
 }
 

@@ -67,8 +67,8 @@ void GuiDrawer::Draw(int width, int height, FrameStats& stats) {
         if (item.kind == GUIDrawKind::Texture) {
             ImTextureID id = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(gpu->Texture(tex)));
             // GL textures run from the bottom row.
-            list->AddImageQuad(id, p[0], p[1], p[2], p[3], ImVec2(0, 1), ImVec2(1, 1), ImVec2(1, 0), ImVec2(0, 0),
-                               Packed(tint));
+            list->AddImageQuad(id, p[0], p[1], p[2], p[3], ImVec2(0, 1), ImVec2(1, 1), ImVec2(1, 0),
+                               ImVec2(0, 0), Packed(tint));
             continue;
         }
         if (framed) {
@@ -86,8 +86,8 @@ void GuiDrawer::Draw(int width, int height, FrameStats& stats) {
         }
         if (tex) {
             ImTextureID id = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(gpu->Texture(tex)));
-            list->AddImageQuad(id, p[0], p[1], p[2], p[3], ImVec2(0, 1), ImVec2(1, 1), ImVec2(1, 0), ImVec2(0, 0),
-                               Packed(tint));
+            list->AddImageQuad(id, p[0], p[1], p[2], p[3], ImVec2(0, 1), ImVec2(1, 1), ImVec2(1, 0),
+                               ImVec2(0, 0), Packed(tint));
         }
         if (item.text.empty()) continue;
         float size = item.style.fontSize > 0 ? static_cast<float>(item.style.fontSize) : kFaceSize;
@@ -102,7 +102,8 @@ void GuiDrawer::Draw(int width, int height, FrameStats& stats) {
         float wrap = item.style.wordWrap ? w : 0.0f;
         ImVec4 clip(p[0].x, p[0].y, p[2].x, p[2].y);
         bool clipped = item.style.clipping == TextClipping::Clip;
-        list->AddText(font, size, at, Packed(text), item.text.c_str(), nullptr, wrap, clipped ? &clip : nullptr);
+        list->AddText(font, size, at, Packed(text), item.text.c_str(), nullptr, wrap,
+                      clipped ? &clip : nullptr);
     }
     ImGui::Render();
     ImDrawData* data = ImGui::GetDrawData();

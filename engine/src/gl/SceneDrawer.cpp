@@ -92,7 +92,8 @@ bool IsTransparent(const Material* m) {
     if (!m) return false;
     if (m->renderQueue >= 2500) return true;
     const std::string& s = m->shader;
-    if (Contains(s, "Transparent") || Contains(s, "Particles") || Contains(s, "Sprites") || Contains(s, "Fade"))
+    if (Contains(s, "Transparent") || Contains(s, "Particles") || Contains(s, "Sprites") ||
+        Contains(s, "Fade"))
         return true;
     return m->HasProperty("_Mode") && m->GetFloat("_Mode") >= 2.0f;
 }
@@ -100,7 +101,8 @@ bool IsTransparent(const Material* m) {
 bool IsLit(const Material* m) {
     if (!m) return true;
     const std::string& s = m->shader;
-    return !(s.rfind("Unlit", 0) == 0 || Contains(s, "Particles") || Contains(s, "Sprites") || s.rfind("UI", 0) == 0);
+    return !(s.rfind("Unlit", 0) == 0 || Contains(s, "Particles") || Contains(s, "Sprites") ||
+             s.rfind("UI", 0) == 0);
 }
 
 Color MaterialColor(const Material* m) {
@@ -126,12 +128,12 @@ Vertex MakeVertex(const Vector3& p, const Vector3& n, float u, float v, const Co
 bool SceneDrawer::Init(std::string& error) {
     program = BuildProgram(kVertex, kFragment, error);
     if (!program) return false;
-    loc = {glGetUniformLocation(program, "uView"),      glGetUniformLocation(program, "uProj"),
-           glGetUniformLocation(program, "uTexST"),     glGetUniformLocation(program, "uColor"),
-           glGetUniformLocation(program, "uLit"),       glGetUniformLocation(program, "uLightDir"),
+    loc = {glGetUniformLocation(program, "uView"),       glGetUniformLocation(program, "uProj"),
+           glGetUniformLocation(program, "uTexST"),      glGetUniformLocation(program, "uColor"),
+           glGetUniformLocation(program, "uLit"),        glGetUniformLocation(program, "uLightDir"),
            glGetUniformLocation(program, "uLightColor"), glGetUniformLocation(program, "uAmbient"),
-           glGetUniformLocation(program, "uFogMode"),   glGetUniformLocation(program, "uFogColor"),
-           glGetUniformLocation(program, "uFog"),       glGetUniformLocation(program, "uTex")};
+           glGetUniformLocation(program, "uFogMode"),    glGetUniformLocation(program, "uFogColor"),
+           glGetUniformLocation(program, "uFog"),        glGetUniformLocation(program, "uTex")};
     glGenBuffers(1, &instanceBuffer);
     quadArray.Create();
     return true;
@@ -145,7 +147,8 @@ SceneDrawer::~SceneDrawer() {
 void SceneDrawer::Draw(int width, int height, FrameStats& stats) {
     glViewport(0, 0, width, height);
     std::vector<Camera*> cameras = RenderSystem::Current().Cameras();
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
     if (cameras.empty()) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -167,7 +170,8 @@ void SceneDrawer::DrawCamera(Camera& camera, int width, int height, FrameStats& 
     glScissor(x, y, w, h);
     Color clear = camera.backgroundColor;
     // No sky is drawn: the sky is a plain colour that fades into the fog when there is fog.
-    if (camera.clearFlags == CameraClearFlags::Skybox) clear = rs.fog ? rs.fogColor : Color(0.53f, 0.70f, 0.88f, 1);
+    if (camera.clearFlags == CameraClearFlags::Skybox)
+        clear = rs.fog ? rs.fogColor : Color(0.53f, 0.70f, 0.88f, 1);
     glClearColor(clear.r, clear.g, clear.b, 1);
     if (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor)
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -258,9 +262,10 @@ void SceneDrawer::CollectQuads(Renderer& r, const Camera& camera) {
     Vector3 n = -cameraForward;
     auto quad = [&](const Vector3& center, const Vector3& right, const Vector3& up, const Color& c, float u0,
                     float v0, float u1, float v1) {
-        Vector3 a = center - right - up, b = center + right - up, cc = center + right + up, d = center - right + up;
-        for (auto [p, u, v] : {std::tuple{a, u0, v0}, {b, u1, v0}, {cc, u1, v1}, {a, u0, v0}, {cc, u1, v1},
-                               {d, u0, v1}})
+        Vector3 a = center - right - up, b = center + right - up, cc = center + right + up,
+                d = center - right + up;
+        for (auto [p, u, v] :
+             {std::tuple{a, u0, v0}, {b, u1, v0}, {cc, u1, v1}, {a, u0, v0}, {cc, u1, v1}, {d, u0, v1}})
             quadVerts.push_back(MakeVertex(p, n, u, v, c));
     };
     // A strip of quads along points, widened across the view.
@@ -270,11 +275,16 @@ void SceneDrawer::CollectQuads(Renderer& r, const Camera& camera) {
             float t1 = static_cast<float>(i + 1) / static_cast<float>(pts.size() - 1);
             Vector3 along = pts[i + 1] - pts[i];
             Vector3 side = Vector3::Cross(along, pts[i] - cameraPosition).normalized();
-            Vector3 s0 = side * (Mathf::Lerp(w0, w1, t0) * 0.5f), s1 = side * (Mathf::Lerp(w0, w1, t1) * 0.5f);
+            Vector3 s0 = side * (Mathf::Lerp(w0, w1, t0) * 0.5f),
+                    s1 = side * (Mathf::Lerp(w0, w1, t1) * 0.5f);
             Color a = Color::Lerp(c0, c1, t0), b = Color::Lerp(c0, c1, t1);
             Vector3 p[4] = {pts[i] - s0, pts[i] + s0, pts[i + 1] + s1, pts[i + 1] - s1};
-            for (auto [k, u, v, c] : {std::tuple{0, t0, 0.0f, a}, {1, t0, 1.0f, a}, {2, t1, 1.0f, b},
-                                      {0, t0, 0.0f, a}, {2, t1, 1.0f, b}, {3, t1, 0.0f, b}})
+            for (auto [k, u, v, c] : {std::tuple{0, t0, 0.0f, a},
+                                      {1, t0, 1.0f, a},
+                                      {2, t1, 1.0f, b},
+                                      {0, t0, 0.0f, a},
+                                      {2, t1, 1.0f, b},
+                                      {3, t1, 0.0f, b}})
                 quadVerts.push_back(MakeVertex(p[k], n, u, v, c));
         }
     };
@@ -326,7 +336,8 @@ void SceneDrawer::SetMaterial(const Material* m, GLuint texture) {
     Color c = MaterialColor(m);
     glUniform4f(loc.color, c.r, c.g, c.b, c.a);
     glUniform1i(loc.lit, IsLit(m) ? 1 : 0);
-    Vector2 scale = m ? m->mainTextureScale() : Vector2(1, 1), offset = m ? m->mainTextureOffset() : Vector2();
+    Vector2 scale = m ? m->mainTextureScale() : Vector2(1, 1),
+            offset = m ? m->mainTextureOffset() : Vector2();
     glUniform4f(loc.texST, scale.x, scale.y, offset.x, offset.y);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -348,10 +359,11 @@ void SceneDrawer::DrawInstances(const std::vector<Instance>& source, bool sorted
         });
     }
     instanceData.resize(list.size() * 16);
-    for (size_t i = 0; i < list.size(); ++i) std::copy(list[i]->model.m, list[i]->model.m + 16, &instanceData[i * 16]);
+    for (size_t i = 0; i < list.size(); ++i)
+        std::copy(list[i]->model.m, list[i]->model.m + 16, &instanceData[i * 16]);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)), instanceData.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceData.size() * sizeof(float)),
+                 instanceData.data(), GL_STREAM_DRAW);
     for (size_t i = 0; i < list.size();) {
         size_t j = i + 1;
         while (j < list.size() && list[j]->material == list[i]->material && list[j]->mesh == list[i]->mesh &&
@@ -363,8 +375,8 @@ void SceneDrawer::DrawInstances(const std::vector<Instance>& source, bool sorted
         glBindVertexArray(first.mesh->vao);
         InstanceLayout(instanceBuffer, i * 16 * sizeof(float));
         const GpuMesh::Range& range = first.mesh->subMeshes[static_cast<size_t>(first.subMesh)];
-        glDrawElementsInstanced(range.mode, range.count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.offset),
-                                static_cast<GLsizei>(j - i));
+        glDrawElementsInstanced(range.mode, range.count, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(range.offset), static_cast<GLsizei>(j - i));
         ++stats.drawCalls;
         i = j;
     }
@@ -374,7 +386,9 @@ void SceneDrawer::DrawQuads(FrameStats& stats) {
     if (quads.empty()) return;
     quadArray.Fill(quadVerts.data(), quadVerts.size());
     Matrix4x4 id = Matrix4x4::identity();
-    for (int c = 0; c < 4; ++c) glVertexAttrib4f(static_cast<GLuint>(4 + c), id.m[c * 4], id.m[c * 4 + 1], id.m[c * 4 + 2], id.m[c * 4 + 3]);
+    for (int c = 0; c < 4; ++c)
+        glVertexAttrib4f(static_cast<GLuint>(4 + c), id.m[c * 4], id.m[c * 4 + 1], id.m[c * 4 + 2],
+                         id.m[c * 4 + 3]);
     for (const Quads& q : quads) {
         SetMaterial(q.material, q.texture);
         glUniform1i(loc.lit, 0);

@@ -69,16 +69,21 @@ std::vector<Run> ParseRich(const std::string& s, const Color& base, int baseSize
                 std::string tag = s.substr(i + 1, end - i - 1);
                 bool known = true;
                 Color c;
-                if (tag == "b") flush(), ++bold;
-                else if (tag == "/b") flush(), bold = std::max(0, bold - 1);
+                if (tag == "b")
+                    flush(), ++bold;
+                else if (tag == "/b")
+                    flush(), bold = std::max(0, bold - 1);
                 else if (tag == "i" || tag == "/i") {
                 } else if (tag.rfind("color=", 0) == 0 && TryParseHtmlString(tag.substr(6), c))
                     flush(), colors.push_back(Color(c.r, c.g, c.b, c.a * base.a));
-                else if (tag == "/color" && colors.size() > 1) flush(), colors.pop_back();
+                else if (tag == "/color" && colors.size() > 1)
+                    flush(), colors.pop_back();
                 else if (tag.rfind("size=", 0) == 0 && std::atoi(tag.c_str() + 5) > 0)
                     flush(), sizes.push_back(std::atoi(tag.c_str() + 5));
-                else if (tag == "/size" && sizes.size() > 1) flush(), sizes.pop_back();
-                else known = false;
+                else if (tag == "/size" && sizes.size() > 1)
+                    flush(), sizes.pop_back();
+                else
+                    known = false;
                 if (known) {
                     i = end;
                     continue;
@@ -97,7 +102,8 @@ int NextCodepoint(const std::string& s, size_t& i) {
     if (c < 0x80 || i >= s.size()) return c;
     int extra = (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 0;
     int cp = c & (0x3F >> extra);
-    for (int k = 0; k < extra && i < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+    for (int k = 0; k < extra && i < s.size(); ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
     return cp;
 }
 
@@ -164,17 +170,22 @@ void UiDrawer::Walk(Transform& t, float alpha) {
     for (auto& c : g->Components()) {
         auto* s = dynamic_cast<Selectable*>(c.get());
         if (!s || !s->IsActiveAndEnabled()) continue;
-        if (!s->interactable) tint = Color(0.78f, 0.78f, 0.78f, 0.5f);
-        else if (s->IsPressed()) tint = Color(0.78f, 0.78f, 0.78f, 1.0f);
-        if (auto* field = dynamic_cast<InputField*>(s); field && !field->text().empty()) shown = &field->text();
+        if (!s->interactable)
+            tint = Color(0.78f, 0.78f, 0.78f, 0.5f);
+        else if (s->IsPressed())
+            tint = Color(0.78f, 0.78f, 0.78f, 1.0f);
+        if (auto* field = dynamic_cast<InputField*>(s); field && !field->text().empty())
+            shown = &field->text();
     }
     tint.a *= alpha;
     for (auto& c : g->Components()) {
         if (c->IsDestroyed()) continue;
         auto* graphic = dynamic_cast<Graphic*>(c.get());
         if (!graphic || !graphic->IsActiveAndEnabled()) continue;
-        if (auto* text = dynamic_cast<Text*>(graphic)) DrawText(*text, tint, nullptr);
-        else if (dynamic_cast<Image*>(graphic) || dynamic_cast<RawImage*>(graphic)) DrawImage(*graphic, tint);
+        if (auto* text = dynamic_cast<Text*>(graphic))
+            DrawText(*text, tint, nullptr);
+        else if (dynamic_cast<Image*>(graphic) || dynamic_cast<RawImage*>(graphic))
+            DrawImage(*graphic, tint);
     }
     if (shown)
         for (auto& c : g->Components())
@@ -190,9 +201,11 @@ void UiDrawer::Push(GLuint texture, bool alphaTexture, size_t added) {
         batches.push_back({texture, alphaTexture, verts.size() - added, added});
 }
 
-void UiDrawer::Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1, const Color& c,
-                    GLuint texture, bool alphaTexture) {
-    auto v = [&](float x, float y, float u, float w) { verts.push_back({x, y, 0, 0, 0, 1, u, w, c.r, c.g, c.b, c.a}); };
+void UiDrawer::Quad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                    const Color& c, GLuint texture, bool alphaTexture) {
+    auto v = [&](float x, float y, float u, float w) {
+        verts.push_back({x, y, 0, 0, 0, 1, u, w, c.r, c.g, c.b, c.a});
+    };
     v(x0, y0, u0, v0), v(x1, y0, u1, v0), v(x1, y1, u1, v1);
     v(x0, y0, u0, v0), v(x1, y1, u1, v1), v(x0, y1, u0, v1);
     Push(texture, alphaTexture, 6);
@@ -237,7 +250,8 @@ void UiDrawer::DrawImage(Graphic& graphic, const Color& tint) {
     // Radial fills: a fan around the pivot corner (90), the bottom middle (180) or the centre
     // (360), clockwise from the left (90, 180) or from the bottom (360).
     float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f, start = -Mathf::PI * 0.5f, sweep = 2.0f * Mathf::PI;
-    if (image->fillMethod == FillMethod::Radial90) cx = x0, cy = y0, start = Mathf::PI * 0.5f, sweep = Mathf::PI * 0.5f;
+    if (image->fillMethod == FillMethod::Radial90)
+        cx = x0, cy = y0, start = Mathf::PI * 0.5f, sweep = Mathf::PI * 0.5f;
     if (image->fillMethod == FillMethod::Radial180) cy = y0, start = Mathf::PI, sweep = Mathf::PI;
     auto boundary = [&](float angle, float& px, float& py) {
         float dx = std::cos(angle), dy = std::sin(angle);
@@ -271,7 +285,8 @@ void UiDrawer::DrawText(Text& text, const Color& tint, const std::string* shown)
     Font* font = text.font.Alive();
     std::string file = font ? font->file : std::string();
     int baseSize = text.fontSize > 0 ? text.fontSize : (font ? font->fontSize : 14);
-    std::vector<Run> runs = ParseRich(shown ? *shown : text.text, text.color * tint, baseSize, text.supportRichText);
+    std::vector<Run> runs =
+        ParseRich(shown ? *shown : text.text, text.color * tint, baseSize, text.supportRichText);
     // Lay out words into lines that fit the rectangle's width.
     struct Glyph {
         int cp;
@@ -351,8 +366,8 @@ void UiDrawer::DrawText(Text& text, const Color& tint, const std::string* shown)
             stbtt_aligned_quad q;
             g.atlas->Quad(g.cp, penX, 0, q);
             // Glyph quads run y down from the baseline.
-            Quad(x + g.x + q.x0, baseline - q.y1, x + g.x + q.x1, baseline - q.y0, q.s0, q.t1, q.s1, q.t0, g.color,
-                 g.atlas->texture(), true);
+            Quad(x + g.x + q.x0, baseline - q.y1, x + g.x + q.x1, baseline - q.y0, q.s0, q.t1, q.s1, q.t0,
+                 g.color, g.atlas->texture(), true);
         }
         top -= l.height;
     }

@@ -57,7 +57,8 @@ struct GameWindow::Impl {
         SDL_GL_GetDrawableSize(window, &width, &height);
         if (width < 1) width = 1;
         if (height < 1) height = 1;
-        if (Screen::width() != width || Screen::height() != height) Screen::SetResolution(width, height, full);
+        if (Screen::width() != width || Screen::height() != height)
+            Screen::SetResolution(width, height, full);
     }
 
     ~Impl() {
@@ -103,7 +104,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     }
     impl->context = SDL_GL_CreateContext(impl->window);
     if (!impl->context) {
-        error = std::string("no OpenGL 3.3 core context (is a GL driver such as Mesa installed?): ") + SDL_GetError();
+        error = std::string("no OpenGL 3.3 core context (is a GL driver such as Mesa installed?): ") +
+                SDL_GetError();
         return nullptr;
     }
     SDL_GL_MakeCurrent(impl->window, impl->context);
@@ -137,7 +139,8 @@ bool GameWindow::PollEvents() {
         if (e.type == SDL_QUIT) open = false;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
         if (e.type == SDL_KEYDOWN && !e.key.repeat &&
-            (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+            (e.key.keysym.sym == SDLK_F11 ||
+             (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
             SetFullScreen(!impl->full);
             continue;
         }
@@ -179,7 +182,8 @@ std::vector<unsigned char> GameWindow::ReadPixels(int& w, int& h) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     size_t stride = static_cast<size_t>(w) * 4;
     for (int y = 0; y < h; ++y)
-        std::copy_n(&rows[static_cast<size_t>(h - 1 - y) * stride], stride, &flipped[static_cast<size_t>(y) * stride]);
+        std::copy_n(&rows[static_cast<size_t>(h - 1 - y) * stride], stride,
+                    &flipped[static_cast<size_t>(y) * stride]);
     return flipped;
 }
 

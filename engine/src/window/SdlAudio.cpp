@@ -80,7 +80,8 @@ std::shared_ptr<const SdlAudio::Samples> SdlAudio::Load(const std::string& clip)
     if (std::filesystem::exists(path) && SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
         SDL_AudioCVT cvt;
         if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 2, rate) >= 0) {
-            std::vector<Uint8> buffer(static_cast<size_t>(length) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+            std::vector<Uint8> buffer(static_cast<size_t>(length) *
+                                      static_cast<size_t>(std::max(cvt.len_mult, 1)));
             std::copy_n(data, length, buffer.data());
             cvt.buf = buffer.data();
             cvt.len = static_cast<int>(length);
@@ -116,8 +117,8 @@ void SdlAudio::Update() {
         v.loop = s->loop;
         v.paused = s->isPaused() || (listenerPaused && !s->ignoreListenerPause);
         float volume = s->mute ? 0.0f : s->volume * (s->ignoreListenerVolume ? 1.0f : master);
-        Spatial(s->transform()->position(), s->spatialBlend, s->minDistance, s->maxDistance, s->panStereo, v.left,
-                v.right);
+        Spatial(s->transform()->position(), s->spatialBlend, s->minDistance, s->maxDistance, s->panStereo,
+                v.left, v.right);
         v.left *= volume, v.right *= volume;
         next[s->GetInstanceID()] = v;
     }

@@ -12,52 +12,93 @@ KeyCode FromKey(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9)
         return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
-    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    if (k >= SDLK_F1 && k <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
     switch (k) {
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_ESCAPE: case SDLK_AC_BACK: return KeyCode::Escape;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_INSERT: return KeyCode::Insert;
-        case SDLK_HOME: return KeyCode::Home;
-        case SDLK_END: return KeyCode::End;
-        case SDLK_PAGEUP: return KeyCode::PageUp;
-        case SDLK_PAGEDOWN: return KeyCode::PageDown;
-        case SDLK_COMMA: return KeyCode::Comma;
-        case SDLK_PERIOD: return KeyCode::Period;
-        case SDLK_MINUS: return KeyCode::Minus;
-        case SDLK_EQUALS: return KeyCode::Equals;
-        case SDLK_SLASH: return KeyCode::Slash;
-        case SDLK_BACKSLASH: return KeyCode::Backslash;
-        case SDLK_SEMICOLON: return KeyCode::Semicolon;
-        case SDLK_QUOTE: return KeyCode::Quote;
-        case SDLK_LEFTBRACKET: return KeyCode::LeftBracket;
-        case SDLK_RIGHTBRACKET: return KeyCode::RightBracket;
-        case SDLK_BACKQUOTE: return KeyCode::BackQuote;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        case SDLK_CAPSLOCK: return KeyCode::CapsLock;
-        default: return KeyCode::None;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_DELETE:
+            return KeyCode::Delete;
+        case SDLK_INSERT:
+            return KeyCode::Insert;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_END:
+            return KeyCode::End;
+        case SDLK_PAGEUP:
+            return KeyCode::PageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PageDown;
+        case SDLK_COMMA:
+            return KeyCode::Comma;
+        case SDLK_PERIOD:
+            return KeyCode::Period;
+        case SDLK_MINUS:
+            return KeyCode::Minus;
+        case SDLK_EQUALS:
+            return KeyCode::Equals;
+        case SDLK_SLASH:
+            return KeyCode::Slash;
+        case SDLK_BACKSLASH:
+            return KeyCode::Backslash;
+        case SDLK_SEMICOLON:
+            return KeyCode::Semicolon;
+        case SDLK_QUOTE:
+            return KeyCode::Quote;
+        case SDLK_LEFTBRACKET:
+            return KeyCode::LeftBracket;
+        case SDLK_RIGHTBRACKET:
+            return KeyCode::RightBracket;
+        case SDLK_BACKQUOTE:
+            return KeyCode::BackQuote;
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        case SDLK_CAPSLOCK:
+            return KeyCode::CapsLock;
+        default:
+            return KeyCode::None;
     }
 }
 
 /// SDL's mouse buttons (1 left, 2 middle, 3 right, 4/5 extra) to Mouse0..: left 0, right 1, middle 2.
 int MouseIndex(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return button - 1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return button - 1;
     }
 }
 
@@ -113,7 +154,9 @@ int SdlInput::Slot(SDL_JoystickID id) const {
 }
 
 void SdlInput::Feed(const SDL_Event& e, int width, int height, float scale) {
-    auto fromWindow = [&](float x, float y) { return Vector2(x * scale, static_cast<float>(height) - y * scale); };
+    auto fromWindow = [&](float x, float y) {
+        return Vector2(x * scale, static_cast<float>(height) - y * scale);
+    };
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -124,20 +167,29 @@ void SdlInput::Feed(const SDL_Event& e, int width, int height, float scale) {
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-            Input::InjectMouseDelta(Vector2(static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel)) * scale);
-            if (!locked) Input::InjectMousePosition(fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            Input::InjectMouseDelta(
+                Vector2(static_cast<float>(e.motion.xrel), -static_cast<float>(e.motion.yrel)) * scale);
+            if (!locked)
+                Input::InjectMousePosition(
+                    fromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID) return;
-            if (!locked) Input::InjectMousePosition(fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            if (!locked)
+                Input::InjectMousePosition(
+                    fromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             Input::InjectMouseButton(MouseIndex(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
             return;
         case SDL_MOUSEWHEEL:
             Input::InjectMouseScroll(Vector2(e.wheel.preciseX, e.wheel.preciseY));
             return;
-        case SDL_CONTROLLERDEVICEADDED: Open(e.cdevice.which); return;
-        case SDL_CONTROLLERDEVICEREMOVED: Close(e.cdevice.which); return;
+        case SDL_CONTROLLERDEVICEADDED:
+            Open(e.cdevice.which);
+            return;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            Close(e.cdevice.which);
+            return;
         case SDL_CONTROLLERAXISMOTION: {
             int slot = Slot(e.caxis.which);
             if (slot) Input::InjectJoystickAxis(slot, e.caxis.axis, AxisValue(e.caxis.axis, e.caxis.value));
@@ -170,11 +222,13 @@ void SdlInput::Feed(const SDL_Event& e, int width, int height, float scale) {
             TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                         : TouchPhase::Moved;
-            Vector2 at(e.tfinger.x * static_cast<float>(width), static_cast<float>(height) * (1.0f - e.tfinger.y));
+            Vector2 at(e.tfinger.x * static_cast<float>(width),
+                       static_cast<float>(height) * (1.0f - e.tfinger.y));
             Input::InjectTouch(static_cast<int>(e.tfinger.fingerId), at, phase);
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 
