@@ -42,19 +42,26 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& options, std::string& er
         } else if (arg == "--frames") {
             long n;
             if (!value(v)) return false;
-            if (!ParseInt(v, 0, 100000000, n)) return error = "bad --frames value '" + std::string(v) + "'", false;
+            if (!ParseInt(v, 0, 100000000, n))
+                return error = "bad --frames value '" + std::string(v) + "'", false;
             options.frames = static_cast<int>(n);
         } else if (arg == "--frame-dt") {
             if (!value(v)) return false;
-            if (!ParseFloat(v, options.frameDt)) return error = "bad --frame-dt value '" + std::string(v) + "'", false;
+            if (!ParseFloat(v, options.frameDt))
+                return error = "bad --frame-dt value '" + std::string(v) + "'", false;
         } else if (arg == "--seed") {
             long n;
             if (!value(v)) return false;
-            if (!ParseInt(v, 0, 4294967295L, n)) return error = "bad --seed value '" + std::string(v) + "'", false;
+            if (!ParseInt(v, 0, 4294967295L, n))
+                return error = "bad --seed value '" + std::string(v) + "'", false;
             options.seed = static_cast<unsigned>(n);
         } else if (arg == "--scene") {
             if (!value(v)) return false;
             options.scene = v;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return false;
+            if (!*v) return error = "--screenshot needs a file name", false;
+            options.screenshot = v;
         } else if (arg == "--input") {
             if (!value(v)) return false;
             options.inputScript = v;
@@ -63,8 +70,25 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& options, std::string& er
             return false;
         }
     }
+    if (options.headless && !options.screenshot.empty())
+        return error = "--screenshot draws a frame and cannot run --headless", false;
     if (options.headless && options.frames < 0) options.frames = 600;
+    if (!options.screenshot.empty() && options.frames < 0) options.frames = 60;
     return true;
+}
+
+AppDisplay ChooseDisplay(const AppOptions& options, bool displayPresent) {
+    if (options.headless) return AppDisplay::Headless;
+    if (!options.screenshot.empty()) return displayPresent ? AppDisplay::Window : AppDisplay::Offscreen;
+    return displayPresent ? AppDisplay::Window : AppDisplay::Headless;
+}
+
+bool DisplayPresent() {
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
 }  // namespace vantrel

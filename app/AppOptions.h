@@ -10,7 +10,17 @@ struct AppOptions {
     unsigned seed = 1;
     std::string scene;
     std::string inputScript;
+    /// Writes the last frame there as PNG and exits (after `frames`, 60 by default).
+    std::string screenshot;
 };
+
+enum class AppDisplay { Headless, Window, Offscreen };
+
+/// Headless when asked or when there is no display; a screenshot without a display draws
+/// offscreen; otherwise a window.
+AppDisplay ChooseDisplay(const AppOptions& options, bool displayPresent);
+/// DISPLAY or WAYLAND_DISPLAY is set.
+bool DisplayPresent();
 
 /// Reads the command line; false with `error` set on an unknown or malformed option.
 bool ParseAppOptions(int argc, char** argv, AppOptions& options, std::string& error);

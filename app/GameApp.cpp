@@ -1,6 +1,9 @@
 #include "app/GameApp.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <memory>
 
 #include "app/SampleTypes.h"
 #include "engine/EngineSetup.h"
@@ -12,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/window/GameWindow.h"
 #include "game/core/CoreTypes.h"
 #include "game/enemies/base/EnemyTypes.h"
 #include "game/flow/FlowTypes.h"
@@ -75,11 +79,43 @@ int RunGame(const AppOptions& options) {
         return kBadStart;
     }
 
-    int frames = options.frames < 0 ? 600 : options.frames;
-    for (int i = 0; i < frames && !engine::Application::QuitRequested(); ++i) {
+    AppDisplay display = ChooseDisplay(options, DisplayPresent());
+    std::unique_ptr<engine::GameWindow> window;
+    if (display != AppDisplay::Headless) {
+        engine::WindowOptions w;
+        w.offscreen = display == AppDisplay::Offscreen;
+        w.audio = options.screenshot.empty();
+        std::string error;
+        window = engine::GameWindow::Open(w, error);
+        if (!window && !options.screenshot.empty()) {
+            engine::Log::Error("vantrel: cannot draw the screenshot: " + error);
+            return kBadStart;
+        }
+        if (!window) engine::Log::Warning("vantrel: no window (" + error + "); running headless");
+    }
+
+    // A window run lasts until the window closes; frames then take the time they really took.
+    int frames = options.frames < 0 ? (window ? -1 : 600) : options.frames;
+    bool realTime = window && options.screenshot.empty() && options.frames < 0;
+    auto last = std::chrono::steady_clock::now();
+    for (int i = 0; (frames < 0 || i < frames) && !engine::Application::QuitRequested(); ++i) {
+        if (window && !window->PollEvents()) break;
         // Injected before the frame's input system begins the frame, so this frame's updates see it.
         if (scripted) script.Apply(i, static_cast<float>(engine.clock().unscaledTime));
-        engine.Step(options.frameDt);
+        float dt = options.frameDt;
+        if (realTime) {
+            auto now = std::chrono::steady_clock::now();
+            dt = std::clamp(std::chrono::duration<float>(now - last).count(), 1e-4f, 0.1f);
+            last = now;
+        }
+        engine.Step(dt);
+        if (window) window->DrawFrame();
+    }
+    if (window && !options.screenshot.empty()) {
+        if (!window->SaveScreenshot(options.screenshot)) return kBadStart;
+        engine::Log::Info("vantrel: wrote " + options.screenshot + " (" + std::to_string(window->width()) +
+                          "x" + std::to_string(window->height()) + ", " +
+                          std::to_string(window->stats().drawCalls) + " draw calls)");
     }
     // Components save and close here, while every scene is still loaded.
     engine.Quit();

@@ -17,8 +17,8 @@ bool Parse(std::vector<std::string> args, vantrel::AppOptions& options, std::str
 TEST(AppOptionsTest, ReadsTheHeadlessRunOptions) {
     vantrel::AppOptions o;
     std::string error;
-    ASSERT_TRUE(Parse({"--headless", "--frames", "600", "--frame-dt", "0.016", "--seed", "1", "--scene", "Menu",
-                       "--input", "run.txt"},
+    ASSERT_TRUE(Parse({"--headless", "--frames", "600", "--frame-dt", "0.016", "--seed", "1", "--scene",
+                       "Menu", "--input", "run.txt"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -35,9 +35,19 @@ TEST(AppOptionsTest, ReadsTheHeadlessRunOptions) {
 
 TEST(AppOptionsTest, RefusesUnknownAndMalformedOptions) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},          {"--frames"},          {"--frames", "ten"}, {"--frames", "-1"},
-        {"--frame-dt", "0"},  {"--frame-dt", "nan"}, {"--frame-dt", "2"}, {"--seed", "12x"},
-        {"--seed", "-3"},     {"--scene"},
+        {"--bogus"},
+        {"--frames"},
+        {"--frames", "ten"},
+        {"--frames", "-1"},
+        {"--frame-dt", "0"},
+        {"--frame-dt", "nan"},
+        {"--frame-dt", "2"},
+        {"--seed", "12x"},
+        {"--seed", "-3"},
+        {"--scene"},
+        {"--screenshot"},
+        {"--screenshot", ""},
+        {"--headless", "--screenshot", "shot.png"},
     };
     for (auto& args : bad) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));
@@ -45,6 +55,43 @@ TEST(AppOptionsTest, RefusesUnknownAndMalformedOptions) {
         std::string error;
         EXPECT_FALSE(Parse(args, o, error));
         EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(AppOptionsTest, ScreenshotRunsAFixedNumberOfFramesThenStops) {
+    vantrel::AppOptions o;
+    std::string error;
+    ASSERT_TRUE(Parse({"--screenshot", "shot.png"}, o, error)) << error;
+    EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_EQ(o.frames, 60);
+    vantrel::AppOptions n;
+    ASSERT_TRUE(Parse({"--screenshot", "shot.png", "--frames", "5"}, n, error)) << error;
+    EXPECT_EQ(n.frames, 5);
+    vantrel::AppOptions w;
+    ASSERT_TRUE(Parse({}, w, error));
+    EXPECT_EQ(w.frames, -1);  // a window run lasts until the window closes
+}
+
+TEST(AppOptionsTest, ChoosesWindowHeadlessOrOffscreen) {
+    struct Case {
+        std::vector<std::string> args;
+        bool display;
+        vantrel::AppDisplay expected;
+    };
+    const std::vector<Case> cases = {
+        {{}, true, vantrel::AppDisplay::Window},
+        {{}, false, vantrel::AppDisplay::Headless},
+        {{"--headless"}, true, vantrel::AppDisplay::Headless},
+        {{"--screenshot", "a.png"}, false, vantrel::AppDisplay::Offscreen},
+        {{"--screenshot", "a.png"}, true, vantrel::AppDisplay::Window},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.args.empty() ? std::string("(none)") : c.args[0]) +
+                     (c.display ? " with" : " without") + " a display");
+        vantrel::AppOptions o;
+        std::string error;
+        ASSERT_TRUE(Parse(c.args, o, error)) << error;
+        EXPECT_EQ(vantrel::ChooseDisplay(o, c.display), c.expected);
     }
 }
 

@@ -1,0 +1,319 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/imgui/GUI.h"
+#include "engine/imgui/GUISystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/window/GameWindow.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class GuiPainter : public MonoBehaviour {
+    VANTREL_TYPE(GuiPainter, MonoBehaviour)
+    std::function<void()> draw;
+
+private:
+    void OnGUI() override {
+        if (draw) draw();
+    }
+};
+
+struct Rgb {
+    int r, g, b;
+};
+
+// Draws through the real GL path on an offscreen window (Mesa's software rasteriser in CI).
+class RenderTest : public testing_support::EngineFixture {
+protected:
+    static constexpr int kWidth = 160, kHeight = 120;
+
+    RenderTest() {
+        RegisterUITypes(TypeRegistry::Instance());
+        Input::Reset();
+        InstallInputAndUI(*engine);
+        InstallGUI(*engine);
+        WindowOptions o;
+        o.width = kWidth;
+        o.height = kHeight;
+        o.offscreen = true;
+        o.audio = false;
+        std::string error;
+        window = GameWindow::Open(o, error);
+        // A machine without a GL driver must fail here, not pass without drawing.
+        if (!window)
+            ADD_FAILURE() << "no offscreen OpenGL window: " << error
+                          << " (install libegl-mesa0, libgl1-mesa-dri and libegl1; see scripts/install-deps)";
+    }
+    ~RenderTest() override {
+        window.reset();
+        Input::Reset();
+        Screen::Reset();
+        RenderSettings::Reset();
+    }
+
+    Camera* MakeCamera(const Color& background = Color(0, 0, 0, 1)) {
+        GameObject* g = Make("Main Camera");
+        g->tag = "MainCamera";
+        auto* c = g->AddComponent<Camera>();
+        c->clearFlags = CameraClearFlags::SolidColor;
+        c->backgroundColor = background;
+        c->farClipPlane = 100.0f;
+        return c;
+    }
+    static Material* Unlit(const Color& c) {
+        Material* m = Material::Create("Unlit/Color");
+        m->SetColor(c);
+        return m;
+    }
+    GameObject* Box(const Vector3& at, Material* m, const Vector3& scale = Vector3::one()) {
+        GameObject* g = Make("Box");
+        g->transform()->SetPosition(at);
+        g->transform()->SetLocalScale(scale);
+        g->AddComponent<MeshFilter>()->SetSharedMesh(PrimitiveMeshes::Get(PrimitiveType::Cube));
+        g->AddComponent<MeshRenderer>()->SetSharedMaterial(m);
+        return g;
+    }
+    GameObject* CanvasObject() {
+        GameObject* g = Make("Canvas");
+        g->AddComponent<RectTransform>();
+        g->AddComponent<Canvas>();
+        return g;
+    }
+    // A UI element of `size` centred at a screen point (pixels, origin bottom-left).
+    template <typename T>
+    T* Element(GameObject* canvas, Vector2 centre, Vector2 size) {
+        GameObject* g = Make("Element");
+        g->transform()->SetParent(canvas->transform(), false);
+        auto* rt = g->AddComponent<RectTransform>();
+        rt->sizeDelta = size;
+        rt->SetAnchoredPosition({centre.x - kWidth / 2.0f, centre.y - kHeight / 2.0f});
+        return g->AddComponent<T>();
+    }
+
+    void Frame() {
+        ASSERT_TRUE(window);
+        window->PollEvents();
+        Step();
+        window->DrawFrame();
+        pixels = window->ReadPixels(width, height);
+    }
+    // x, y from the bottom left, as screen points.
+    Rgb At(int x, int y) const {
+        size_t i =
+            (static_cast<size_t>(height - 1 - y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
+        return {pixels[i], pixels[i + 1], pixels[i + 2]};
+    }
+    int Count(const Rect& r, const std::function<bool(Rgb)>& match) const {
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x)
+                if (x >= 0 && y >= 0 && x < width && y < height && match(At(x, y))) ++n;
+        return n;
+    }
+
+    std::unique_ptr<GameWindow> window;
+    std::vector<unsigned char> pixels;
+    int width = 0, height = 0;
+};
+
+bool Red(Rgb c) { return c.r > 200 && c.g < 40 && c.b < 40; }
+bool Blue(Rgb c) { return c.b > 200 && c.r < 40 && c.g < 40; }
+bool Bright(Rgb c) { return c.r > 100 && c.g > 100 && c.b > 100; }
+
+TEST_F(RenderTest, RedBoxLandsWhereTheCameraProjectsIt) {
+    struct Case {
+        Vector3 at;
+        float fieldOfView;
+    };
+    const std::vector<Case> cases = {{{-1.5f, 1.0f, 8.0f}, 60.0f}, {{2.0f, -0.8f, 6.0f}, 40.0f}};
+    Camera* camera = MakeCamera();
+    GameObject* box = Box(Vector3(), Unlit(Color::red()), Vector3(0.6f, 0.6f, 0.6f));
+    for (const Case& c : cases) {
+        SCOPED_TRACE("box at x " + std::to_string(c.at.x) + ", fov " + std::to_string(c.fieldOfView));
+        camera->fieldOfView = c.fieldOfView;
+        box->transform()->SetPosition(c.at);
+        Frame();
+        ASSERT_EQ(width, kWidth);
+        Vector3 p = camera->WorldToScreenPoint(c.at);
+        EXPECT_TRUE(Red(At(static_cast<int>(p.x), static_cast<int>(p.y))));
+        // The opposite side of the screen shows the background.
+        int ox = p.x < kWidth / 2.0f ? kWidth - 10 : 10, oy = p.y < kHeight / 2.0f ? kHeight - 10 : 10;
+        Rgb other = At(ox, oy);
+        EXPECT_LT(other.r + other.g + other.b, 10);
+        // The box covers about the area its projected size says.
+        Vector3 edge = camera->WorldToScreenPoint(c.at + Vector3(0.3f, 0.3f, -0.3f));
+        float half = std::abs(edge.x - p.x);
+        int red = Count(Rect(0, 0, kWidth, kHeight), Red);
+        EXPECT_GT(red, static_cast<int>(half * half * 4 * 0.6f));
+        EXPECT_LT(red, static_cast<int>(half * half * 4 * 2.0f) + 4);
+    }
+}
+
+TEST_F(RenderTest, FogTintsTheFarPlaneAndLeavesNearObjects) {
+    Camera* camera = MakeCamera();
+    RenderSettings::SetFog(true);
+    RenderSettings::SetFogMode(FogMode::Linear);
+    RenderSettings::SetFogStartDistance(5.0f);
+    RenderSettings::SetFogEndDistance(40.0f);
+    RenderSettings::SetFogColor(Color(0, 1, 0, 1));
+    Box(Vector3(0, 0, 95), Unlit(Color::white()), Vector3(200, 200, 1));  // a wall at the far plane
+    Box(Vector3(-1, 0, 3), Unlit(Color::white()), Vector3(0.5f, 0.5f, 0.5f));
+    Frame();
+    Vector3 wall = camera->WorldToScreenPoint(Vector3(3, 3, 94));
+    Rgb far = At(static_cast<int>(wall.x), static_cast<int>(wall.y));
+    EXPECT_GT(far.g, 240);
+    EXPECT_LT(far.r, 15);
+    Vector3 near = camera->WorldToScreenPoint(Vector3(-1, 0, 3));
+    Rgb n = At(static_cast<int>(near.x), static_cast<int>(near.y));
+    EXPECT_GT(n.r, 240);
+    EXPECT_GT(n.b, 240);
+}
+
+TEST_F(RenderTest, MeshesSharingAMaterialDrawInOneCallAndUploadOnce) {
+    MakeCamera();
+    Material* shared = Unlit(Color::red());
+    for (int i = 0; i < 30; ++i)
+        Box(Vector3(static_cast<float>(i % 6) - 2.5f, static_cast<float>(i / 6) - 2.0f, 12), shared,
+            Vector3(0.3f, 0.3f, 0.3f));
+    Box(Vector3(0, 0, 20), Unlit(Color::white()));
+    Frame();
+    EXPECT_EQ(window->stats().drawCalls, 2);
+    EXPECT_EQ(window->stats().renderersDrawn, 31);
+    EXPECT_EQ(window->stats().meshUploads, 1);
+    Frame();
+    EXPECT_EQ(window->stats().meshUploads, 0);
+    Mesh* cube = PrimitiveMeshes::Get(PrimitiveType::Cube);
+    std::vector<Vector3> moved = cube->vertices();
+    for (auto& v : moved) v.y += 0.1f;
+    cube->SetVertices(moved);
+    Frame();
+    EXPECT_EQ(window->stats().meshUploads, 1);  // a changed mesh goes up again
+}
+
+TEST_F(RenderTest, ImageFillAmountCoversItsShareOfTheRectangle) {
+    struct Case {
+        FillMethod method;
+        float amount;
+    };
+    const std::vector<Case> cases = {{FillMethod::Horizontal, 0.25f},
+                                     {FillMethod::Vertical, 0.6f},
+                                     {FillMethod::Radial360, 0.5f},
+                                     {FillMethod::Horizontal, 0.0f}};
+    MakeCamera();
+    GameObject* canvas = CanvasObject();
+    auto* image = Element<Image>(canvas, {80, 60}, {100, 40});
+    image->color = Color::blue();
+    image->type = ImageType::Filled;
+    const Rect area(30, 40, 100, 40);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("fill " + std::to_string(c.amount) + " method " +
+                     std::to_string(static_cast<int>(c.method)));
+        image->fillMethod = c.method;
+        image->SetFillAmount(c.amount);
+        Frame();
+        int full = static_cast<int>(area.width * area.height);
+        EXPECT_NEAR(Count(area, Blue), c.amount * static_cast<float>(full), full * 0.03f);
+        EXPECT_EQ(Count(Rect(0, 0, kWidth, kHeight), Blue), Count(area, Blue));  // nothing outside
+    }
+}
+
+TEST_F(RenderTest, TextDrawsGlyphPixelsInsideItsRectangle) {
+    MakeCamera();
+    GameObject* canvas = CanvasObject();
+    auto* text = Element<Text>(canvas, {80, 60}, {120, 30});
+    text->text = "Hello <color=#ff0000>red</color>";
+    text->fontSize = 18;
+    text->alignment = TextAnchor::MiddleCenter;
+    Frame();
+    const Rect area(20, 45, 120, 30);
+    EXPECT_GT(Count(area, Bright), 40);
+    EXPECT_GT(Count(area, Red), 10);  // the rich-text run keeps its colour
+    EXPECT_EQ(Count(Rect(0, 0, kWidth, kHeight), [](Rgb c) { return c.r + c.g + c.b > 30; }),
+              Count(area, [](Rgb c) { return c.r + c.g + c.b > 30; }));
+}
+
+TEST_F(RenderTest, ImmediateModeLabelDraws) {
+    MakeCamera();
+    auto* painter = Make("Painter")->AddComponent<GuiPainter>();
+    painter->draw = [] { GUI::Label(Rect(10, 10, 120, 30), "Score 42"); };
+    Frame();
+    // GUI rectangles run from the top left.
+    const Rect area(10, kHeight - 40, 120, 30);
+    EXPECT_GT(Count(area, Bright), 30);
+    EXPECT_EQ(Count(Rect(0, 0, kWidth, kHeight), Bright), Count(area, Bright));
+}
+
+// Window events as SDL delivers them (points from the top left) reach the engine's input.
+TEST_F(RenderTest, WindowEventsReachKeysAndButtons) {
+    ASSERT_TRUE(window);
+    MakeCamera();
+    GameObject* canvas = CanvasObject();
+    auto* button = Element<Image>(canvas, {40, 90}, {40, 20})->gameObject()->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+    auto push = [](SDL_Event e) { SDL_PushEvent(&e); };
+    auto mouse = [&](Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x, e.button.y = y;
+        push(e);
+    };
+    auto key = [&](Uint32 type, SDL_Keycode k) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = k;
+        push(e);
+    };
+    struct Case {
+        int x, y;  // window point, y down
+        int expected;
+    };
+    // The button spans x 20..60 and y 80..100 from the bottom: 20..40 from the top.
+    for (const Case& c : std::vector<Case>{{40, 30, 1}, {40, 90, 0}, {100, 30, 0}}) {
+        SCOPED_TRACE("click at " + std::to_string(c.x) + ", " + std::to_string(c.y));
+        clicks = 0;
+        mouse(SDL_MOUSEBUTTONDOWN, c.x, c.y);
+        Frame();
+        EXPECT_EQ(Input::mousePosition().x, static_cast<float>(c.x));
+        EXPECT_EQ(Input::mousePosition().y, static_cast<float>(kHeight - c.y));
+        EXPECT_TRUE(Input::GetMouseButton(0));
+        mouse(SDL_MOUSEBUTTONUP, c.x, c.y);
+        Frame();
+        EXPECT_EQ(clicks, c.expected);
+    }
+    key(SDL_KEYDOWN, SDLK_w);
+    key(SDL_KEYDOWN, SDLK_LSHIFT);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::W));
+    EXPECT_TRUE(Input::GetKey(KeyCode::LeftShift));
+    EXPECT_GT(Input::GetAxisRaw("Vertical"), 0.5f);
+    key(SDL_KEYUP, SDLK_w);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::W));
+    EXPECT_EQ(Input::GetAxisRaw("Vertical"), 0.0f);
+}
+
+}  // namespace
