@@ -24,6 +24,8 @@ public:
     virtual engine::Sprite* TapSprite() = 0;
     /// Shown for a weapon that would replace the one in hand.
     virtual engine::Sprite* SwapSprite() = 0;
+    /// The crosshair shown for a moment after a hit on an enemy, or nullptr.
+    virtual engine::GameObject* CrosshairsHit() { return nullptr; }
 
     /// The first live locator entry that implements this.
     static IGameplayHud* FromLocator();

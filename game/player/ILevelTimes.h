@@ -1,4 +1,5 @@
 #pragma once
+#include "game/core/WeaponID.h"
 
 namespace game {
 
@@ -13,6 +14,11 @@ public:
     virtual bool TimeToBeat(int slot, int& minutes, int& seconds) = 0;
     /// False when the slot is outside the targets.
     virtual bool SetTimeToBeat(int slot, int minutes, int seconds) = 0;
+    /// Stores `id` as the permanent-weapon reward of slot `index`.
+    virtual void SetWeaponWonID(int index, WeaponID id) {
+        (void)index;
+        (void)id;
+    }
 
     static ILevelTimes* instance();
     static void Offer(ILevelTimes* times);

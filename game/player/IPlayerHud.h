@@ -3,10 +3,12 @@
 
 namespace engine {
 class GameObject;
+class Slider;
 }
 
 namespace game {
 
+class IEarnAmmo;
 class IGameplayHud;
 
 /// What the player, its walker and its input need of the persistent UI root: the health and
@@ -31,6 +33,10 @@ public:
     virtual engine::GameObject* GamePlayButtons() = 0;
     /// The HUD holder, or nullptr.
     virtual IGameplayHud* Gameplay() = 0;
+    /// The slider of the clip's fill (0..1), or nullptr.
+    virtual engine::Slider* AmmoBar() { return nullptr; }
+    /// The earn-ammo button, or nullptr.
+    virtual IEarnAmmo* EarnAmmoButton() { return nullptr; }
 
     /// The first live locator entry that implements this.
     static IPlayerHud* FromLocator();

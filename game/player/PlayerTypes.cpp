@@ -45,14 +45,18 @@
 #include "game/weapons/Ironsights.h"
 #include "game/weapons/LeanColliderDamage.h"
 #include "game/weapons/MineExplosion.h"
+#include "game/weapons/PlayerPresets.h"
 #include "game/weapons/PlayerWeaponSettings.h"
 #include "game/weapons/PlayerWeapons.h"
+#include "game/weapons/PowerUpManager.h"
+#include "game/weapons/PowerUpSwapScript.h"
 #include "game/weapons/RayDamageSender.h"
 #include "game/weapons/RemoveBody.h"
 #include "game/weapons/Stats.h"
 #include "game/weapons/TriggerDamageSender.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponPickupC17.h"
+#include "game/weapons/WeaponStats.h"
 
 namespace game {
 
@@ -98,6 +102,10 @@ void RegisterPlayerTypes(engine::TypeRegistry& registry) {
     registry.Register<PlayerWeaponSettings>();
     registry.Register<WeaponPickupC17>();
     registry.Register<Ironsights>();
+    registry.Register<WeaponStats>();
+    registry.Register<PlayerPresets>();
+    registry.Register<PowerUpManager>();
+    registry.Register<PowerUpSwapScript>();
     // Damage intake, props that react to damage, and the cube currency.
     registry.Register<Stats>();
     registry.Register<HeadShot>();

@@ -1,5 +1,7 @@
 #include "game/weapons/Ironsights.h"
 
+#include "game/player/SmoothMouseLook.h"
+
 namespace game {
 
 void Ironsights::Describe(engine::TypeBuilder<Ironsights>& t) {
@@ -7,7 +9,8 @@ void Ironsights::Describe(engine::TypeBuilder<Ironsights>& t) {
         .Field("sprintStrafeRoll", &Ironsights::sprintStrafeRoll)
         .Field("walkStrafeRoll", &Ironsights::walkStrafeRoll)
         .Field("cameraIdleBob", &Ironsights::cameraIdleBob)
-        .Field("cameraSwimBob", &Ironsights::cameraSwimBob);
+        .Field("cameraSwimBob", &Ironsights::cameraSwimBob)
+        .Field("AimingSmoothMouseLookComponent", &Ironsights::AimingSmoothMouseLookComponent);
 }
 
 }  // namespace game

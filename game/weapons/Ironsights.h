@@ -1,9 +1,14 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "engine/reflect/EnumNames.h"
 #include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 
 namespace game {
+
+class SmoothMouseLook;
+class Weapon;
 
 /// The weapon's posture and view around it. This holds the settings and shared state that the
 /// player, walker and camera read and write; the posture logic comes with the weapon's issue.
@@ -24,6 +29,15 @@ class Ironsights : public engine::MonoBehaviour {
     bool cameraSwimBob = true;
     /// The landing dip given to the weapon, written by the camera.
     float jumpAmt = 0.0f;
+    /// Weapon lowered while climbing, and while switching out (written by the weapon and the
+    /// inventory).
+    float climbMove = 0.0f;
+    float switchMove = 0.0f;
+    /// The weapon in hand, pointed at by the inventory's switch.
+    engine::Ref<engine::GameObject> gun, gunObj;
+    engine::Ref<Weapon> weapon;
+    /// The look component used while aiming.
+    engine::Ref<SmoothMouseLook> AimingSmoothMouseLookComponent;
 
     static void Describe(engine::TypeBuilder<Ironsights>& t);
 };

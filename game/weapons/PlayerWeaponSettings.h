@@ -22,6 +22,11 @@ class PlayerWeaponSettings : public engine::ScriptableObject {
 
     /// The weapon of the first template with that id, or nullptr.
     Weapon* Get(WeaponID id) const;
+    Weapon* operator[](WeaponID id) const { return Get(id); }
+    /// The template at that index, or nullptr outside the list.
+    engine::GameObject* operator[](int index) const;
+    /// Authoring aid: slot i holds the first template whose id is i, or nothing.
+    void Sort();
 
     static void Describe(engine::TypeBuilder<PlayerWeaponSettings>& t) {
         t.Field("unlockables", &PlayerWeaponSettings::unlockables)

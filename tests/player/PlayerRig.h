@@ -47,6 +47,7 @@
 #include "game/weapons/Ironsights.h"
 #include "game/weapons/PlayerWeapons.h"
 #include "game/weapons/PowerUp.h"
+#include "game/weapons/IEarnAmmo.h"
 #include "game/weapons/Weapon.h"
 #include "platform/touch/CrossPlatformInput.h"
 #include "platform/touch/TouchControls.h"
@@ -72,8 +73,11 @@ class FakeHud : public engine::MonoBehaviour,
     float sensitivity = 1.0f;
     engine::Ref<engine::GameObject> saveMe, removeAds, buttons, crosshairs, tapLabel;
     engine::Ref<engine::Image> tapIcon;
-    engine::Ref<engine::Text> healthText, timerText;
+    engine::Ref<engine::Text> healthText, timerText, ammoText;
     engine::Ref<engine::Sprite> tap, swap;
+    engine::Ref<engine::Slider> ammoBar;
+    engine::Ref<engine::GameObject> crosshairsHit;
+    game::IEarnAmmo* earnAmmo = nullptr;
     engine::Ref<game::Joystick> joystick;
 
     void SetHealth(float current, float max) override { health = current, healthMax = max; }
@@ -96,6 +100,10 @@ class FakeHud : public engine::MonoBehaviour,
     engine::Sprite* SwapSprite() override { return swap.Alive(); }
     engine::Text* HealthText() override { return healthText.Alive(); }
     engine::Text* TimerText() override { return timerText.Alive(); }
+    engine::Text* AmmoText() override { return ammoText.Alive(); }
+    engine::Slider* AmmoBar() override { return ammoBar.Alive(); }
+    engine::GameObject* CrosshairsHit() override { return crosshairsHit.Alive(); }
+    game::IEarnAmmo* EarnAmmoButton() override { return earnAmmo; }
 
 private:
     void Awake() override;
@@ -302,6 +310,9 @@ inline PlayerRig& PlayerFixture::BuildPlayer(const Vector3& feet, bool keyboard)
     r.hud->tapLabel = rig_detail::ChildObject(ui, "TapLabel", false);
     r.hud->healthText = rig_detail::Child<engine::Text>(ui, "HealthText");
     r.hud->timerText = rig_detail::Child<engine::Text>(ui, "TimerText");
+    r.hud->ammoText = rig_detail::Child<engine::Text>(ui, "AmmoText");
+    r.hud->ammoBar = rig_detail::Child<engine::Slider>(ui, "AmmoBar");
+    r.hud->crosshairsHit = rig_detail::ChildObject(ui, "CrosshairsHit", false);
     r.hud->tap = engine::Sprite::Create(nullptr, engine::Rect(0, 0, 8, 8));
     r.hud->swap = engine::Sprite::Create(nullptr, engine::Rect(0, 0, 8, 8));
 
@@ -384,6 +395,7 @@ inline PlayerRig& PlayerFixture::BuildPlayer(const Vector3& feet, bool keyboard)
     r.weapons = weaponsObj->AddComponent<game::PlayerWeapons>();
     r.weapon = rig_detail::Child<game::Weapon>(weaponsObj, "Rifle");
     r.weapon->bulletsToReload = r.weapon->bulletsPerClip;
+    r.weapon->bulletsLeft = r.weapon->bulletsPerClip;  // an empty clip would start a reload
     r.weapon->unlocked = true;
     r.weapons->activeWeapon = r.weapon;
     r.fps->weaponObj = weaponsObj;

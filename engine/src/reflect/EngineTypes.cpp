@@ -1,6 +1,7 @@
 #include "engine/EngineSetup.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/imgui/GUISystem.h"
 #include "engine/nav/NavMeshSystem.h"
 #include "engine/particles/ParticleSimulation.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -26,6 +27,7 @@ void RegisterEngineTypes(TypeRegistry& registry) {
     RegisterParticleTypes(registry);
     RegisterRenderTypes(registry);
     RegisterUITypes(registry);
+    RegisterGUITypes(registry);
 }
 
 void InstallEngineSystems(Engine& engine) {
@@ -38,6 +40,7 @@ void InstallEngineSystems(Engine& engine) {
     InstallAudio(engine);
     InstallParticles(engine);
     InstallRender(engine);
+    InstallGUI(engine);
 }
 
 }  // namespace engine

@@ -267,7 +267,7 @@ void Engine::Step(float unscaledDt) {
     impl->Phase(FramePhase::Render);
     for (size_t i = 0; i < impl->systems.size(); ++i) impl->systems[i].second->Render();
     impl->Phase(FramePhase::OnGUI);
-    impl->Dispatch(3, [](Component* comp) { comp->OnGUI(); });
+    RunGUIPasses();
     impl->Phase(FramePhase::EndOfFrameRoutines);
     impl->ResumeRoutines(Impl::RoutinePass::EndOfFrame);
     impl->Phase(FramePhase::Flush);
@@ -275,6 +275,20 @@ void Engine::Step(float unscaledDt) {
     impl->FlushDestroyed();
     for (size_t i = 0; i < impl->systems.size(); ++i) impl->systems[i].second->EndOfFrame();
     impl->FlushDestroyed();
+}
+
+void Engine::RunGUIPasses() {
+    auto& systems = impl->systems;
+    int passes = 1;
+    for (size_t i = 0; i < systems.size(); ++i) passes = std::max(passes, systems[i].second->BeginGUI());
+    for (int pass = 0; pass < passes; ++pass) {
+        for (size_t i = 0; i < systems.size(); ++i) systems[i].second->BeginGUIPass(pass, passes);
+        impl->Dispatch(3, [&systems](Component* comp) {
+            for (size_t i = 0; i < systems.size(); ++i) systems[i].second->BeginComponentGUI(*comp);
+            comp->OnGUI();
+        });
+        for (size_t i = 0; i < systems.size(); ++i) systems[i].second->EndGUIPass(pass, passes);
+    }
 }
 
 }  // namespace engine

@@ -71,6 +71,7 @@ struct Engine::Impl {
     std::vector<InvokeEntry> invokes;
 
     void Phase(FramePhase p) {
+        engine.framePhase = p;
         if (engine.phaseObserver) engine.phaseObserver(p);
     }
     void Observe(Component*, const char*) {}

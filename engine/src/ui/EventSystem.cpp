@@ -4,14 +4,20 @@
 
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeRegistry.h"
+#include "engine/render/AssetStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
+
+namespace detail {
+Object* LoadFont(const std::string& name);
+}
 
 namespace {
 
@@ -205,6 +211,8 @@ void RegisterUITypes(TypeRegistry& r) {
     r.Register<Toggle>();
     r.Register<Slider>();
     r.Register<InputField>();
+    r.Register<Font>();
+    AssetStore::RegisterLoader(Font::StaticType(), detail::LoadFont);
 }
 
 }  // namespace engine

@@ -86,20 +86,21 @@ struct FieldCodec {
             // Deferred reference fixups hold element addresses: size first, never reallocate after.
             out.clear();
             out.resize(j.size());
+            // Read in place: records may hold references too (a style's background, say). Bits of
+            // a vector<bool> have no address, so those go through a temporary.
             for (size_t i = 0; i < j.size(); ++i) {
                 std::string err;
-                E element{};
-                if constexpr (detail::IsRef<E>::value) {
-                    if (!FieldCodec<E>::Read(j[i], out[i], ctx, err)) {
-                        error = "element " + std::to_string(i) + ": " + err;
-                        return false;
-                    }
+                bool ok;
+                if constexpr (std::is_same_v<E, bool>) {
+                    bool element = false;
+                    ok = FieldCodec<E>::Read(j[i], element, ctx, err);
+                    out[i] = element;
                 } else {
-                    if (!FieldCodec<E>::Read(j[i], element, ctx, err)) {
-                        error = "element " + std::to_string(i) + ": " + err;
-                        return false;
-                    }
-                    out[i] = std::move(element);
+                    ok = FieldCodec<E>::Read(j[i], out[i], ctx, err);
+                }
+                if (!ok) {
+                    error = "element " + std::to_string(i) + ": " + err;
+                    return false;
                 }
             }
             return true;

@@ -29,6 +29,13 @@ public:
     virtual void AfterUpdate(float) {}
     /// After LateUpdate: drawing.
     virtual void Render() {}
+    /// At the start of the OnGUI phase: the passes this system wants this frame. The phase runs
+    /// the most any system asks for (at least one).
+    virtual int BeginGUI() { return 1; }
+    /// Around each OnGUI pass, and before each component's OnGUI within it.
+    virtual void BeginGUIPass(int /*pass*/, int /*passes*/) {}
+    virtual void BeginComponentGUI(Component&) {}
+    virtual void EndGUIPass(int /*pass*/, int /*passes*/) {}
     /// A scene is about to release its objects.
     virtual void SceneUnloading(Scene&) {}
     /// At the end of the frame after destroyed objects were released (scene loads happen here).
@@ -136,6 +143,8 @@ public:
     Clock& clock() { return clockState; }
     const Clock& clock() const { return clockState; }
 
+    /// The phase the frame is in (Flush between frames).
+    FramePhase CurrentPhase() const { return framePhase; }
     /// Called at each phase, for the frame-order test.
     std::function<void(FramePhase)> phaseObserver;
 
@@ -143,7 +152,9 @@ public:
     struct Impl;
 
 private:
+    void RunGUIPasses();
     std::unique_ptr<Impl> impl;
+    FramePhase framePhase = FramePhase::Flush;
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* activeScene = nullptr;
     Scene* persistentScene = nullptr;

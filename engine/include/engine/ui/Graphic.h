@@ -4,6 +4,8 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/TextAnchor.h"
 
 namespace engine {
 
@@ -49,16 +51,14 @@ class RawImage : public Graphic {
     static void Describe(TypeBuilder<RawImage>& t);
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                        LowerCenter, LowerRight };
-
 /// A label. Rich-text tags stay in the text as written.
 class Text : public Graphic {
     VANTREL_TYPE(Text, Graphic)
 
     std::string text;
     int fontSize = 14;
-    std::string font = "Default";
+    /// None: the default face.
+    Ref<Font> font;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool supportRichText = true;
     bool raycastTargetDefault = false;
