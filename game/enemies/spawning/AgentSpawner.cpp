@@ -44,7 +44,7 @@ void AgentSpawner::Spawn(engine::Transform* point) {
     timeAtLastSpawn = engine::Time::time();
     // Without the container's wiring a copy would never notice the player.
     if (EnemyManager* container = Locator::Get<EnemyManager>())
-        for (Enemy* e : copy->GetComponentsInChildren<Enemy>()) {
+        for (Enemy* e : copy->GetComponentsInChildren<Enemy>(true)) {
             container->SetEnemy(e);
             container->enemies.emplace_back(e);
         }
