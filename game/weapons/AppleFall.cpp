@@ -1,9 +1,7 @@
 #include "game/weapons/AppleFall.h"
 
-#include "engine/audio/AudioSource.h"
-#include "engine/math/Random.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/time/Time.h"
+#include "game/weapons/PropSound.h"
 
 namespace game {
 
@@ -25,9 +23,7 @@ void AppleFall::Fall() {
     }
     if (body->useGravity()) return;
     if (auto* audio = GetComponent<engine::AudioSource>()) {
-        float scale = engine::Time::timeScale();
-        audio->pitch = engine::Random::Range(0.75f * scale, scale);
-        audio->Play();
+        PlayAtRandomPitch(*audio, 0.75f);
     } else {
         missing.Error("AppleFall: no audio source", this);
     }

@@ -1,10 +1,8 @@
 #include "game/weapons/BreakableObject.h"
 
-#include "engine/audio/AudioSource.h"
-#include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/time/Time.h"
+#include "game/weapons/PropSound.h"
 
 namespace game {
 
@@ -20,11 +18,7 @@ void BreakableObject::Start() { myTransform = transform(); }
 void BreakableObject::ApplyDamage(float damage) {
     hitPoints -= damage;
     if (hitPoints > 0.0f || broken) return;
-    if (auto* audio = GetComponent<engine::AudioSource>()) {
-        float scale = engine::Time::timeScale();
-        audio->pitch = engine::Random::Range(0.95f * scale, scale);
-        audio->Play();
-    }
+    if (auto* audio = GetComponent<engine::AudioSource>()) PlayAtRandomPitch(*audio, 0.95f);
     if (auto* mesh = GetComponent<engine::MeshRenderer>()) mesh->SetEnabled(false);
     // Also the box a prop carries on a child for the player's shots.
     for (auto* box : GetComponentsInChildren<engine::BoxCollider>(true)) box->SetEnabled(false);

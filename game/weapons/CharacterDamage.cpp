@@ -9,8 +9,8 @@
 #include "game/weapons/CubePickupManager.h"
 #include "game/weapons/IDifficultyService.h"
 #include "game/weapons/ISightRange.h"
-#include "game/weapons/PowerUp.h"
 #include "game/weapons/RemoveBody.h"
+#include "game/weapons/Stats.h"
 
 namespace game {
 
@@ -34,15 +34,14 @@ engine::Vector3 CharacterDamage::position() const { return transform()->position
 void CharacterDamage::Start() {
     cubeManager = Locator::Get<CubePickupManager>();
     AIComponent.Set(GetComponentDerived<ISightRange>());
-    if (IDifficultyService* difficulty = IDifficultyService::instance()) hitPoints *= difficulty->GetDifficulty();
+    hitPoints = IDifficultyService::Scaled(hitPoints);
     m_SkinnedMeshRenderer = GetComponentInChildren<engine::SkinnedMeshRenderer>();
     if (engine::SkinnedMeshRenderer* skin = m_SkinnedMeshRenderer.Alive()) OriginalColour = skin->material()->color();
 }
 
 void CharacterDamage::ApplyDamage(float damage, engine::Vector3, engine::Vector3) {
     if (hitPoints <= 0.0f) return;
-    float scaled = damage * (1.0f + 0.25f * static_cast<float>(PowerUp::bullet) +
-                             0.5f * static_cast<float>(PowerUp::bulletRIP));
+    float scaled = damage * Stats::PowerUpDamageFactor();
     hitPoints = std::max(hitPoints - scaled, 0.0f);
     // The range only grows; it stays finite so that it can still be used as a ray length.
     if (ISightRange* ai = AIComponent.get())
@@ -95,14 +94,8 @@ void CharacterDamage::Die() {
 }
 
 void CharacterDamage::RecalculateDifficulty() {
-    IDifficultyService* difficulty = IDifficultyService::instance();
-    if (!difficulty) return;
-    float previous = difficulty->GetPreviousDifficulty();
-    if (!(previous > 0.0f)) {
+    if (!IDifficultyService::Rescale(hitPoints))
         missing.Error("CharacterDamage: no previous difficulty step to rescale from", this);
-        return;
-    }
-    hitPoints = hitPoints / previous * difficulty->GetDifficulty();
 }
 
 }  // namespace game

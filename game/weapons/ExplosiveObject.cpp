@@ -4,12 +4,11 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Mathf.h"
-#include "engine/math/Random.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
+#include "game/weapons/PropSound.h"
 #include "game/weapons/Stats.h"
 
 namespace game {
@@ -72,9 +71,7 @@ engine::Routine ExplosiveObject::Detonate() {
     co_await engine::WaitForSeconds(damageDelay);
     HideRenderers();
     if (auto* audio = GetComponent<engine::AudioSource>()) {
-        float scale = engine::Time::timeScale();
-        audio->pitch = engine::Random::Range(0.75f * scale, scale);
-        audio->Play();
+        PlayAtRandomPitch(*audio, 0.75f);
     } else {
         missing.Error("ExplosiveObject: no audio source for the explosion", this);
     }

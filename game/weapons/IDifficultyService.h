@@ -15,6 +15,13 @@ public:
 
     static IDifficultyService* instance();
     static void Offer(IDifficultyService* service);
+
+    /// `value` × the current multiplier; `value` itself without a service.
+    static float Scaled(float value);
+    /// value = value / previous multiplier × current multiplier, after a one-step lowering. False,
+    /// with `value` unchanged, without a service or without a previous step (a multiplier of 0
+    /// or less), so the value never becomes infinite.
+    static bool Rescale(float& value);
 };
 
 }  // namespace game

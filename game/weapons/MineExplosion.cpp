@@ -1,7 +1,6 @@
 #include "game/weapons/MineExplosion.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -14,6 +13,7 @@
 #include "game/player/PlayerLayers.h"
 #include "game/player/WorldRecenter.h"
 #include "game/weapons/CombatLayers.h"
+#include "game/weapons/PropSound.h"
 
 namespace game {
 
@@ -90,11 +90,9 @@ engine::Routine MineExplosion::Detonate() {
     if (!audio) missing.Error("MineExplosion: no audio source for the beep and the explosion", this);
     auto explode = [this] {
         if (auto* mesh = GetComponent<engine::MeshRenderer>()) mesh->SetEnabled(false);
-        if (auto* source = GetComponent<engine::AudioSource>()) {
-            float scale = engine::Time::timeScale();
+        if (auto* source = GetComponent<engine::AudioSource>(); source && explosionFX) {
             source->clip = explosionFX;
-            source->pitch = engine::Random::Range(0.75f * scale, scale);
-            if (explosionFX) source->Play();
+            PlayAtRandomPitch(*source, 0.75f);
         }
         audioPlayed = true;
     };

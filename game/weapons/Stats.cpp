@@ -30,27 +30,19 @@ void Stats::Start() {
     player = Locator::Get<FPSPlayer>();
 }
 
-void Stats::Set() {
-    IDifficultyService* difficulty = IDifficultyService::instance();
-    health = difficulty ? maxHealth * difficulty->GetDifficulty() : maxHealth;
-}
+void Stats::Set() { health = IDifficultyService::Scaled(maxHealth); }
 
 void Stats::RecalculateDifficulty() {
-    IDifficultyService* difficulty = IDifficultyService::instance();
-    if (!difficulty) return;
-    float previous = difficulty->GetPreviousDifficulty();
-    // A multiplier of 0 (or a broken one) would turn the health into infinity or NaN.
-    if (!(previous > 0.0f)) {
-        missing.Error("Stats: no previous difficulty step to rescale from", this);
-        return;
-    }
-    health = health / previous * difficulty->GetDifficulty();
+    if (!IDifficultyService::Rescale(health)) missing.Error("Stats: no previous difficulty step to rescale from", this);
+}
+
+float Stats::PowerUpDamageFactor() {
+    return 1.0f + 0.25f * static_cast<float>(PowerUp::bullet) + 0.5f * static_cast<float>(PowerUp::bulletRIP);
 }
 
 void Stats::Damage(float amount, engine::Vector3 attackDirection, engine::Vector3 attackPosition) {
     if (health == 0.0f) return;
-    float scaled = amount * (1.0f + 0.25f * static_cast<float>(PowerUp::bullet) +
-                             0.5f * static_cast<float>(PowerUp::bulletRIP));
+    float scaled = amount * PowerUpDamageFactor();
     health = std::max(health - scaled, 0.0f);
     events.onDamageTaken.Invoke();
     if (scaled > health) {

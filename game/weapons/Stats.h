@@ -57,6 +57,8 @@ class Stats : public engine::MonoBehaviour {
     void InitCBT(const std::string& text);
     /// Answer to "RecalculateDifficulty": health / previous multiplier × current multiplier.
     void RecalculateDifficulty();
+    /// What the damage power-ups make of a hit on an enemy: 1, 1.25, 1.5 or 1.75.
+    static float PowerUpDamageFactor();
 
     static void Describe(engine::TypeBuilder<Stats>& t);
 

@@ -10,6 +10,7 @@
 #include "game/weapons/BlockCurrency.h"
 #include "game/weapons/CubePickup.h"
 #include "game/weapons/CubePickupUI.h"
+#include "game/weapons/CubesAmountText.h"
 #include "weapons/CombatRig.h"
 
 namespace {
@@ -169,6 +170,25 @@ TEST_F(CubeTest, TheHudCounterRunsTowardTheBalanceInColourAndSize) {
     EXPECT_EQ(earned, 1);
     RunFor(1.0f);
     EXPECT_FLOAT_EQ(panelObj->transform()->localScale().x, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CubeTest, TheStaticLabelShowsTheBalanceEachTimeItIsEnabled) {
+    engine::Prefs::SetInt("CubesPickup", 42);
+    GameObject* g = Make("CubesLabel");
+    g->SetActive(false);
+    auto* text = g->AddComponent<engine::Text>();
+    g->AddComponent<game::CubesAmountText>();
+    g->SetActive(true);
+    EXPECT_EQ(text->text, "x 42");
+    game::BlockCurrency::Add(8);
+    EXPECT_EQ(text->text, "x 42");
+    g->SetActive(false);
+    g->SetActive(true);
+    EXPECT_EQ(text->text, "x 50");
 }
 
 }  // namespace

@@ -22,6 +22,12 @@ protected:
         body->SetUseGravity(false);
         return body;
     }
+    /// The player standing on a floor after the start of the level.
+    void Level() {
+        Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+        BuildPlayer({0, 0, 0});
+        Settle();
+    }
     bool Playing(game::MineExplosion* mine, engine::AudioClip* clip) {
         auto* audio = mine->GetComponent<engine::AudioSource>();
         return audio->isPlaying() && audio->clip.get() == clip;
@@ -92,9 +98,7 @@ TEST_F(BlastTest, WhatTheBarrelsRayMeetsFirstTakesTheHit) {
 }
 
 TEST_F(BlastTest, ABarrelHurtsThePlayerByTheTruncatedAmount) {
-    Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
-    BuildPlayer({0, 0, 0});
-    Settle();
+    Level();
     struct Case {
         const char* name;
         float explosionDamage;
@@ -119,10 +123,9 @@ TEST_F(BlastTest, ABarrelHurtsThePlayerByTheTruncatedAmount) {
 }
 
 TEST_F(BlastTest, TheLeanColliderPassesSaturatedDamageToThePlayer) {
-    Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
-    BuildPlayer({0, 0, 0});
+    Level();
     auto* lean = testing_support::rig_detail::Child<game::LeanColliderDamage>(rig.player, "Lean");
-    Settle();
+    Step();
     struct Case {
         const char* name;
         float damage;
@@ -170,9 +173,7 @@ TEST_F(BlastTest, ABarrelSetsOffTheBarrelAndTheMineItReaches) {
 }
 
 TEST_F(BlastTest, AMineSteppedOnBeepsThenBlowsUpAndHurtsThePlayerInSight) {
-    Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
-    BuildPlayer({0, 0, 0});
-    Settle();
+    Level();
     rig.fps->hitPoints = 1000.0f;
     game::MineExplosion* mine = Mine("Mine", rig.player->transform()->position() + Vector3(1, -0.9f, 0));
     Step(2);
@@ -188,9 +189,7 @@ TEST_F(BlastTest, AMineSteppedOnBeepsThenBlowsUpAndHurtsThePlayerInSight) {
 }
 
 TEST_F(BlastTest, AMineIgnoresEntriesRightAfterTheWorldIsRecentered) {
-    Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
-    BuildPlayer({0, 0, 0});
-    Settle();
+    Level();
     rig.recenter->worldRecenterTime = engine::Time::time();
     game::MineExplosion* mine = Mine("Mine", rig.player->transform()->position() + Vector3(1, -0.9f, 0));
     Step(2);
