@@ -2,6 +2,7 @@
 // of living enemies hunting the player.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "engine/EngineSetup.h"
@@ -30,7 +31,7 @@ struct Level {
     game::FPSPlayer* player = nullptr;
 
     explicit Level(int enemies) {
-        engine::Log::SetEcho(false);
+        engine::Log::SetEcho(std::getenv("VANTREL_BENCH_LOG") != nullptr);
         auto& registry = engine::TypeRegistry::Instance();
         engine::RegisterEngineTypes(registry);
         game::RegisterCoreTypes(registry);
@@ -42,6 +43,8 @@ struct Level {
         engine::Random::InitState(11);
         engine::SceneManager::LoadScene("Level1");
         engine->Step(0.02f);
+        // The player's gun is not measured here (and without the HUD it has nothing to show).
+        engine::Object::Destroy(engine::GameObject::Find("FPS Weapons"));
         // Only the enemies under test: the level's own and its spawner go.
         auto* container = engine::FindObjectOfType<game::EnemyManager>();
         for (int i = container->transform()->childCount(); i-- > 0;)

@@ -220,16 +220,7 @@ void BaseEnemyStateMachine::Attack_Exit() { enemy->isAttacking = false; }
 void BaseEnemyStateMachine::Dead_Enter() {
     Enemy* e = enemy.Alive();
     if (!e || !e->gameObject()) return;
-    if (engine::SceneManager::GetActiveScene().name().find("Sniper") != std::string::npos) {
-        engine::Log::Info(engine::Fmt::Format("Remove Arrow offscreen indicator for: {0}", e->gameObject()->name));
-        if (!e->OffScreenScript.Alive()) e->OffScreenScript = engine::FindObjectOfType<platform::OffScreenIndicator>();
-        platform::OffScreenIndicator* indicator = e->OffScreenScript.Alive();
-        engine::Log::Info(engine::Fmt::Format("OffScreenScript check: {0}", indicator ? indicator->gameObject()->name : "null"));
-        if (indicator)
-            indicator->RemoveIndicator(e->transform());
-        else
-            engine::Log::Info("OffScreenScript NotFound or null");
-    }
+    if (engine::SceneManager::GetActiveScene().name().find("Sniper") != std::string::npos) e->RemoveOffScreenMarker();
     // Destroyed with or without an indicator: a dead enemy left standing keeps a wave from ending.
     engine::Object::Destroy(e->gameObject());
 }

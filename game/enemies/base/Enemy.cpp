@@ -1,6 +1,8 @@
 #include "game/enemies/base/Enemy.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/math/Random.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
@@ -246,6 +248,17 @@ void Enemy::PlayAnimationByType(const std::string& name, float fade) {
     } else {
         a->Play(name);
     }
+}
+
+void Enemy::RemoveOffScreenMarker() {
+    engine::Log::Info(engine::Fmt::Format("Remove Arrow offscreen indicator for: {0}", gameObject()->name));
+    if (!OffScreenScript.Alive()) OffScreenScript = engine::FindObjectOfType<platform::OffScreenIndicator>();
+    platform::OffScreenIndicator* indicator = OffScreenScript.Alive();
+    engine::Log::Info(engine::Fmt::Format("OffScreenScript check: {0}", indicator ? indicator->gameObject()->name : "null"));
+    if (indicator)
+        indicator->RemoveIndicator(transform());
+    else
+        engine::Log::Info("OffScreenScript NotFound or null");
 }
 
 }  // namespace game

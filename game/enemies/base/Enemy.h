@@ -60,6 +60,9 @@ class Enemy : public BaseEnemy {
     void Slerp(const engine::Quaternion& target, float time);
     bool RandomPoint(engine::Vector3& result);
     void PlayAnimationByType(const std::string& name, float fade);
+    /// Takes the enemy's marker off the off-screen indicator (found by type when not set), logging
+    /// the steps; nothing more without an indicator.
+    void RemoveOffScreenMarker();
 
     static void Describe(engine::TypeBuilder<Enemy>& t);
 

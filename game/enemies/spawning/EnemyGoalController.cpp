@@ -33,12 +33,7 @@ void EnemyGoalController::OnTriggerEnter(engine::Collider* other) {
     p->ApplyDamage(engine::Mathf::FloatToIntSaturating(damage));
     Enemy* e = arriving->GetComponent<Enemy>();
     if (!e) return;
-    engine::Log::Info(engine::Fmt::Format("Remove Arrow offscreen indicator for: {0}", arriving->name));
-    if (!e->OffScreenScript.Alive()) e->OffScreenScript = engine::FindObjectOfType<platform::OffScreenIndicator>();
-    platform::OffScreenIndicator* indicator = e->OffScreenScript.Alive();
-    engine::Log::Info(engine::Fmt::Format("OffScreenScript check: {0}", indicator ? indicator->gameObject()->name : "null"));
-    if (indicator) indicator->RemoveIndicator(e->transform());
-    else engine::Log::Info("OffScreenScript NotFound or null");
+    e->RemoveOffScreenMarker();
     // Removed with or without an indicator, like a dead enemy: one left on the goal would keep
     // the level's count of enemies above zero.
     engine::Object::Destroy(arriving);
