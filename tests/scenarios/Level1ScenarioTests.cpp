@@ -1,0 +1,118 @@
+// The first mission level with the real physics and navigation: an enemy notices the player,
+// comes round the dividing wall, shoots him and is killed; the container sees every enemy go;
+// the patrolling guard hears a shot and searches.
+#include <gtest/gtest.h>
+
+#include "engine/physics/Physics.h"
+#include "engine/scene/Finds.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "game/enemies/soldier/AI.h"
+#include "game/weapons/BlockCurrency.h"
+#include "game/weapons/CharacterDamage.h"
+#include "enemies/EnemyRig.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using game::EnemyState;
+
+class Level1Scenario : public testing_support::EnemyFixture {
+protected:
+    void SetUp() override {
+        engine::InstallSceneManagement(*engine);
+        engine::SceneManager::LoadScene("Level1");
+        Step(2);
+        container = engine::FindObjectOfType<game::EnemyManager>();
+        ASSERT_NE(container, nullptr);
+        player = engine::FindObjectOfType<game::FPSPlayer>();
+        ASSERT_NE(player, nullptr);
+        body = player->GetComponent<engine::Rigidbody>();
+        // The spawner would keep the count of enemies up; this road counts the level's own.
+        engine::Object::Destroy(GameObject::Find("Spawner"));
+        Settle();  // the player's start-of-level reset
+    }
+    game::Enemy* Soldier(const std::string& name) { return GameObject::Find(name)->GetComponent<game::Enemy>(); }
+    void PlacePlayer(const Vector3& feet) {
+        body->SetPosition(feet + Vector3(0, 1.1f, 0));
+        body->SetVelocity(Vector3::zero());
+    }
+
+    game::EnemyManager* container = nullptr;
+    game::FPSPlayer* player = nullptr;
+    engine::Rigidbody* body = nullptr;
+};
+
+TEST_F(Level1Scenario, AnEnemyComesRoundTheWallShootsThePlayerAndDiesIntoCubes) {
+    ASSERT_EQ(container->Children(), 4);
+    game::Enemy* enemy = Soldier("Soldier1");
+    EXPECT_FALSE(enemy->isFollowing) << "the level starts quiet: the player is out of hearing";
+    PlacePlayer({-4, 0, -6});
+    Step();
+    ASSERT_TRUE(RunUntil([&] { return enemy->isFollowing; }, 2.0f)) << "the player walked into hearing; target " << (enemy->target.Alive() != nullptr) << " state "
+        << static_cast<int>(enemy->state()) << " aggro " << enemy->RunningRoutines("SetFollowByDistance") << " player at "
+        << player->transform()->position().z << " errors " << log->Count(engine::LogLevel::Error)
+        << " first " << (log->Entries().empty() ? std::string() : log->Entries().front().text);
+
+    // It walks on the mesh: it crosses the dividing wall's line only through a gap at its ends.
+    Vector3 last = enemy->position();
+    bool throughWall = false;
+    bool hurt = RunUntil(
+        [&] {
+            Vector3 now = enemy->position();
+            if ((last.z > 0.5f) != (now.z > 0.5f) && std::abs(now.x) < 11.0f) throughWall = true;
+            last = now;
+            return player->hitPoints < 100.0f;
+        },
+        30.0f);
+    EXPECT_FALSE(throughWall);
+    ASSERT_TRUE(hurt) << "the enemy reached the player and shot him; it is at " << enemy->position().x << ", "
+                      << enemy->position().z;
+    EXPECT_LT(enemy->position().z, 0.0f) << "it came round to the player's side";
+
+    // The player fires back: his shot goes through the intake on the enemy's layer.
+    int before = game::BlockCurrency::Balance();
+    Vector3 eye = body->position() + Vector3(0, 0.6f, 0);
+    Vector3 aim = enemy->position() + Vector3(0, 1.0f, 0);
+    engine::RaycastHit hit;
+    ASSERT_TRUE(engine::Physics::Raycast(eye, (aim - eye).normalized(), hit, 100.0f));
+    ASSERT_EQ(hit.collider->gameObject(), enemy->gameObject());
+    hit.collider->gameObject()->GetComponent<game::Stats>()->Damage(1000.0f, (aim - eye).normalized(), eye);
+    Step(2);
+    EXPECT_EQ(container->Children(), 3);
+    // The cubes fly out and fall; walking over them collects them.
+    Vector3 burst = last;
+    PlacePlayer({burst.x, 0, burst.z});
+    RunFor(3.0f);
+    EXPECT_GT(game::BlockCurrency::Balance(), before) << "the cube burst reached the balance";
+
+    // Every other enemy dies too, and the container reports none left.
+    for (const char* name : {"Soldier2", "Soldier3"})
+        Soldier(name)->stats()->Damage(1000.0f, Vector3::zero(), Vector3::zero());
+    GameObject::Find("Guard")->GetComponent<game::CharacterDamage>()->ApplyDamage(1000.0f, Vector3::zero(), Vector3::zero());
+    Step(3);
+    EXPECT_EQ(container->Children(), 0);
+}
+
+TEST_F(Level1Scenario, TheGuardPatrolsItsWaypointsAndAShotSendsItSearching) {
+    auto* guard = GameObject::Find("Guard")->GetComponent<game::AI>();
+    Vector3 start = guard->transform()->position();
+    RunFor(8.0f);
+    EXPECT_GT((guard->transform()->position() - start).magnitude(), 5.0f) << "it walks its route";
+    EXPECT_FALSE(guard->heardPlayer);
+    // The player comes into the middle of its route and fires an audible shot.
+    PlacePlayer({0, 0, 20});
+    Step();
+    auto* weapons = engine::FindObjectOfType<game::Weapon>();
+    ASSERT_NE(weapons, nullptr);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            weapons->shooting = true;  // the weapon clears it when it is not firing
+            return guard->heardPlayer;
+        },
+        10.0f));
+    EXPECT_GT(guard->attackRange, 100.0f) << "having heard the shot it looks much farther";
+}
+
+}  // namespace
