@@ -1,0 +1,1 @@
+"""Pieces shared by the level generators: the scene writer, the player rig, its HUD and the enemies."""
