@@ -19,6 +19,8 @@
 #include "game/enemies/spawning/MonsterTrigger.h"
 #include "game/enemies/spawning/assignEnemy.h"
 #include "platform/indicator/OffScreenIndicator.h"
+#include "game/enemies/spider/SpiderTypes.h"
+#include "game/enemies/tank/TankTypes.h"
 
 namespace game {
 
@@ -42,6 +44,8 @@ void RegisterEnemyTypes(engine::TypeRegistry& registry) {
     registry.Register<AutoWayPoint>();
     registry.Register<LookAtPlayer>();
     platform::RegisterIndicatorTypes(registry);
+    RegisterSpiderTypes(registry);
+    RegisterTankTypes(registry);
 }
 
 }  // namespace game

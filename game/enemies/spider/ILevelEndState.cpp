@@ -1,0 +1,12 @@
+#include "game/enemies/spider/ILevelEndState.h"
+
+#include "game/player/LocatorLookup.h"
+
+namespace game {
+
+bool ILevelEndState::Ended() {
+    const ILevelEndState* keeper = FindInLocator<ILevelEndState>();
+    return keeper && keeper->levelEndTriggered();
+}
+
+}  // namespace game

@@ -1,0 +1,112 @@
+// The second arena with the real physics and navigation: a spider-bot chases the player and its
+// blast hurts him by distance; the tank's shells fly a ballistic arc and hurt him; pausing still
+// stops time with a live tank.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/math/Mathf.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Finds.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "game/enemies/spider/SpiderbotController.h"
+#include "game/enemies/tank/AttackController.h"
+#include "game/enemies/tank/TankStateController.h"
+#include "game/enemies/tank/proyectileController.h"
+#include "enemies/EnemyRig.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using AIStates = game::TankStateController::AIStates;
+
+class Level2Scenario : public testing_support::EnemyFixture {
+protected:
+    void SetUp() override {
+        engine::InstallSceneManagement(*engine);
+        engine::SceneManager::LoadScene("Level2");
+        Step(2);
+        player = engine::FindObjectOfType<game::FPSPlayer>();
+        ASSERT_NE(player, nullptr);
+        body = player->GetComponent<engine::Rigidbody>();
+        tank = engine::FindObjectOfType<game::TankStateController>();
+        ASSERT_NE(tank, nullptr);
+        Settle();  // the player's start-of-level reset
+    }
+    void PlacePlayer(const Vector3& feet) {
+        body->SetPosition(feet + Vector3(0, 1.1f, 0));
+        body->SetVelocity(Vector3::zero());
+    }
+    /// The player on open ground 12 m beside the tank, inside its fire range.
+    void BesideTheTank() {
+        Vector3 at = tank->transform()->position();
+        PlacePlayer({at.x > 0 ? at.x - 12 : at.x + 12, 0, at.z});
+    }
+
+    game::FPSPlayer* player = nullptr;
+    engine::Rigidbody* body = nullptr;
+    game::TankStateController* tank = nullptr;
+};
+
+TEST_F(Level2Scenario, ASpiderBotChasesThePlayerAndItsBlastHurtsHimByDistance) {
+    auto* spider = GameObject::Find("Spider3")->GetComponent<game::SpiderbotController>();
+    auto* explosive = spider->GetComponent<game::ExplosiveObject>();
+    Vector3 start = spider->transform()->position();
+    PlacePlayer(start + Vector3(0, 0, -3.5f));
+    ASSERT_TRUE(RunUntil([&] { return spider->spiderState == game::SpiderbotController::SpiderState::Chase; }, 1.0f));
+    ASSERT_TRUE(RunUntil([&] { return explosive->audioPlayed; }, 5.0f)) << "it reached the player and blew up";
+    EXPECT_GT((spider->transform()->position() - start).magnitude(), 1.0f) << "it walked to the player";
+    float d = (player->transform()->position() - spider->transform()->position()).magnitude();
+    ASSERT_LT(d, explosive->radius);
+    float expected = explosive->explosionDamage * (1.0f - d / explosive->radius);
+    EXPECT_NEAR(100.0f - player->hitPoints, static_cast<float>(static_cast<int>(expected)), 1.01f)
+        << "blast at " << d << " m";
+}
+
+TEST_F(Level2Scenario, TheTanksShellFliesABallisticArcAndHurtsThePlayer) {
+    BesideTheTank();
+    ASSERT_TRUE(RunUntil([&] { return tank->myAIState == AIStates::_Firing; }, 2.0f));
+    game::proyectileController* shell = nullptr;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            auto shells = engine::FindObjectsOfType<game::proyectileController>();
+            shell = shells.empty() ? nullptr : shells.front();
+            return shell != nullptr;
+        },
+        5.0f));
+    engine::Ref<game::proyectileController> flying = shell;
+    auto* shellBody = shell->GetComponent<engine::Rigidbody>();
+    float t0 = engine::Time::time(), vy0 = shellBody->velocity().y;
+    Vector3 v0 = shellBody->velocity();
+    Step(8);
+    ASSERT_TRUE(flying.Alive());
+    float fall = (shellBody->velocity().y - vy0) / (engine::Time::time() - t0);
+    EXPECT_NEAR(fall, engine::Physics::gravity().y, 0.5f) << "its vertical speed changes with gravity alone";
+    Vector3 v1 = shellBody->velocity();
+    EXPECT_NEAR(Vector3(v1.x, 0, v1.z).magnitude(), Vector3(v0.x, 0, v0.z).magnitude(), 0.2f);
+    EXPECT_NEAR(v0.magnitude(), GameObject::Find("TankBody")->GetComponent<game::AttackController>()->bulletSpeed, 0.5f);
+    ASSERT_TRUE(RunUntil([&] {
+        if (tank->myAIState != AIStates::_Firing) BesideTheTank();
+        return player->hitPoints < 100.0f;
+    }, 40.0f)) << "a shell hit the player";
+}
+
+TEST_F(Level2Scenario, WithALiveTankPausingStillStopsTime) {
+    BesideTheTank();
+    ASSERT_TRUE(RunUntil([&] { return tank->myAIState == AIStates::_Firing; }, 2.0f));
+    RunFor(1.0f);
+    engine::Time::SetTimeScale(0.0f);
+    float before = engine::Time::time();
+    Vector3 tankAt = tank->transform()->position();
+    Step(50);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(engine::Time::time(), before);
+    EXPECT_EQ(tank->transform()->position(), tankAt);
+    engine::Time::SetTimeScale(1.0f);
+    Step();
+    EXPECT_GT(engine::Time::time(), before);
+}
+
+}  // namespace
