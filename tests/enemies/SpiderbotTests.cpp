@@ -104,8 +104,8 @@ TEST_F(SpiderbotTest, TheExplosionComesHalfASecondAfterTheJumpEvenIfThePlayerLea
 }
 
 TEST_F(SpiderbotTest, AfterTheLevelEndsItKeepsItsBodyAndDoesNotExplode) {
-    Make("ScoreKeeper")->AddComponent<FakeLevelEnd>();
     Level(10.0f);
+    Make("ScoreKeeper")->AddComponent<FakeLevelEnd>();
     TickAt(1.0f);
     RunFor(1.5f);
     EXPECT_FALSE(Explosive()->detonated);

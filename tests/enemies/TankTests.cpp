@@ -126,8 +126,9 @@ TEST_F(TankTest, TheBarrelRisesToThePlayerWithinItsLimitsAndNeverGoesNaN) {
     TankParts t = Level();
     t.attack->playerHeightOffset = 0.0f;
     engine::Transform* barrel = t.attack->barrel.Alive();
+    ASSERT_NE(barrel, nullptr);
     for (int i = 0; i < 20; ++i) {
-        PlaceTarget(barrel->position() + Vector3(0, 10, std::sqrt(300.0f)));  // 10 up, 20 away from the tank
+        PlaceTarget({0, 10, std::sqrt(300.0f)});  // 10 above the offset height, 20 from the tank
         t.attack->FireProjectile(target);
         float x = barrel->localEulerAngles().x;
         float pitch = x > 180.0f ? x - 360.0f : x;
@@ -186,8 +187,9 @@ TEST_F(TankTest, AShellHurtsThePlayerKillsAnEnemyAndIsGoneAfterAMiss) {
     Shell({3, 1, 5}, 20.0f);
     Shell({-3, 0.5f, 5}, 20.0f);
     engine::Ref<game::proyectileController> miss = Shell({10, 3, 5}, 20.0f);
+    float health = rig.fps->hitPoints;
     RunFor(1.0f);
-    EXPECT_FLOAT_EQ(rig.fps->hitPoints, 85.0f);
+    EXPECT_FLOAT_EQ(health - rig.fps->hitPoints, 15.0f);
     EXPECT_FALSE(drone->Alive()) << "an enemy takes its whole health";
     EXPECT_LE(soldier->hitPoints, 0.0f);
     EXPECT_TRUE(miss.Alive());
@@ -264,9 +266,11 @@ TEST_F(TankTest, AnEmptyPatrolIsReportedOnceAndTheTankWaits) {
     t.idle->wayPoints.clear();
     PlaceTarget({0, 1, -200});
     log->Clear();
+    Step();
+    Vector3 stopped = t.body->transform()->position();
     RunFor(1.0f);
     EXPECT_EQ(log->Count(engine::LogLevel::Error), 1);
-    EXPECT_LT(t.body->transform()->position().magnitude(), 0.01f);
+    EXPECT_LT((t.body->transform()->position() - stopped).magnitude(), 0.01f) << "it does not drive on to its last goal";
 }
 
 }  // namespace

@@ -1,15 +1,21 @@
 // The first mission level with the real physics and navigation: an enemy notices the player,
-// comes round the dividing wall, shoots him and is killed; the container sees every enemy go;
-// the patrolling guard hears a shot and searches.
+// comes round the dividing wall, shoots him and is killed by his rifle; the container sees every
+// enemy go; the patrolling guard hears a shot and searches.
 #include <gtest/gtest.h>
 
-#include "engine/physics/Physics.h"
+#include "engine/input/Input.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene/Finds.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Prefabs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/enemies/soldier/AI.h"
+#include "game/player/SmoothMouseLook.h"
 #include "game/weapons/BlockCurrency.h"
 #include "game/weapons/CharacterDamage.h"
+#include "game/weapons/PlayerWeapons.h"
+#include "game/weapons/Weapon.h"
 #include "enemies/EnemyRig.h"
 
 namespace {
@@ -32,6 +38,36 @@ protected:
         // The spawner would keep the count of enemies up; this road counts the level's own.
         engine::Object::Destroy(GameObject::Find("Spawner"));
         Settle();  // the player's start-of-level reset
+    }
+    /// The level's rifle with the assault rifle template's numbers (damage, rate, range, mask,
+    /// rounds, spread).
+    game::Weapon* RifleLikeTheM4() {
+        auto* holder = engine::FindObjectOfType<game::PlayerWeapons>();
+        game::Weapon* rifle = holder ? holder->activeWeapon.Alive() : nullptr;
+        engine::Prefab* m4 = engine::Prefabs::Load("WeaponM4");
+        auto* model = m4 ? m4->root()->GetComponent<game::Weapon>() : nullptr;
+        if (!rifle || !model) return nullptr;
+        // Shots leave along the holder's heading: it rides in the camera, as in the weapons range.
+        engine::Transform* cam = GameObject::Find("Main Camera")->transform();
+        if (holder->transform()->parent() != cam) {
+            holder->transform()->SetParent(cam, false);
+            holder->transform()->SetLocalPosition(Vector3::zero());
+            holder->transform()->SetLocalRotation(engine::Quaternion::identity());
+        }
+        rifle->values() = model->values();
+        rifle->bulletMask = model->bulletMask;
+        rifle->bulletsLeft = model->bulletsLeft;
+        rifle->bulletsPerClip = model->bulletsPerClip;
+        rifle->shotSpread = model->shotSpread;
+        return rifle;
+    }
+    /// Turns the view straight onto `target` (the look's smoothing follows within a frame or two).
+    void Aim(const Vector3& target) {
+        auto* look = GameObject::Find("FPS Camera")->GetComponent<game::SmoothMouseLook>();
+        Vector3 d = target - GameObject::Find("Main Camera")->transform()->position();
+        look->rotationX = std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg;
+        look->rotationY = std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * engine::Mathf::Rad2Deg;
+        look->recoilX = look->recoilY = 0.0f;
     }
     game::Enemy* Soldier(const std::string& name) { return GameObject::Find(name)->GetComponent<game::Enemy>(); }
     void PlacePlayer(const Vector3& feet) {
@@ -71,14 +107,22 @@ TEST_F(Level1Scenario, AnEnemyComesRoundTheWallShootsThePlayerAndDiesIntoCubes) 
                       << enemy->position().z;
     EXPECT_LT(enemy->position().z, 0.0f) << "it came round to the player's side";
 
-    // The player fires back: his shot goes through the intake on the enemy's layer.
+    // The player fires back with his rifle, the view turned onto the enemy.
     int before = game::BlockCurrency::Balance();
-    Vector3 eye = body->position() + Vector3(0, 0.6f, 0);
-    Vector3 aim = enemy->position() + Vector3(0, 1.0f, 0);
-    engine::RaycastHit hit;
-    ASSERT_TRUE(engine::Physics::Raycast(eye, (aim - eye).normalized(), hit, 100.0f));
-    ASSERT_EQ(hit.collider->gameObject(), enemy->gameObject());
-    hit.collider->gameObject()->GetComponent<game::Stats>()->Damage(1000.0f, (aim - eye).normalized(), eye);
+    game::Weapon* rifle = RifleLikeTheM4();
+    ASSERT_NE(rifle, nullptr);
+    int rounds = rifle->bulletsLeft;
+    engine::Input::InjectMouseButton(0, true);
+    bool killed = RunUntil(
+        [&] {
+            Aim(enemy->position() + Vector3(0, 1.0f, 0));
+            return !enemy->stats()->Alive();
+        },
+        5.0f);
+    engine::Input::InjectMouseButton(0, false);
+    ASSERT_TRUE(killed) << "the rifle's rounds killed it; " << rounds - rifle->bulletsLeft << " fired, health left "
+                        << enemy->stats()->Health();
+    EXPECT_LT(rifle->bulletsLeft, rounds);
     Step(2);
     EXPECT_EQ(container->Children(), 3);
     // The cubes fly out and fall; walking over them collects them.

@@ -55,13 +55,14 @@ TEST_F(Level2Scenario, ASpiderBotChasesThePlayerAndItsBlastHurtsHimByDistance) {
     auto* explosive = spider->GetComponent<game::ExplosiveObject>();
     Vector3 start = spider->transform()->position();
     PlacePlayer(start + Vector3(0, 0, -3.5f));
+    float health = player->hitPoints;
     ASSERT_TRUE(RunUntil([&] { return spider->spiderState == game::SpiderbotController::SpiderState::Chase; }, 1.0f));
     ASSERT_TRUE(RunUntil([&] { return explosive->audioPlayed; }, 5.0f)) << "it reached the player and blew up";
     EXPECT_GT((spider->transform()->position() - start).magnitude(), 1.0f) << "it walked to the player";
     float d = (player->transform()->position() - spider->transform()->position()).magnitude();
     ASSERT_LT(d, explosive->radius);
     float expected = explosive->explosionDamage * (1.0f - d / explosive->radius);
-    EXPECT_NEAR(100.0f - player->hitPoints, static_cast<float>(static_cast<int>(expected)), 1.01f)
+    EXPECT_NEAR(health - player->hitPoints, static_cast<float>(static_cast<int>(expected)), 1.01f)
         << "blast at " << d << " m";
 }
 
@@ -78,15 +79,18 @@ TEST_F(Level2Scenario, TheTanksShellFliesABallisticArcAndHurtsThePlayer) {
         5.0f));
     engine::Ref<game::proyectileController> flying = shell;
     auto* shellBody = shell->GetComponent<engine::Rigidbody>();
-    float t0 = engine::Time::time(), vy0 = shellBody->velocity().y;
-    Vector3 v0 = shellBody->velocity();
-    Step(8);
-    ASSERT_TRUE(flying.Alive());
-    float fall = (shellBody->velocity().y - vy0) / (engine::Time::time() - t0);
-    EXPECT_NEAR(fall, engine::Physics::gravity().y, 0.5f) << "its vertical speed changes with gravity alone";
-    Vector3 v1 = shellBody->velocity();
-    EXPECT_NEAR(Vector3(v1.x, 0, v1.z).magnitude(), Vector3(v0.x, 0, v0.z).magnitude(), 0.2f);
-    EXPECT_NEAR(v0.magnitude(), GameObject::Find("TankBody")->GetComponent<game::AttackController>()->bulletSpeed, 0.5f);
+    auto flat = [](Vector3 v) { return Vector3(v.x, 0, v.z).magnitude(); };
+    std::vector<Vector3> speeds{shellBody->velocity()};
+    EXPECT_NEAR(speeds.front().magnitude(), tank->GetComponent<game::AttackController>()->bulletSpeed, 0.5f);
+    // In flight (until it meets something) only gravity changes its velocity.
+    for (int i = 0; i < 50; ++i) {
+        Step();
+        if (!flying.Alive() || std::abs(flat(shellBody->velocity()) - flat(speeds.front())) > 0.01f) break;
+        speeds.push_back(shellBody->velocity());
+    }
+    ASSERT_GE(speeds.size(), 4u);
+    for (size_t i = 1; i < speeds.size(); ++i)
+        EXPECT_NEAR((speeds[i].y - speeds[i - 1].y) / 0.02f, engine::Physics::gravity().y, 0.3f) << "step " << i;
     ASSERT_TRUE(RunUntil([&] {
         if (tank->myAIState != AIStates::_Firing) BesideTheTank();
         return player->hitPoints < 100.0f;

@@ -8,7 +8,9 @@ def spider(s, name, position, parent=None):
     root = s.add(name, [], position, parent, tag="Enemy", layer="NPCs")
     s.add("Body", [s.comp("MeshRenderer")], (0, 0.3, 0), root)
     stats = s.comp("Stats", {"maxHealth": 30}, True)
+    # Bodies are kinematic: the agent moves them, and the navigation mesh leaves them out.
     s.find(root)["components"] = [
+        s.comp("Rigidbody", {"isKinematic": True, "useGravity": False}),
         s.comp("BoxCollider", {"center": [0, 0.3, 0], "size": [0.8, 0.6, 0.8]}),
         # Lifted off the floor so the blast's rays start above it.
         s.comp("NavMeshAgent", {"speed": 4, "acceleration": 12, "angularSpeed": 360, "radius": 0.4,
@@ -41,6 +43,7 @@ def tank(s, name, position, waypoints=(), parent=None):
     intake = s.comp("Stats", {"maxHealth": 1000}, True)
     clips = ["TankEngine", "TankShot", "TankTurret", "TankDrive"]
     s.find(body)["components"] = [
+        s.comp("Rigidbody", {"isKinematic": True, "useGravity": False}),
         s.comp("BoxCollider", {"center": [0, 0.75, 0], "size": [3, 1.5, 4]}),
         s.comp("NavMeshAgent", {"radius": 1.5, "acceleration": 8}),
         s.comp("AudioSource", {"playOnAwake": False}),

@@ -33,6 +33,8 @@ void TankIdle::ChooseWayPoint() {
     int count = static_cast<int>(wayPoints.size());
     if (count == 0 || lastIndex < 0 || lastIndex >= count) {
         missing.Error("TankIdle: no waypoint to patrol (wayPoints is empty or lastIndex outside it)", this);
+        // The patrol stops; the tank does not drive on to where it went last.
+        if (engine::NavMeshAgent* agent = _agent.Alive()) agent->ResetPath();
         return;
     }
     engine::Transform* point = wayPoints[static_cast<size_t>(lastIndex)].Alive();
