@@ -8,7 +8,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelgen.scene import Scene  # noqa: E402
 from levelgen.families import spider, tank, tank_shell  # noqa: E402
-from levelgen.player import player  # noqa: E402
+from levelgen.arena import arena  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 TOOL = "tools/make_level2.py"
@@ -40,13 +40,7 @@ def scene():
 
 def level():
     s = scene()
-    s.add("Locator", [s.comp("Locator")])
-    for name, centre, size in BOXES:
-        s.add(name, [s.comp("BoxCollider", {"size": list(size)})], centre, layer="Static" if name != "Floor" else "Default")
-    player(s, PLAYER_FEET)
-    pool = s.add("CubePool")
-    s.add("CubePickupManager", [s.comp("CubePickupManager", {"poolTransform": pool,
-                                                            "CubePrefab": {"prefab": "EnemyCube"}})])
+    arena(s, BOXES, PLAYER_FEET)
     spiders = s.add("SpiderBots")
     for i, p in enumerate(SPIDERS):
         spider(s, "Spider%d" % (i + 1), p, spiders)

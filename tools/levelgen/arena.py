@@ -1,0 +1,14 @@
+"""The ground every arena level starts from: the locator, its boxes, the player and the cube manager."""
+from .player import player
+
+
+def arena(s, boxes, player_feet):
+    """Adds the locator, the boxes (name, centre, size; all but "Floor" static), the player and the
+    cube manager with its pool."""
+    s.add("Locator", [s.comp("Locator")])
+    for name, centre, size in boxes:
+        s.add(name, [s.comp("BoxCollider", {"size": list(size)})], centre, layer="Static" if name != "Floor" else "Default")
+    player(s, player_feet)
+    pool = s.add("CubePool")
+    s.add("CubePickupManager", [s.comp("CubePickupManager", {"poolTransform": pool,
+                                                            "CubePrefab": {"prefab": "EnemyCube"}})])
