@@ -2,13 +2,19 @@
 
 #include "engine/reflect/TypeRegistry.h"
 #include "game/online/AllLeaderboardsManager.h"
+#include "game/online/DayChecker.h"
 #include "game/online/PlayfabGameController.h"
+#include "game/online/TimeCashOutMnager.h"
+#include "game/online/TimeManger.h"
 
 namespace game {
 
 void RegisterOnlineTypes(engine::TypeRegistry& registry) {
     registry.Register<AllLeaderboardsManager>();
     registry.Register<PlayfabGameController>();
+    registry.Register<TimeManger>();
+    registry.Register<TimeCashOutMnager>();
+    registry.Register<DayChecker>();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "platform/backend/BackendServer.h"
 
 #include <chrono>
+#include <ctime>
 
 #include <httplib.h>
 
@@ -58,6 +59,15 @@ void BackendServer::Routes() {
                      {"PlayerProfile", {{"DisplayName", login.displayName ? Json(*login.displayName) : Json(nullptr)}}}};
         Ok(res, {{"SessionTicket", login.ticket}, {"PlayFabId", login.playerId}, {"NewlyCreated", login.newlyCreated},
                  {"InfoResultPayload", info}});
+    });
+    // The time service: the server's own clock, so every screen that counts days agrees with it.
+    http->Get("/api/ip", [this](const httplib::Request&, httplib::Response& res) {
+        const std::time_t t = static_cast<std::time_t>(store.Now());
+        std::tm tm{};
+        gmtime_r(&t, &tm);
+        char buf[32];
+        std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
+        Reply(res, 200, Json{{"datetime", buf}});
     });
     // Everything else belongs to a session.
     auto authed = [this](auto handler) {

@@ -17,6 +17,7 @@ namespace platform::backend {
 ///   /Client/UpdateUserTitleDisplayName {"DisplayName"}
 ///   /Client/UpdatePlayerStatistics {"Statistics": [{"StatisticName", "Value"}]}
 ///   /Client/ExecuteCloudScript     {"FunctionName", "FunctionParameter", "GeneratePlayStreamEvent"}
+/// and GET /api/ip, the time service: {"datetime": ISO 8601 in UTC} of the server's clock.
 /// Every route but the login needs the session ticket in the "X-Authorization" header. Replies are
 /// {"code": 200, "data": {...}} or an error status with {"code", "error", "errorMessage"}.
 class BackendServer {

@@ -72,6 +72,9 @@ public:
     std::optional<Json> RunScript(std::int64_t account, const std::string& name, const Json& args,
                                   std::string& error);
 
+    /// The server's clock, Unix seconds.
+    std::int64_t Now() const { return clock(); }
+
     // Read-outs for tests and the operator.
     std::int64_t Points(std::int64_t account);
     std::int64_t Redeemed(std::int64_t account);
