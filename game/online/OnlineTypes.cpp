@@ -6,6 +6,7 @@
 #include "game/online/PlayfabGameController.h"
 #include "game/online/TimeCashOutMnager.h"
 #include "game/online/TimeManger.h"
+#include "game/online/ZBDLoginController.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ void RegisterOnlineTypes(engine::TypeRegistry& registry) {
     registry.Register<TimeManger>();
     registry.Register<TimeCashOutMnager>();
     registry.Register<DayChecker>();
+    registry.Register<ZBDLoginController>();
+    registry.Register<FireBaseDatabaseController>();
 }
 
 }  // namespace game

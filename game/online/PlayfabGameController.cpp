@@ -25,6 +25,10 @@ void PlayfabGameController::Describe(engine::TypeBuilder<PlayfabGameController>&
         .Field("RedeemSatsTxt", &PlayfabGameController::RedeemSatsTxt)
         .Field("titleId", &PlayfabGameController::titleId)
         .Field("satsRedeemedValue", &PlayfabGameController::satsRedeemedValue)
+        .Field("ErrorMsg", &PlayfabGameController::ErrorMsg)
+        .Field("NoticeMsg", &PlayfabGameController::NoticeMsg)
+        .Field("FillSlider", &PlayfabGameController::FillSlider)
+        .Field("FillText", &PlayfabGameController::FillText)
         .Field("retrySeconds", &PlayfabGameController::retrySeconds)
         .Field("maxRetrySeconds", &PlayfabGameController::maxRetrySeconds)
         .Method("Login", &PlayfabGameController::Login)
@@ -35,7 +39,9 @@ void PlayfabGameController::Describe(engine::TypeBuilder<PlayfabGameController>&
         .Method("loginPlexorServer", &PlayfabGameController::loginPlexorServer)
         .Method("CheckHasDayPassed", &PlayfabGameController::CheckHasDayPassed)
         .Method("GetPlayerProfile", &PlayfabGameController::GetPlayerProfile)
-        .Method("SetName", &PlayfabGameController::SetName);
+        .Method("SetName", &PlayfabGameController::SetName)
+        .Method("OnOpenWithdrawPanel", &PlayfabGameController::OnOpenWithdrawPanel)
+        .Method("WithdrawAll", &PlayfabGameController::WithdrawAll);
 }
 
 void PlayfabGameController::Show(engine::Ref<engine::GameObject>& panel, bool on) {

@@ -38,6 +38,15 @@ class PlayfabGameController : public engine::MonoBehaviour {
     int satsRedeemed = 0;
     float TotalTavro = 0.0f;
 
+    // The satoshi withdraw screen.
+    engine::Ref<engine::Text> ErrorMsg;
+    engine::Ref<engine::GameObject> NoticeMsg;
+    bool FullFillBarPayment = false;
+    engine::Ref<engine::Slider> FillSlider;
+    engine::Ref<engine::Text> FillText;
+    int totalSatoshiRedeemed = 0;
+    int satoshiToDetuct = 0;
+
     /// Seconds before the first login retry; doubles per failure up to maxRetrySeconds (real time).
     float retrySeconds = 2.0f;
     float maxRetrySeconds = 60.0f;
@@ -63,6 +72,14 @@ class PlayfabGameController : public engine::MonoBehaviour {
     void WithdrawTavro(const std::string& email, const std::string& address, float amountInTavro,
                        const std::string& requestId, std::function<void(bool, const std::string&)> done = {});
 
+    /// Fills the day's bar from the server's count.
+    void OnOpenWithdrawPanel();
+    /// The payout request (the argument is not used: the amount follows from the balance and the
+    /// day's cap). Without the payment login of this run, the browser login starts instead.
+    void Withdraw(int amount);
+    void WithdrawAll() { Withdraw(0); }
+    void PaymentSuccessful();
+
     bool loggedIn() const { return BackendClient::Instance().loggedIn(); }
     int loginFailures() const { return failures; }
 
@@ -78,6 +95,8 @@ private:
     void OnLoginFailure(const std::string& error);
     engine::Routine RetryLogin(float seconds);
     void OnPointsReply(const ResponseData& reply);
+    void OnWithdrawReply(const ResponseData& reply);
+    void Notice(const std::string& text);
     void Script(const std::string& name, BackendClient::Json args, bool event,
                 std::function<void(const BackendClient::Json&)> ok, std::function<void(const std::string&)> fail = {});
     static void Show(engine::Ref<engine::GameObject>& panel, bool on);

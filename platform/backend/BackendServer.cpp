@@ -69,6 +69,23 @@ void BackendServer::Routes() {
         std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
         Reply(res, 200, Json{{"datetime", buf}});
     });
+    // The payment service's browser login (the page a browser would show). It answers with the
+    // redirect that carries the one-time code and the caller's state back to the game.
+    http->Get("/v0/oauth2/authorize", [this](const httplib::Request& req, httplib::Response& res) {
+        const auto param = [&](const char* key) { return req.has_param(key) ? req.get_param_value(key) : std::string(); };
+        if (param("response_type") != "code" || param("code_challenge_method") != "S256" || param("state").empty()) {
+            Fail(res, 400, "invalid_request", "unsupported authorization request");
+            return;
+        }
+        const auto code = store.AuthorizePayment(param("client_id"), param("redirect_uri"), param("code_challenge"));
+        if (!code) {
+            Fail(res, 400, "invalid_request", "unknown client, redirect or challenge");
+            return;
+        }
+        const std::string target = param("redirect_uri") + "?code=" + *code + "&state=" +
+                                   httplib::detail::encode_query_param(param("state"));
+        res.set_redirect(target);
+    });
     // Everything else belongs to a session.
     auto authed = [this](auto handler) {
         return [this, handler](const httplib::Request& req, httplib::Response& res) {
@@ -104,6 +121,17 @@ void BackendServer::Routes() {
                authed([this](std::int64_t account, const Json& body, httplib::Response& res) {
                    if (!store.UpdateStatistics(account, body.value("Statistics", Json()))) {
                        Fail(res, 400, "InvalidParams", "malformed statistics");
+                       return;
+                   }
+                   Ok(res, Json::object());
+               }));
+    http->Post("/Client/UpdateUserData", authed([this](std::int64_t account, const Json& body, httplib::Response& res) {
+                   const Json data = body.value("Data", Json::object());
+                   const bool ok = data.is_object() && data.value("GamerTag", Json()).is_string() &&
+                                   data.value("Email", Json()).is_string() &&
+                                   store.SetUserRecord(account, data["GamerTag"], data["Email"]);
+                   if (!ok) {
+                       Fail(res, 400, "InvalidParams", "malformed user record");
                        return;
                    }
                    Ok(res, Json::object());

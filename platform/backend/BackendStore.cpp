@@ -151,6 +151,8 @@ bool BackendStore::Setup() {
             sr_day TEXT NOT NULL DEFAULT '',
             tavro_micro INTEGER NOT NULL DEFAULT 0,
             tavro_user INTEGER NOT NULL DEFAULT 0,
+            zbd_tag TEXT NOT NULL DEFAULT '',
+            zbd_email TEXT NOT NULL DEFAULT '',
             created INTEGER NOT NULL);
         CREATE TABLE IF NOT EXISTS sessions (
             ticket TEXT PRIMARY KEY,
@@ -167,7 +169,17 @@ bool BackendStore::Setup() {
             key TEXT NOT NULL,
             amount INTEGER NOT NULL,
             at INTEGER NOT NULL,
-            PRIMARY KEY (account, kind, key));)");
+            PRIMARY KEY (account, kind, key));
+        CREATE TABLE IF NOT EXISTS payment_codes (
+            code TEXT PRIMARY KEY,
+            challenge TEXT NOT NULL,
+            redirect_uri TEXT NOT NULL,
+            created INTEGER NOT NULL,
+            used INTEGER NOT NULL DEFAULT 0);
+        CREATE TABLE IF NOT EXISTS user_records (
+            account INTEGER PRIMARY KEY REFERENCES accounts(id),
+            gamer_tag TEXT NOT NULL,
+            email TEXT NOT NULL);)");
 }
 
 std::string BackendStore::Today() const {
@@ -368,7 +380,9 @@ std::optional<Json> BackendStore::RunScriptLocked(std::int64_t account, const st
     if (name == "addPoint") return AddPoint(account, args);
     if (name == "addTavro") return AddTavro(account, args);
     if (name == "withdrawTavro") return WithdrawTavro(account, args);
-    if (name == "withdraw" || name == "subtractPoint") return WithdrawSats(account, args);
+    if (name == "withdraw") return WithdrawSats(account, args, true);
+    if (name == "subtractPoint") return WithdrawSats(account, args, false);
+    if (name == "getUserData") return ExchangePaymentCode(account, args);
     if (name == "UpdateHighScore") {
         const auto amount = args.contains("amount") ? PositiveInt(args["amount"]) : std::nullopt;
         if (!amount) return Result(name, false, "invalid amount");
@@ -444,8 +458,13 @@ Json BackendStore::WithdrawTavro(std::int64_t account, const Json& args) {
     return Result(type, true, Json(amount).dump());
 }
 
-Json BackendStore::WithdrawSats(std::int64_t account, const Json& args) {
+Json BackendStore::WithdrawSats(std::int64_t account, const Json& args, bool needsPaymentLogin) {
     const char* type = "withdraw";
+    if (needsPaymentLogin) {
+        Stmt linked(db, "SELECT zbd_tag FROM accounts WHERE id = ?");
+        linked.Bind(1, account);
+        if (!linked.Row() || linked.Text(0).empty()) return Result(type, false, "please login with ZEBEDEE");
+    }
     if (!args.contains("requestId") || !ValidKey(args["requestId"])) return Result(type, false, "no request id");
     const auto amount = args.contains("amount") ? PositiveInt(args["amount"]) : std::nullopt;
     if (!amount) return Result(type, false, "invalid amount");
@@ -460,6 +479,75 @@ Json BackendStore::WithdrawSats(std::int64_t account, const Json& args) {
     if (sqlite3_changes(db) == 0) return Result(type, false, "Insufficient balance or daily limit reached");
     if (!tx.Commit()) return Result(type, false, "failed");
     return Result(type, true, std::to_string(*amount));
+}
+
+std::optional<std::string> BackendStore::AuthorizePayment(const std::string& clientId, const std::string& redirectUri,
+                                                          const std::string& challenge) {
+    if (clientId != tables.paymentClientId || redirectUri.empty() || redirectUri.size() > 512 ||
+        challenge.size() != 43)
+        return std::nullopt;
+    const std::string code = RandomHex(16);
+    std::lock_guard guard(lock);
+    Stmt add(db, "INSERT INTO payment_codes (code, challenge, redirect_uri, created) VALUES (?, ?, ?, ?)");
+    add.Bind(1, code).Bind(2, challenge).Bind(3, redirectUri).Bind(4, clock());
+    if (code.empty() || !add.Run()) return std::nullopt;
+    return code;
+}
+
+Json BackendStore::ExchangePaymentCode(std::int64_t account, const Json& args) {
+    const char* type = "getUserData";
+    for (const char* key : {"client_id", "code_verifier", "grant_type", "redirect_uri", "code"}) {
+        if (!args.contains(key) || !args[key].is_string()) return Result(type, false, std::string("missing ") + key);
+    }
+    if (args["client_id"] != tables.paymentClientId || args["grant_type"] != "authorization_code")
+        return Result(type, false, "invalid client");
+    Transaction tx(db);
+    Stmt find(db, "SELECT challenge, redirect_uri, created FROM payment_codes WHERE code = ? AND used = 0");
+    find.Bind(1, args["code"].get<std::string>());
+    if (!find.Row() || find.Int(2) + tables.paymentCodeSeconds < clock() ||
+        find.Text(1) != args["redirect_uri"].get<std::string>())
+        return Result(type, false, "invalid code");
+    // S256: the challenge is the Base64url (unpadded) SHA-256 of the verifier.
+    const auto& verifier = args["code_verifier"].get_ref<const std::string&>();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    EVP_Digest(verifier.data(), verifier.size(), digest, &n, EVP_sha256(), nullptr);
+    static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    std::string expected;
+    for (unsigned int i = 0; i < n; i += 3) {
+        const unsigned v = (digest[i] << 16) | ((i + 1 < n ? digest[i + 1] : 0) << 8) | (i + 2 < n ? digest[i + 2] : 0);
+        expected += alphabet[(v >> 18) & 63];
+        expected += alphabet[(v >> 12) & 63];
+        if (i + 1 < n) expected += alphabet[(v >> 6) & 63];
+        if (i + 2 < n) expected += alphabet[v & 63];
+    }
+    if (expected != find.Text(0)) return Result(type, false, "invalid code");
+    Stmt use(db, "UPDATE payment_codes SET used = 1 WHERE code = ?");
+    use.Bind(1, args["code"].get<std::string>()).Run();
+    Stmt who(db, "SELECT player_id FROM accounts WHERE id = ?");
+    who.Bind(1, account);
+    const std::string tag = who.Row() ? "player" + who.Text(0) : "player";
+    const std::string email = tag + "@payments.invalid";
+    Stmt link(db, "UPDATE accounts SET zbd_tag = ?, zbd_email = ? WHERE id = ?");
+    link.Bind(1, tag).Bind(2, email).Bind(3, account).Run();
+    if (!tx.Commit()) return Result(type, false, "failed");
+    return Result(type, true, Json{{"email", email}, {"gamertag", tag}});
+}
+
+bool BackendStore::SetUserRecord(std::int64_t account, const std::string& gamerTag, const std::string& email) {
+    if (gamerTag.empty() || gamerTag.size() > 128 || email.size() > 256) return false;
+    std::lock_guard guard(lock);
+    Stmt put(db, "INSERT INTO user_records (account, gamer_tag, email) VALUES (?, ?, ?) "
+                 "ON CONFLICT (account) DO UPDATE SET gamer_tag = excluded.gamer_tag, email = excluded.email");
+    return put.Bind(1, account).Bind(2, gamerTag).Bind(3, email).Run();
+}
+
+std::optional<std::pair<std::string, std::string>> BackendStore::UserRecord(std::int64_t account) {
+    std::lock_guard guard(lock);
+    Stmt read(db, "SELECT gamer_tag, email FROM user_records WHERE account = ?");
+    read.Bind(1, account);
+    if (!read.Row()) return std::nullopt;
+    return std::pair(read.Text(0), read.Text(1));
 }
 
 }  // namespace platform::backend

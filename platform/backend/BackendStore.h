@@ -24,6 +24,8 @@ struct Tables {
     std::int64_t linkRewardPoints = 10;  ///< one visited link, once per account and link
     std::int64_t dailySatCap = 200;   ///< satoshis an account may withdraw per UTC day
     std::int64_t sessionSeconds = 24 * 3600;
+    std::string paymentClientId = "vantrel-game";  ///< the game's client id at the payment service
+    std::int64_t paymentCodeSeconds = 600;         ///< how long a browser login's code stays valid
 };
 
 /// Accounts, balances, statistics and the effects of the cloud scripts, kept in SQLite. Every change of a
@@ -67,6 +69,14 @@ public:
     bool UpdateStatistics(std::int64_t account, const Json& statistics);
     std::optional<std::int64_t> Statistic(std::int64_t account, const std::string& name);
 
+    /// The payment service's browser login: a one-time code for a PKCE (S256) challenge, or nullopt
+    /// for a wrong client id, redirect address or challenge.
+    std::optional<std::string> AuthorizePayment(const std::string& clientId, const std::string& redirectUri,
+                                                const std::string& challenge);
+    /// The player's record at the realtime database stand-in (gamer tag and e-mail), by session only.
+    bool SetUserRecord(std::int64_t account, const std::string& gamerTag, const std::string& email);
+    std::optional<std::pair<std::string, std::string>> UserRecord(std::int64_t account);
+
     /// Runs a cloud script; returns its function result, or nullopt with `error` set when the script is
     /// unknown or its arguments are malformed.
     std::optional<Json> RunScript(std::int64_t account, const std::string& name, const Json& args,
@@ -92,8 +102,9 @@ private:
     Json AddPoint(std::int64_t account, const Json& args);
     Json AddTavro(std::int64_t account, const Json& args);
     Json WithdrawTavro(std::int64_t account, const Json& args);
-    Json WithdrawSats(std::int64_t account, const Json& args);
+    Json WithdrawSats(std::int64_t account, const Json& args, bool needsPaymentLogin);
     Json HasDayPassed(std::int64_t account);
+    Json ExchangePaymentCode(std::int64_t account, const Json& args);
 
     sqlite3* db = nullptr;
     std::string openError;

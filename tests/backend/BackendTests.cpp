@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "platform/backend/BackendServer.h"
+#include "engine/system/Crypto.h"
 #include "support/EngineFixture.h"
 
 using platform::backend::BackendServer;
@@ -34,6 +35,28 @@ protected:
         auto result = store->RunScript(account, script, args, error);
         EXPECT_TRUE(result.has_value()) << script << ": " << error;
         return result.value_or(Json::object());
+    }
+    /// The payment service's login done: what a browser round trip leaves behind.
+    void LinkPayment(std::int64_t account) {
+        const std::string verifier(43, 'v');
+        const auto digest = engine::Crypto::Sha256(verifier);
+        static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+        std::string challenge;
+        for (std::size_t i = 0; i < digest.size(); i += 3) {
+            const unsigned v = (digest[i] << 16) | ((i + 1 < digest.size() ? digest[i + 1] : 0) << 8) |
+                               (i + 2 < digest.size() ? digest[i + 2] : 0);
+            for (int k = 0; k < (i + 2 < digest.size() ? 4 : i + 1 < digest.size() ? 3 : 2); ++k)
+                challenge += alphabet[(v >> (18 - 6 * k)) & 63];
+        }
+        const auto code = store->AuthorizePayment("vantrel-game", "vantrel://zbd", challenge);
+        ASSERT_TRUE(code.has_value());
+        const Json exchange = {{"client_id", "vantrel-game"}, {"code_verifier", verifier}, {"grant_type", "authorization_code"},
+                               {"redirect_uri", "vantrel://zbd"}, {"code", *code}};
+        auto wrong = exchange;
+        wrong["code_verifier"] = std::string(43, 'w');
+        EXPECT_FALSE(Run(account, "getUserData", wrong)["success"].get<bool>()) << "a verifier that does not match";
+        EXPECT_TRUE(Run(account, "getUserData", exchange)["success"].get<bool>());
+        EXPECT_FALSE(Run(account, "getUserData", exchange)["success"].get<bool>()) << "a code is good once";
     }
     void GiveTavro(std::int64_t account, int levels) {
         for (int i = 0; i < levels; ++i) Run(account, "addTavro", {{"eventId", "give-" + std::to_string(i)}});
@@ -138,6 +161,8 @@ TEST_F(BackendStoreTest, SatoshiWithdrawalKeepsTheDailyCapOnTheServersClockAcros
     auto withdraw = [&](const char* id, int amount) {
         return Run(account, "withdraw", {{"amount", amount}, {"requestId", id}})["success"].get<bool>();
     };
+    EXPECT_EQ(Run(account, "withdraw", {{"amount", 10}, {"requestId", "s0"}})["data"], "please login with ZEBEDEE");
+    LinkPayment(account);
     EXPECT_TRUE(withdraw("s1", 150));
     EXPECT_FALSE(withdraw("s2", 60)) << "150 + 60 passes the day's 200";
     EXPECT_EQ(store->Points(account), 150);
