@@ -6,7 +6,9 @@
 #include "game/online/PlayfabGameController.h"
 #include "game/online/TimeCashOutMnager.h"
 #include "game/online/TimeManger.h"
+#include "game/online/MainScriptTavroWallet.h"
 #include "game/online/ZBDLoginController.h"
+#include "game/online/mithdraw.h"
 
 namespace game {
 
@@ -18,6 +20,8 @@ void RegisterOnlineTypes(engine::TypeRegistry& registry) {
     registry.Register<DayChecker>();
     registry.Register<ZBDLoginController>();
     registry.Register<FireBaseDatabaseController>();
+    registry.Register<MainScriptTavroWallet>();
+    registry.Register<mithdraw>();
 }
 
 }  // namespace game

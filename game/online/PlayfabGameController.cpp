@@ -162,6 +162,13 @@ void PlayfabGameController::AddPointFor(const std::string& reason, const std::st
     });
 }
 
+void PlayfabGameController::SubtractPoint(int amount, const std::string& requestId) {
+    Script("subtractPoint", Json{{"amount", amount}, {"requestId", requestId}}, false, [this](const Json& r) {
+        const auto reply = ResponseData::Read(r);
+        if (reply && reply->success) GetPoint();
+    });
+}
+
 void PlayfabGameController::AddTavro(int score, const std::string& type, bool isTrounament, const std::string& eventId) {
     const Json args = {{"score", score}, {"type", type}, {"timestamp", engine::DateTime::UtcNow().ToUnixSeconds()},
                        {"isTournamentFee", isTrounament}, {"eventId", eventId}};

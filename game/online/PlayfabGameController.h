@@ -56,6 +56,8 @@ class PlayfabGameController : public engine::MonoBehaviour {
     /// events of one kind apart (the visited link). The amount is the server's.
     void AddPointFor(const std::string& reason, const std::string& key);
     void GetPoint();
+    /// A satoshi withdrawal to the wallet app, booked once under `requestId`.
+    void SubtractPoint(int amount, const std::string& requestId);
     void GetsatRedeemed();
     /// The level award: the server books its own amount once per `eventId` (one level completion).
     void AddTavro(int score, const std::string& type, bool isTrounament, const std::string& eventId);
