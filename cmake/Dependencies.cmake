@@ -20,9 +20,9 @@ target_link_libraries(vantrel_recast INTERFACE ${DETOUR_CROWD_LIB} ${DETOUR_LIB}
 if(VANTREL_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
-  # Loopback servers for the web tests.
-  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()
+# The backend stand-in serves over it; the web tests run loopback servers with it.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 if(VANTREL_BENCH)
   find_package(benchmark REQUIRED)
 endif()

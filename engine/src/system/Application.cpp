@@ -23,6 +23,7 @@ std::string appProduct = "Vantrel";
 std::vector<std::string> openedUrls;
 std::string urlOpener = "xdg-open";
 std::string clipboard;
+std::string launchUrl;
 
 // The scheme in lower case, or empty when the text has none.
 std::string SchemeOf(std::string_view url) {
@@ -113,6 +114,18 @@ bool Application::OpenURL(std::string_view url) {
 }
 
 const std::vector<std::string>& Application::OpenedURLs() { return openedUrls; }
+
+const std::string& Application::absoluteURL() { return launchUrl; }
+
+Delegate<const std::string&>& Application::deepLinkActivated() {
+    static Delegate<const std::string&> event;
+    return event;
+}
+
+void Application::ActivateDeepLink(std::string url) {
+    launchUrl = std::move(url);
+    deepLinkActivated().Invoke(launchUrl);
+}
 void Application::ClearOpenedURLs() { openedUrls.clear(); }
 void Application::SetUrlOpener(std::string program) { urlOpener = std::move(program); }
 

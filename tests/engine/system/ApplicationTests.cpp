@@ -185,3 +185,13 @@ TEST_F(ApplicationTest, DeviceIdentifierIsMadeOnceAndKeptInTheDataFolder) {
 }
 
 }  // namespace
+
+TEST(ApplicationDeepLinkTest, ALinkIsKeptAndToldToTheHandlersSubscribedThen) {
+    std::vector<std::string> heard;
+    const int id = engine::Application::deepLinkActivated().Add([&](const std::string& url) { heard.push_back(url); });
+    engine::Application::ActivateDeepLink("vantrel://login?code=1");
+    engine::Application::deepLinkActivated().Remove(id);
+    engine::Application::ActivateDeepLink("vantrel://second");
+    EXPECT_EQ(heard, std::vector<std::string>{"vantrel://login?code=1"});
+    EXPECT_EQ(engine::Application::absoluteURL(), "vantrel://second");
+}

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Delegate.h"
+
 namespace engine {
 
 /// The running application: frame-rate and quit requests, its identity and folders, the browser
@@ -45,6 +47,13 @@ public:
     static void ClearOpenedURLs();
     /// The program that opens addresses ("xdg-open", looked up on PATH).
     static void SetUrlOpener(std::string program);
+
+    /// The address the app was last opened through (a deep link); empty when started normally.
+    static const std::string& absoluteURL();
+    /// A deep link arrived: the platform layer calls this. Sets absoluteURL, then tells
+    /// deepLinkActivated's handlers (on the main thread).
+    static void ActivateDeepLink(std::string url);
+    static Delegate<const std::string&>& deepLinkActivated();
 
     /// The clipboard's text. Headless it is kept in the process.
     static std::string clipboardText();

@@ -1,0 +1,110 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
+#include "game/online/BackendClient.h"
+#include "game/online/ResponseData.h"
+
+namespace game {
+
+/// The one object through which the game talks to the backend: the session, the satoshi and token
+/// balances and the cloud scripts that change them. Balances are always the server's: a reply that
+/// reports an error changes nothing, and the last reply to arrive wins.
+class PlayfabGameController : public engine::MonoBehaviour {
+    VANTREL_TYPE(PlayfabGameController, engine::MonoBehaviour)
+
+    static inline engine::Ref<PlayfabGameController> Instance;
+    static inline bool EarnSatBool = false;
+
+    bool WannaUseLeaderboard = false;
+    engine::Ref<engine::InputField> UserNameField;
+    int PerUnit = 0;
+    engine::Ref<engine::GameObject> loding_canva;
+    engine::Ref<engine::GameObject> UserNamePanel;
+    engine::Ref<engine::GameObject> EarnSatPanel;
+    engine::Ref<engine::GameObject> TutorialPanel;
+    engine::Ref<engine::GameObject> ReferralPanel;
+    engine::Ref<engine::Text> UserNoticeText;
+    engine::Ref<engine::Text> RedeemSatsTxt;
+    std::string titleId;
+    int Totalsats = 0;
+    int satsRedeemedValue = 200;
+    int satsRedeemed = 0;
+    float TotalTavro = 0.0f;
+
+    // The satoshi withdraw screen.
+    engine::Ref<engine::Text> ErrorMsg;
+    engine::Ref<engine::GameObject> NoticeMsg;
+    bool FullFillBarPayment = false;
+    engine::Ref<engine::Slider> FillSlider;
+    engine::Ref<engine::Text> FillText;
+    int totalSatoshiRedeemed = 0;
+    int satoshiToDetuct = 0;
+
+    /// Seconds before the first login retry; doubles per failure up to maxRetrySeconds (real time).
+    float retrySeconds = 2.0f;
+    float maxRetrySeconds = 60.0f;
+
+    void Login();
+    /// Points are booked by the server for events it counts: `reason` names the event, `key` tells
+    /// events of one kind apart (the visited link). The amount is the server's.
+    void AddPointFor(const std::string& reason, const std::string& key);
+    void GetPoint();
+    /// A satoshi withdrawal to the wallet app, booked once under `requestId`.
+    void SubtractPoint(int amount, const std::string& requestId);
+    void GetsatRedeemed();
+    /// The level award: the server books its own amount once per `eventId` (one level completion).
+    void AddTavro(int score, const std::string& type, bool isTrounament, const std::string& eventId);
+    void GetTavro();
+    void CreateTavroUser();
+    void loginPlexorServer();
+    void CheckHasDayPassed();
+    void GetPlayerProfile();
+    void SetName();
+    void SetPlayerDisplayName(const std::string& displayName);
+    void CheckHighScore(int score);
+    void PostScoreToLeaderboard(int score);
+    /// A token withdrawal booked under `requestId`, once; `done` hears whether the server booked it.
+    void WithdrawTavro(const std::string& email, const std::string& address, float amountInTavro,
+                       const std::string& requestId, std::function<void(bool, const std::string&)> done = {});
+
+    /// Fills the day's bar from the server's count.
+    void OnOpenWithdrawPanel();
+    /// The payout request (the argument is not used: the amount follows from the balance and the
+    /// day's cap). Without the payment login of this run, the browser login starts instead.
+    void Withdraw(int amount);
+    void WithdrawAll() { Withdraw(0); }
+    void PaymentSuccessful();
+
+    bool loggedIn() const { return BackendClient::Instance().loggedIn(); }
+    int loginFailures() const { return failures; }
+
+    static void Describe(engine::TypeBuilder<PlayfabGameController>& t);
+
+private:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void OnLoginSuccess(const BackendClient::Json& data);
+    void OnLoginFailure(const std::string& error);
+    engine::Routine RetryLogin(float seconds);
+    void OnPointsReply(const ResponseData& reply);
+    void OnWithdrawReply(const ResponseData& reply);
+    void Notice(const std::string& text);
+    void Script(const std::string& name, BackendClient::Json args, bool event,
+                std::function<void(const BackendClient::Json&)> ok, std::function<void(const std::string&)> fail = {});
+    static void Show(engine::Ref<engine::GameObject>& panel, bool on);
+
+    bool duplicate = false;
+    int failures = 0;
+};
+
+}  // namespace game

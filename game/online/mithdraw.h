@@ -1,0 +1,49 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/ui/Graphic.h"
+
+namespace game {
+
+class MainScriptTavroWallet;
+
+/// The bridge to the wallet app's withdraw plug-in. Each hand-over carries a request id; only a
+/// success answer naming a pending id books the withdrawal, once, for the amount that was handed over.
+class mithdraw : public engine::MonoBehaviour {
+    VANTREL_TYPE(mithdraw, engine::MonoBehaviour)
+
+    engine::Ref<engine::GameObject> InstallPanel;
+    engine::Ref<engine::GameObject> WithdrawPanel;
+    engine::Ref<engine::GameObject> MessagePanel;
+    engine::Ref<engine::Text> MessageHeaderText;
+    engine::Ref<engine::Text> MessageBodyText;
+    engine::Ref<MainScriptTavroWallet> mainScriptTavroWallet;
+    std::string packageName = "com.kvo.crypto.wallet";
+
+    void CheckWalletApp();
+    bool IsAppInstalledAndroid(const std::string& package);
+    void LaunchWalletApp(const std::string& amount, const std::string& symbol, const std::string& apiKey);
+    void TransactionSuccessful(std::string transactionId);
+    void TransactionFailed(std::string message);
+    void OpenURL();
+
+    int pendingCount() const { return static_cast<int>(pending.size()); }
+
+    static void Describe(engine::TypeBuilder<mithdraw>& t);
+
+private:
+    struct Pending {
+        bool satoshis = false;
+        double amount = 0;
+    };
+    void ShowMessage(const std::string& header, const std::string& body);
+
+    std::map<std::string, Pending> pending;
+};
+
+}  // namespace game

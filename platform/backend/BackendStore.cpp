@@ -1,0 +1,553 @@
+#include "platform/backend/BackendStore.h"
+
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <limits>
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <sqlite3.h>
+
+namespace platform::backend {
+
+std::int64_t SystemSeconds() {
+    using namespace std::chrono;
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+namespace {
+
+constexpr double kMicro = 1e6;  // tokens are kept in millionths, so "0.5" books exactly
+
+std::string Hex(const unsigned char* bytes, std::size_t n) {
+    static const char* digits = "0123456789abcdef";
+    std::string out;
+    out.reserve(n * 2);
+    for (std::size_t i = 0; i < n; ++i) {
+        out += digits[bytes[i] >> 4];
+        out += digits[bytes[i] & 15];
+    }
+    return out;
+}
+
+std::string RandomHex(std::size_t bytes) {
+    std::string raw(bytes, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(raw.data()), static_cast<int>(bytes)) != 1) return {};
+    return Hex(reinterpret_cast<const unsigned char*>(raw.data()), bytes);
+}
+
+std::string Sha256Hex(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    EVP_Digest(text.data(), text.size(), digest, &n, EVP_sha256(), nullptr);
+    return Hex(digest, n);
+}
+
+/// One prepared statement, finalised on scope exit.
+class Stmt {
+public:
+    Stmt(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
+    ~Stmt() { sqlite3_finalize(stmt); }
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+    Stmt& Bind(int i, std::int64_t v) {
+        sqlite3_bind_int64(stmt, i, v);
+        return *this;
+    }
+    Stmt& Bind(int i, const std::string& v) {
+        sqlite3_bind_text(stmt, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Stmt& BindNull(int i) {
+        sqlite3_bind_null(stmt, i);
+        return *this;
+    }
+    bool Row() { return stmt && sqlite3_step(stmt) == SQLITE_ROW; }
+    bool Run() {
+        if (!stmt) return false;
+        const int rc = sqlite3_step(stmt);
+        return rc == SQLITE_DONE || rc == SQLITE_ROW;
+    }
+    std::int64_t Int(int col) { return sqlite3_column_int64(stmt, col); }
+    bool IsNull(int col) { return sqlite3_column_type(stmt, col) == SQLITE_NULL; }
+    std::string Text(int col) {
+        const auto* t = sqlite3_column_text(stmt, col);
+        return t ? reinterpret_cast<const char*>(t) : "";
+    }
+
+private:
+    sqlite3_stmt* stmt = nullptr;
+};
+
+/// BEGIN IMMEDIATE ... COMMIT; rolls back unless committed.
+class Transaction {
+public:
+    explicit Transaction(sqlite3* db) : db(db) { sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); }
+    ~Transaction() {
+        if (!done) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    bool Commit() {
+        done = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        return done;
+    }
+
+private:
+    sqlite3* db;
+    bool done = false;
+};
+
+/// A whole positive number of a JSON value, or nullopt.
+std::optional<std::int64_t> PositiveInt(const Json& v) {
+    if (!v.is_number_integer()) return std::nullopt;
+    const auto n = v.get<std::int64_t>();
+    return n > 0 ? std::optional(n) : std::nullopt;
+}
+
+/// A request or event id: 1 to 64 characters of letters, digits and "-_.".
+bool ValidKey(const Json& v) {
+    if (!v.is_string()) return false;
+    const auto& s = v.get_ref<const std::string&>();
+    if (s.empty() || s.size() > 64) return false;
+    for (char c : s) {
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.')) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+BackendStore::BackendStore(const std::string& path, Clock clockFn, Tables tablesIn)
+    : clock(std::move(clockFn)), tables(tablesIn) {
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+        openError = db ? sqlite3_errmsg(db) : "out of memory";
+        sqlite3_close(db);
+        db = nullptr;
+        return;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    if (!Setup()) {
+        openError = sqlite3_errmsg(db);
+        sqlite3_close(db);
+        db = nullptr;
+    }
+}
+
+BackendStore::~BackendStore() { sqlite3_close(db); }
+
+bool BackendStore::Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+bool BackendStore::Setup() {
+    return Exec("PRAGMA journal_mode=WAL") && Exec(R"(
+        CREATE TABLE IF NOT EXISTS accounts (
+            id INTEGER PRIMARY KEY,
+            player_id TEXT NOT NULL UNIQUE,
+            custom_id TEXT NOT NULL UNIQUE,
+            secret_hash TEXT NOT NULL,
+            display_name TEXT UNIQUE,
+            pt INTEGER NOT NULL DEFAULT 0,
+            sr INTEGER NOT NULL DEFAULT 0,
+            sr_day TEXT NOT NULL DEFAULT '',
+            tavro_micro INTEGER NOT NULL DEFAULT 0,
+            tavro_user INTEGER NOT NULL DEFAULT 0,
+            zbd_tag TEXT NOT NULL DEFAULT '',
+            zbd_email TEXT NOT NULL DEFAULT '',
+            created INTEGER NOT NULL);
+        CREATE TABLE IF NOT EXISTS sessions (
+            ticket TEXT PRIMARY KEY,
+            account INTEGER NOT NULL REFERENCES accounts(id),
+            expires INTEGER NOT NULL);
+        CREATE TABLE IF NOT EXISTS statistics (
+            account INTEGER NOT NULL REFERENCES accounts(id),
+            name TEXT NOT NULL,
+            value INTEGER NOT NULL,
+            PRIMARY KEY (account, name));
+        CREATE TABLE IF NOT EXISTS bookings (
+            account INTEGER NOT NULL REFERENCES accounts(id),
+            kind TEXT NOT NULL,
+            key TEXT NOT NULL,
+            amount INTEGER NOT NULL,
+            at INTEGER NOT NULL,
+            PRIMARY KEY (account, kind, key));
+        CREATE TABLE IF NOT EXISTS payment_codes (
+            code TEXT PRIMARY KEY,
+            challenge TEXT NOT NULL,
+            redirect_uri TEXT NOT NULL,
+            created INTEGER NOT NULL,
+            used INTEGER NOT NULL DEFAULT 0);
+        CREATE TABLE IF NOT EXISTS user_records (
+            account INTEGER PRIMARY KEY REFERENCES accounts(id),
+            gamer_tag TEXT NOT NULL,
+            email TEXT NOT NULL);)");
+}
+
+std::string BackendStore::Today() const {
+    const std::time_t t = static_cast<std::time_t>(clock());
+    std::tm tm{};
+    gmtime_r(&t, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
+    return buf;
+}
+
+Json BackendStore::Result(const std::string& type, bool success, Json data) const {
+    return Json{{"type", type}, {"success", success}, {"data", std::move(data)}};
+}
+
+BackendStore::Login BackendStore::LoginWithCustomId(const std::string& customId, const std::string& secret,
+                                                    bool create) {
+    Login out;
+    if (customId.empty() || customId.size() > 128 || secret.size() < 16 || secret.size() > 256) {
+        out.error = "InvalidRequest";
+        return out;
+    }
+    std::lock_guard guard(lock);
+    Transaction tx(db);
+    std::int64_t account = 0;
+    std::string playerId;
+    {
+        Stmt find(db, "SELECT id, player_id, secret_hash FROM accounts WHERE custom_id = ?");
+        find.Bind(1, customId);
+        if (find.Row()) {
+            account = find.Int(0);
+            playerId = find.Text(1);
+            if (Sha256Hex(playerId + ":" + secret) != find.Text(2)) {
+                out.error = "InvalidCredentials";
+                return out;
+            }
+        }
+    }
+    if (account == 0) {
+        if (!create) {
+            out.error = "AccountNotFound";
+            return out;
+        }
+        playerId = RandomHex(8);
+        for (auto& c : playerId) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        Stmt add(db, "INSERT INTO accounts (player_id, custom_id, secret_hash, created) VALUES (?, ?, ?, ?)");
+        add.Bind(1, playerId).Bind(2, customId).Bind(3, Sha256Hex(playerId + ":" + secret)).Bind(4, clock());
+        if (playerId.empty() || !add.Run()) {
+            out.error = "InternalError";
+            return out;
+        }
+        account = sqlite3_last_insert_rowid(db);
+        out.newlyCreated = true;
+    }
+    out.ticket = RandomHex(32);
+    Stmt session(db, "INSERT INTO sessions (ticket, account, expires) VALUES (?, ?, ?)");
+    session.Bind(1, Sha256Hex(out.ticket)).Bind(2, account).Bind(3, clock() + tables.sessionSeconds);
+    if (out.ticket.empty() || !session.Run() || !tx.Commit()) {
+        out = Login{};
+        out.error = "InternalError";
+        return out;
+    }
+    Stmt read(db, "SELECT pt, sr, display_name FROM accounts WHERE id = ?");
+    read.Bind(1, account);
+    if (read.Row()) {
+        out.pt = read.Int(0);
+        out.sr = read.Int(1);
+        if (!read.IsNull(2)) out.displayName = read.Text(2);
+    }
+    out.ok = true;
+    out.playerId = playerId;
+    return out;
+}
+
+std::optional<std::int64_t> BackendStore::AccountForTicket(const std::string& ticket) {
+    if (ticket.empty() || ticket.size() > 128) return std::nullopt;
+    std::lock_guard guard(lock);
+    // Only the ticket's hash is stored: a copy of the database opens no session.
+    Stmt find(db, "SELECT account FROM sessions WHERE ticket = ? AND expires > ?");
+    find.Bind(1, Sha256Hex(ticket)).Bind(2, clock());
+    if (!find.Row()) return std::nullopt;
+    return find.Int(0);
+}
+
+Json BackendStore::AccountInfo(std::int64_t account) {
+    std::lock_guard guard(lock);
+    Stmt read(db, "SELECT player_id, display_name FROM accounts WHERE id = ?");
+    read.Bind(1, account);
+    if (!read.Row()) return Json::object();
+    return Json{{"PlayFabId", read.Text(0)},
+                {"TitleDisplayName", read.IsNull(1) ? Json(nullptr) : Json(read.Text(1))}};
+}
+
+BackendStore::NameResult BackendStore::SetDisplayName(std::int64_t account, const std::string& name) {
+    if (name.size() < 3 || name.size() > 25) return NameResult::Invalid;
+    for (char c : name) {
+        if (static_cast<unsigned char>(c) < 0x20) return NameResult::Invalid;
+    }
+    std::lock_guard guard(lock);
+    Stmt set(db, "UPDATE accounts SET display_name = ? WHERE id = ?");
+    set.Bind(1, name).Bind(2, account);
+    return set.Run() ? NameResult::Ok : NameResult::Taken;  // the UNIQUE constraint refuses a taken name
+}
+
+bool BackendStore::UpdateStatistics(std::int64_t account, const Json& statistics) {
+    if (!statistics.is_array() || statistics.empty()) return false;
+    for (const auto& s : statistics) {
+        if (!s.is_object() || !s.contains("StatisticName") || !s["StatisticName"].is_string() ||
+            !s.contains("Value") || !s["Value"].is_number_integer())
+            return false;
+    }
+    std::lock_guard guard(lock);
+    Transaction tx(db);
+    for (const auto& s : statistics) {
+        Stmt put(db, "INSERT INTO statistics (account, name, value) VALUES (?, ?, ?) "
+                     "ON CONFLICT (account, name) DO UPDATE SET value = excluded.value");
+        put.Bind(1, account).Bind(2, s["StatisticName"].get<std::string>()).Bind(3, s["Value"].get<std::int64_t>());
+        if (!put.Run()) return false;
+    }
+    return tx.Commit();
+}
+
+std::optional<std::int64_t> BackendStore::Statistic(std::int64_t account, const std::string& name) {
+    std::lock_guard guard(lock);
+    Stmt read(db, "SELECT value FROM statistics WHERE account = ? AND name = ?");
+    read.Bind(1, account).Bind(2, name);
+    if (!read.Row()) return std::nullopt;
+    return read.Int(0);
+}
+
+std::int64_t BackendStore::Points(std::int64_t account) {
+    std::lock_guard guard(lock);
+    Stmt read(db, "SELECT pt FROM accounts WHERE id = ?");
+    read.Bind(1, account);
+    return read.Row() ? read.Int(0) : 0;
+}
+
+std::int64_t BackendStore::Redeemed(std::int64_t account) {
+    std::lock_guard guard(lock);
+    ResetDayIfPassed(account);
+    Stmt read(db, "SELECT sr FROM accounts WHERE id = ?");
+    read.Bind(1, account);
+    return read.Row() ? read.Int(0) : 0;
+}
+
+double BackendStore::Tavro(std::int64_t account) {
+    std::lock_guard guard(lock);
+    Stmt read(db, "SELECT tavro_micro FROM accounts WHERE id = ?");
+    read.Bind(1, account);
+    return read.Row() ? static_cast<double>(read.Int(0)) / kMicro : 0.0;
+}
+
+void BackendStore::ResetDayIfPassed(std::int64_t account) {
+    Stmt reset(db, "UPDATE accounts SET sr = 0, sr_day = ? WHERE id = ? AND sr_day <> ?");
+    const auto today = Today();
+    reset.Bind(1, today).Bind(2, account).Bind(3, today);
+    reset.Run();
+}
+
+std::optional<Json> BackendStore::RunScript(std::int64_t account, const std::string& name, const Json& argsIn,
+                                            std::string& error) {
+    const Json args = argsIn.is_null() ? Json::object() : argsIn;
+    if (!args.is_object()) {
+        error = "InvalidArguments";
+        return std::nullopt;
+    }
+    std::lock_guard guard(lock);
+    try {
+        return RunScriptLocked(account, name, args, error);
+    } catch (const Json::exception&) {
+        // A key of the wrong kind (a text where a flag belongs, say).
+        error = "InvalidArguments";
+        return std::nullopt;
+    }
+}
+
+std::optional<Json> BackendStore::RunScriptLocked(std::int64_t account, const std::string& name, const Json& args,
+                                                  std::string& error) {
+    auto readInt = [&](const char* column) {
+        std::string sql = std::string("SELECT ") + column + " FROM accounts WHERE id = ?";
+        Stmt read(db, sql.c_str());
+        read.Bind(1, account);
+        return read.Row() ? read.Int(0) : 0;
+    };
+    if (name == "createUser") {
+        Stmt mark(db, "UPDATE accounts SET tavro_user = 1 WHERE id = ? AND tavro_user = 0");
+        mark.Bind(1, account).Run();
+        return Result(name, true, sqlite3_changes(db) > 0 ? "created" : "exists");
+    }
+    if (name == "getPoints") return Result(name, true, std::to_string(readInt("pt")));
+    if (name == "getsatRedeemed" || name == "setsatRedeemed") {
+        // The withdraw script books the redeemed amount itself; setting it is only a read-back.
+        ResetDayIfPassed(account);
+        return Result(name, true, std::to_string(readInt("sr")));
+    }
+    if (name == "getTavro") return Result(name, true, static_cast<double>(readInt("tavro_micro")) / kMicro);
+    if (name == "hasDayPassed") return HasDayPassed(account);
+    if (name == "addPoint") return AddPoint(account, args);
+    if (name == "addTavro") return AddTavro(account, args);
+    if (name == "withdrawTavro") return WithdrawTavro(account, args);
+    if (name == "withdraw") return WithdrawSats(account, args, true);
+    if (name == "subtractPoint") return WithdrawSats(account, args, false);
+    if (name == "getUserData") return ExchangePaymentCode(account, args);
+    if (name == "UpdateHighScore") {
+        const auto amount = args.contains("amount") ? PositiveInt(args["amount"]) : std::nullopt;
+        if (!amount) return Result(name, false, "invalid amount");
+        Stmt put(db, "INSERT INTO statistics (account, name, value) VALUES (?, 'HighScore', ?) "
+                     "ON CONFLICT (account, name) DO UPDATE SET value = MAX(value, excluded.value)");
+        put.Bind(1, account).Bind(2, *amount).Run();
+        return Result(name, true, std::to_string(*amount));
+    }
+    error = "CloudScriptNotFound";
+    return std::nullopt;
+}
+
+Json BackendStore::HasDayPassed(std::int64_t account) {
+    const auto today = Today();
+    Stmt read(db, "SELECT sr_day FROM accounts WHERE id = ?");
+    read.Bind(1, account);
+    const std::string day = read.Row() ? read.Text(0) : today;
+    if (day != today) {
+        ResetDayIfPassed(account);
+        return Result("hasDayPassed", true, "0");
+    }
+    const std::int64_t now = clock();
+    const std::int64_t left = 86400 - now % 86400;
+    return Result("hasDayPassed", false, std::to_string(left) + " s left");
+}
+
+Json BackendStore::AddPoint(std::int64_t account, const Json& args) {
+    // Points are credited for events the server can count, never for an amount the client names.
+    const std::string reason = args.value("reason", "");
+    if (reason != "link" || !args.contains("link") || !args["link"].is_string() ||
+        args["link"].get_ref<const std::string&>().empty() || args["link"].get_ref<const std::string&>().size() > 512)
+        return Result("addPoint", false, "no reward for this request");
+    const std::int64_t amount = tables.linkRewardPoints;
+    Transaction tx(db);
+    Stmt book(db, "INSERT OR IGNORE INTO bookings (account, kind, key, amount, at) VALUES (?, 'link', ?, ?, ?)");
+    book.Bind(1, account).Bind(2, args["link"].get<std::string>()).Bind(3, amount).Bind(4, clock()).Run();
+    if (sqlite3_changes(db) == 0) return Result("addPoint", false, "already rewarded");
+    Stmt credit(db, "UPDATE accounts SET pt = pt + ? WHERE id = ?");
+    if (!credit.Bind(1, amount).Bind(2, account).Run() || !tx.Commit()) return Result("addPoint", false, "failed");
+    return Result("addPoint", true, std::to_string(amount));
+}
+
+Json BackendStore::AddTavro(std::int64_t account, const Json& args) {
+    if (args.value("isTournamentFee", false)) return Result("addTavro", false, "fees are booked by the tournament");
+    if (!args.contains("eventId") || !ValidKey(args["eventId"])) return Result("addTavro", false, "no level event");
+    const auto micro = static_cast<std::int64_t>(std::llround(tables.levelAwardTavro * kMicro));
+    Transaction tx(db);
+    Stmt book(db, "INSERT OR IGNORE INTO bookings (account, kind, key, amount, at) VALUES (?, 'level', ?, ?, ?)");
+    book.Bind(1, account).Bind(2, args["eventId"].get<std::string>()).Bind(3, micro).Bind(4, clock()).Run();
+    if (sqlite3_changes(db) == 0) return Result("addTavro", false, "already booked");
+    Stmt credit(db, "UPDATE accounts SET tavro_micro = tavro_micro + ? WHERE id = ?");
+    if (!credit.Bind(1, micro).Bind(2, account).Run() || !tx.Commit()) return Result("addTavro", false, "failed");
+    return Result("addTavro", true, Json(tables.levelAwardTavro).dump());
+}
+
+Json BackendStore::WithdrawTavro(std::int64_t account, const Json& args) {
+    const char* type = "withdrawTavro";
+    if (!args.contains("requestId") || !ValidKey(args["requestId"])) return Result(type, false, "no request id");
+    if (!args.contains("address") || !args["address"].is_string() || args["address"].get_ref<const std::string&>().empty())
+        return Result(type, false, "no address");
+    if (!args.contains("amountInTavro") || !args["amountInTavro"].is_number()) return Result(type, false, "invalid amount");
+    const double amount = args["amountInTavro"].get<double>();
+    if (!std::isfinite(amount) || amount <= 0 || amount > 1e9) return Result(type, false, "invalid amount");
+    const auto micro = static_cast<std::int64_t>(std::llround(amount * kMicro));
+    Transaction tx(db);
+    Stmt book(db, "INSERT OR IGNORE INTO bookings (account, kind, key, amount, at) VALUES (?, 'tavro', ?, ?, ?)");
+    book.Bind(1, account).Bind(2, args["requestId"].get<std::string>()).Bind(3, micro).Bind(4, clock()).Run();
+    if (sqlite3_changes(db) == 0) return Result(type, true, "already booked");
+    Stmt debit(db, "UPDATE accounts SET tavro_micro = tavro_micro - ? WHERE id = ? AND tavro_micro >= ?");
+    debit.Bind(1, micro).Bind(2, account).Bind(3, micro).Run();
+    if (sqlite3_changes(db) == 0) return Result(type, false, "Insufficient balance");  // rolls the booking back
+    if (!tx.Commit()) return Result(type, false, "failed");
+    return Result(type, true, Json(amount).dump());
+}
+
+Json BackendStore::WithdrawSats(std::int64_t account, const Json& args, bool needsPaymentLogin) {
+    const char* type = "withdraw";
+    if (needsPaymentLogin) {
+        Stmt linked(db, "SELECT zbd_tag FROM accounts WHERE id = ?");
+        linked.Bind(1, account);
+        if (!linked.Row() || linked.Text(0).empty()) return Result(type, false, "please login with ZEBEDEE");
+    }
+    if (!args.contains("requestId") || !ValidKey(args["requestId"])) return Result(type, false, "no request id");
+    const auto amount = args.contains("amount") ? PositiveInt(args["amount"]) : std::nullopt;
+    if (!amount) return Result(type, false, "invalid amount");
+    Transaction tx(db);
+    ResetDayIfPassed(account);
+    Stmt book(db, "INSERT OR IGNORE INTO bookings (account, kind, key, amount, at) VALUES (?, 'sats', ?, ?, ?)");
+    book.Bind(1, account).Bind(2, args["requestId"].get<std::string>()).Bind(3, *amount).Bind(4, clock()).Run();
+    if (sqlite3_changes(db) == 0) return Result(type, true, "already booked");
+    // The daily cap is the server's, on its own clock.
+    Stmt debit(db, "UPDATE accounts SET pt = pt - ?1, sr = sr + ?1 WHERE id = ?2 AND pt >= ?1 AND sr + ?1 <= ?3");
+    debit.Bind(1, *amount).Bind(2, account).Bind(3, tables.dailySatCap).Run();
+    if (sqlite3_changes(db) == 0) return Result(type, false, "Insufficient balance or daily limit reached");
+    if (!tx.Commit()) return Result(type, false, "failed");
+    return Result(type, true, std::to_string(*amount));
+}
+
+std::optional<std::string> BackendStore::AuthorizePayment(const std::string& clientId, const std::string& redirectUri,
+                                                          const std::string& challenge) {
+    if (clientId != tables.paymentClientId || redirectUri.empty() || redirectUri.size() > 512 ||
+        challenge.size() != 43)
+        return std::nullopt;
+    const std::string code = RandomHex(16);
+    std::lock_guard guard(lock);
+    Stmt add(db, "INSERT INTO payment_codes (code, challenge, redirect_uri, created) VALUES (?, ?, ?, ?)");
+    add.Bind(1, code).Bind(2, challenge).Bind(3, redirectUri).Bind(4, clock());
+    if (code.empty() || !add.Run()) return std::nullopt;
+    return code;
+}
+
+Json BackendStore::ExchangePaymentCode(std::int64_t account, const Json& args) {
+    const char* type = "getUserData";
+    for (const char* key : {"client_id", "code_verifier", "grant_type", "redirect_uri", "code"}) {
+        if (!args.contains(key) || !args[key].is_string()) return Result(type, false, std::string("missing ") + key);
+    }
+    if (args["client_id"] != tables.paymentClientId || args["grant_type"] != "authorization_code")
+        return Result(type, false, "invalid client");
+    Transaction tx(db);
+    Stmt find(db, "SELECT challenge, redirect_uri, created FROM payment_codes WHERE code = ? AND used = 0");
+    find.Bind(1, args["code"].get<std::string>());
+    if (!find.Row() || find.Int(2) + tables.paymentCodeSeconds < clock() ||
+        find.Text(1) != args["redirect_uri"].get<std::string>())
+        return Result(type, false, "invalid code");
+    // S256: the challenge is the Base64url (unpadded) SHA-256 of the verifier.
+    const auto& verifier = args["code_verifier"].get_ref<const std::string&>();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int n = 0;
+    EVP_Digest(verifier.data(), verifier.size(), digest, &n, EVP_sha256(), nullptr);
+    static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    std::string expected;
+    for (unsigned int i = 0; i < n; i += 3) {
+        const unsigned v = (digest[i] << 16) | ((i + 1 < n ? digest[i + 1] : 0) << 8) | (i + 2 < n ? digest[i + 2] : 0);
+        expected += alphabet[(v >> 18) & 63];
+        expected += alphabet[(v >> 12) & 63];
+        if (i + 1 < n) expected += alphabet[(v >> 6) & 63];
+        if (i + 2 < n) expected += alphabet[v & 63];
+    }
+    if (expected != find.Text(0)) return Result(type, false, "invalid code");
+    Stmt use(db, "UPDATE payment_codes SET used = 1 WHERE code = ?");
+    use.Bind(1, args["code"].get<std::string>()).Run();
+    Stmt who(db, "SELECT player_id FROM accounts WHERE id = ?");
+    who.Bind(1, account);
+    const std::string tag = who.Row() ? "player" + who.Text(0) : "player";
+    const std::string email = tag + "@payments.invalid";
+    Stmt link(db, "UPDATE accounts SET zbd_tag = ?, zbd_email = ? WHERE id = ?");
+    link.Bind(1, tag).Bind(2, email).Bind(3, account).Run();
+    if (!tx.Commit()) return Result(type, false, "failed");
+    return Result(type, true, Json{{"email", email}, {"gamertag", tag}});
+}
+
+bool BackendStore::SetUserRecord(std::int64_t account, const std::string& gamerTag, const std::string& email) {
+    if (gamerTag.empty() || gamerTag.size() > 128 || email.size() > 256) return false;
+    std::lock_guard guard(lock);
+    Stmt put(db, "INSERT INTO user_records (account, gamer_tag, email) VALUES (?, ?, ?) "
+                 "ON CONFLICT (account) DO UPDATE SET gamer_tag = excluded.gamer_tag, email = excluded.email");
+    return put.Bind(1, account).Bind(2, gamerTag).Bind(3, email).Run();
+}
+
+std::optional<std::pair<std::string, std::string>> BackendStore::UserRecord(std::int64_t account) {
+    std::lock_guard guard(lock);
+    Stmt read(db, "SELECT gamer_tag, email FROM user_records WHERE account = ?");
+    read.Bind(1, account);
+    if (!read.Row()) return std::nullopt;
+    return std::pair(read.Text(0), read.Text(1));
+}
+
+}  // namespace platform::backend

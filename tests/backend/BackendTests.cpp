@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+
+#include "platform/backend/BackendServer.h"
+#include "engine/system/Crypto.h"
+#include "support/EngineFixture.h"
+
+using platform::backend::BackendServer;
+using platform::backend::BackendStore;
+using platform::backend::Json;
+
+namespace {
+
+constexpr const char* kSecret = "0123456789abcdef0123456789abcdef";
+
+/// A store on a file of a temporary folder, with a clock the test moves.
+class BackendStoreTest : public ::testing::Test {
+protected:
+    BackendStoreTest() { Open(); }
+
+    void Open() {
+        store.reset();
+        store = std::make_unique<BackendStore>(folder.path() + "/backend.sqlite", [this] { return now.load(); });
+        ASSERT_TRUE(store->ok()) << store->error();
+    }
+    std::int64_t NewAccount(const std::string& device = "device-1") {
+        const auto login = store->LoginWithCustomId(device, kSecret, true);
+        EXPECT_TRUE(login.ok) << login.error;
+        return *store->AccountForTicket(login.ticket);
+    }
+    Json Run(std::int64_t account, const std::string& script, const Json& args) {
+        std::string error;
+        auto result = store->RunScript(account, script, args, error);
+        EXPECT_TRUE(result.has_value()) << script << ": " << error;
+        return result.value_or(Json::object());
+    }
+    /// The payment service's login done: what a browser round trip leaves behind.
+    void LinkPayment(std::int64_t account) {
+        const std::string verifier(43, 'v');
+        const auto digest = engine::Crypto::Sha256(verifier);
+        static const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+        std::string challenge;
+        for (std::size_t i = 0; i < digest.size(); i += 3) {
+            const unsigned v = (digest[i] << 16) | ((i + 1 < digest.size() ? digest[i + 1] : 0) << 8) |
+                               (i + 2 < digest.size() ? digest[i + 2] : 0);
+            for (int k = 0; k < (i + 2 < digest.size() ? 4 : i + 1 < digest.size() ? 3 : 2); ++k)
+                challenge += alphabet[(v >> (18 - 6 * k)) & 63];
+        }
+        const auto code = store->AuthorizePayment("vantrel-game", "vantrel://zbd", challenge);
+        ASSERT_TRUE(code.has_value());
+        const Json exchange = {{"client_id", "vantrel-game"}, {"code_verifier", verifier}, {"grant_type", "authorization_code"},
+                               {"redirect_uri", "vantrel://zbd"}, {"code", *code}};
+        auto wrong = exchange;
+        wrong["code_verifier"] = std::string(43, 'w');
+        EXPECT_FALSE(Run(account, "getUserData", wrong)["success"].get<bool>()) << "a verifier that does not match";
+        EXPECT_TRUE(Run(account, "getUserData", exchange)["success"].get<bool>());
+        EXPECT_FALSE(Run(account, "getUserData", exchange)["success"].get<bool>()) << "a code is good once";
+    }
+    void GiveTavro(std::int64_t account, int levels) {
+        for (int i = 0; i < levels; ++i) Run(account, "addTavro", {{"eventId", "give-" + std::to_string(i)}});
+    }
+
+    testing_support::TempFolder folder;
+    std::atomic<std::int64_t> now{1'798'000'000};  // 2026-12-23, mid-morning UTC
+    std::unique_ptr<BackendStore> store;
+};
+
+TEST_F(BackendStoreTest, LoginBindsTheInstallSecretToTheAccount) {
+    const auto first = store->LoginWithCustomId("device-1", kSecret, true);
+    ASSERT_TRUE(first.ok);
+    EXPECT_TRUE(first.newlyCreated);
+    EXPECT_FALSE(first.displayName.has_value());
+
+    struct Case {
+        const char* name;
+        const char* device;
+        std::string secret;
+        bool create;
+        bool ok;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"same secret", "device-1", kSecret, true, true, ""},
+        {"another secret for the same device id", "device-1", std::string(32, 'x'), true, false, "InvalidCredentials"},
+        {"unknown device without creation", "device-2", kSecret, false, false, "AccountNotFound"},
+        {"secret too short", "device-3", "short", true, false, "InvalidRequest"},
+        {"empty device id", "", kSecret, true, false, "InvalidRequest"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto login = store->LoginWithCustomId(c.device, c.secret, c.create);
+        EXPECT_EQ(login.ok, c.ok);
+        EXPECT_EQ(login.error, c.error);
+        if (login.ok) {
+            EXPECT_FALSE(login.newlyCreated);
+            EXPECT_EQ(login.playerId, first.playerId);
+            EXPECT_NE(login.ticket, first.ticket);
+        }
+    }
+}
+
+TEST_F(BackendStoreTest, TicketsExpire) {
+    const auto login = store->LoginWithCustomId("device-1", kSecret, true);
+    EXPECT_TRUE(store->AccountForTicket(login.ticket).has_value());
+    EXPECT_FALSE(store->AccountForTicket("not-a-ticket").has_value());
+    now += 25 * 3600;
+    EXPECT_FALSE(store->AccountForTicket(login.ticket).has_value());
+}
+
+TEST_F(BackendStoreTest, LevelAwardIsTheServersAmountOncePerCompletionEvent) {
+    const auto account = NewAccount();
+    // The client's "score" is not what is credited.
+    auto reply = Run(account, "addTavro",
+                     {{"score", 100000}, {"type", "Add 5 Tavro"}, {"timestamp", now.load()}, {"isTournamentFee", false},
+                      {"eventId", "level-1-run-a"}});
+    EXPECT_TRUE(reply["success"].get<bool>());
+    EXPECT_DOUBLE_EQ(store->Tavro(account), 5.0);
+
+    reply = Run(account, "addTavro", {{"score", 5}, {"eventId", "level-1-run-a"}});
+    EXPECT_FALSE(reply["success"].get<bool>()) << "the same completion event books once";
+    EXPECT_DOUBLE_EQ(store->Tavro(account), 5.0);
+
+    for (const Json& refused : {Json{{"score", 5}}, Json{{"eventId", "x"}, {"isTournamentFee", true}},
+                                Json{{"eventId", "bad id with spaces"}}, Json{{"eventId", 7}}}) {
+        SCOPED_TRACE(refused.dump());
+        EXPECT_FALSE(Run(account, "addTavro", refused)["success"].get<bool>());
+    }
+    EXPECT_DOUBLE_EQ(store->Tavro(account), 5.0);
+
+    const auto reread = Run(account, "getTavro", Json::object());
+    EXPECT_EQ(reread["type"], "getTavro");
+    EXPECT_DOUBLE_EQ(reread["data"].get<double>(), 5.0);
+}
+
+TEST_F(BackendStoreTest, TokenWithdrawalBooksEachRequestOnceAndOnlyWhileCovered) {
+    const auto account = NewAccount();
+    GiveTavro(account, 2);  // 10 tokens
+    auto withdraw = [&](const char* id, double amount) {
+        return Run(account, "withdrawTavro",
+                   {{"address", "0xabc"}, {"amountInTavro", amount}, {"symbol", "TAVRO"}, {"market", "ethereum"},
+                    {"timestamp", now.load()}, {"requestId", id}});
+    };
+    EXPECT_TRUE(withdraw("w1", 0.5)["success"].get<bool>());
+    EXPECT_DOUBLE_EQ(store->Tavro(account), 9.5) << "0.5 is a valid amount and is booked exactly";
+    EXPECT_TRUE(withdraw("w1", 0.5)["success"].get<bool>()) << "a repeated answer is acknowledged";
+    EXPECT_DOUBLE_EQ(store->Tavro(account), 9.5) << "but booked once";
+    EXPECT_FALSE(withdraw("w2", 9.6)["success"].get<bool>());
+    EXPECT_DOUBLE_EQ(store->Tavro(account), 9.5) << "a refused withdrawal changes nothing";
+    EXPECT_TRUE(withdraw("w2", 9.5)["success"].get<bool>()) << "a refused id stays free for a covered retry";
+    EXPECT_DOUBLE_EQ(store->Tavro(account), 0.0);
+    for (double bad : {0.0, -3.0}) EXPECT_FALSE(withdraw("w3", bad)["success"].get<bool>());
+}
+
+TEST_F(BackendStoreTest, SatoshiWithdrawalKeepsTheDailyCapOnTheServersClockAcrossRestarts) {
+    const auto account = NewAccount();
+    for (int i = 0; i < 30; ++i)
+        Run(account, "addPoint", {{"amount", 10}, {"reason", "link"}, {"link", "https://x.test/" + std::to_string(i)}});
+    ASSERT_EQ(store->Points(account), 300);
+    auto withdraw = [&](const char* id, int amount) {
+        return Run(account, "withdraw", {{"amount", amount}, {"requestId", id}})["success"].get<bool>();
+    };
+    EXPECT_EQ(Run(account, "withdraw", {{"amount", 10}, {"requestId", "s0"}})["data"], "please login with ZEBEDEE");
+    LinkPayment(account);
+    EXPECT_TRUE(withdraw("s1", 150));
+    EXPECT_FALSE(withdraw("s2", 60)) << "150 + 60 passes the day's 200";
+    EXPECT_EQ(store->Points(account), 150);
+    EXPECT_EQ(store->Redeemed(account), 150);
+    EXPECT_FALSE(Run(account, "hasDayPassed", Json::object())["success"].get<bool>());
+
+    Open();  // the server restarts: the day's total is kept
+    EXPECT_FALSE(withdraw("s3", 60));
+    EXPECT_EQ(store->Redeemed(account), 150);
+
+    now += 86400;
+    const auto passed = Run(account, "hasDayPassed", Json::object());
+    EXPECT_TRUE(passed["success"].get<bool>());
+    EXPECT_EQ(store->Redeemed(account), 0);
+    EXPECT_TRUE(withdraw("s3", 150));
+    EXPECT_EQ(store->Points(account), 0);
+}
+
+TEST_F(BackendStoreTest, PointsComeOnlyFromEventsTheServerCounts) {
+    const auto account = NewAccount();
+    auto add = [&](const Json& args) { return Run(account, "addPoint", args); };
+    EXPECT_TRUE(add({{"amount", 10}, {"reason", "link"}, {"link", "https://a.test"}})["success"].get<bool>());
+    EXPECT_FALSE(add({{"amount", 10}, {"reason", "link"}, {"link", "https://a.test"}})["success"].get<bool>())
+        << "one reward per account and link";
+    EXPECT_FALSE(add({{"amount", 5000}})["success"].get<bool>()) << "an amount alone credits nothing";
+    EXPECT_EQ(store->Points(account), 10);
+    EXPECT_EQ(Run(account, "getPoints", Json::object())["data"], "10") << "the data of a count is decimal text";
+
+    std::string error;
+    EXPECT_FALSE(store->RunScript(account, "addPoint", {{"reason", 3}}, error).has_value());
+    EXPECT_EQ(error, "InvalidArguments");
+    EXPECT_FALSE(store->RunScript(account, "mintMoney", Json::object(), error).has_value());
+    EXPECT_EQ(error, "CloudScriptNotFound");
+    EXPECT_EQ(store->Points(account), 10);
+}
+
+TEST_F(BackendStoreTest, DisplayNamesAreUnique) {
+    const auto a = NewAccount("device-a");
+    const auto b = NewAccount("device-b");
+    EXPECT_EQ(store->SetDisplayName(a, "Blocky"), BackendStore::NameResult::Ok);
+    EXPECT_EQ(store->SetDisplayName(b, "Blocky"), BackendStore::NameResult::Taken);
+    EXPECT_EQ(store->SetDisplayName(b, "x"), BackendStore::NameResult::Invalid);
+    EXPECT_EQ(store->AccountInfo(a)["TitleDisplayName"], "Blocky");
+    EXPECT_TRUE(store->AccountInfo(b)["TitleDisplayName"].is_null());
+}
+
+TEST_F(BackendStoreTest, HttpRoutesRefuseCallsWithoutAValidTicket) {
+    BackendServer server(*store);
+    const int port = server.Start();
+    ASSERT_GT(port, 0);
+    httplib::Client client("127.0.0.1", port);
+    auto post = [&](const char* path, const Json& body, const std::string& ticket) {
+        httplib::Headers headers;
+        if (!ticket.empty()) headers.emplace("X-Authorization", ticket);
+        return client.Post(path, headers, body.dump(), "application/json");
+    };
+    auto login = post("/Client/LoginWithCustomID", {{"CustomId", "device-h"}, {"InstallSecret", kSecret}, {"CreateAccount", true}}, "");
+    ASSERT_TRUE(login);
+    ASSERT_EQ(login->status, 200);
+    const auto reply = Json::parse(login->body);
+    const auto ticket = reply["data"]["SessionTicket"].get<std::string>();
+    EXPECT_EQ(reply["data"]["InfoResultPayload"]["UserVirtualCurrency"]["PT"], 0);
+
+    const Json script = {{"FunctionName", "getPoints"}, {"FunctionParameter", Json::object()}};
+    for (const std::string bad : {"", "forged-ticket"}) {
+        auto res = post("/Client/ExecuteCloudScript", script, bad);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 401);
+    }
+    auto ok = post("/Client/ExecuteCloudScript", script, ticket);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->status, 200);
+    EXPECT_EQ(Json::parse(ok->body)["data"]["FunctionResult"]["type"], "getPoints");
+
+    auto notJson = client.Post("/Client/GetAccountInfo", httplib::Headers{{"X-Authorization", ticket}}, "{oops", "application/json");
+    ASSERT_TRUE(notJson);
+    EXPECT_EQ(notJson->status, 400);
+    server.Stop();
+}
+
+}  // namespace

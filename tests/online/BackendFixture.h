@@ -1,0 +1,88 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+#include "engine/prefs/Prefs.h"
+#include "game/online/OnlineTypes.h"
+#include "game/online/PlayfabGameController.h"
+#include "platform/backend/BackendServer.h"
+#include "support/EngineFixture.h"
+
+namespace online_testing {
+
+using namespace std::chrono_literals;
+using game::BackendClient;
+using game::PlayfabGameController;
+
+/// The real backend program's store and server on a loopback port, and a controller in a scene.
+class BackendFixture : public testing_support::EngineFixture {
+protected:
+    BackendFixture() {
+        game::RegisterOnlineTypes(engine::TypeRegistry::Instance());
+        BackendClient::Instance().Reset();
+        PlayfabGameController::Instance = {};
+        PlayfabGameController::EarnSatBool = false;
+    }
+    ~BackendFixture() override {
+        if (server) server->Stop();
+        BackendClient::Instance().Reset();
+        BackendClient::Instance().SetBaseUrl(BackendClient::DefaultBaseUrl());
+    }
+
+    void StartBackend(int port = 0) {
+        store = std::make_unique<platform::backend::BackendStore>(folder.path() + "/backend.sqlite");
+        server = std::make_unique<platform::backend::BackendServer>(*store);
+        boundPort = server->Start("127.0.0.1", port);
+        ASSERT_GT(boundPort, 0);
+        BackendClient::Instance().SetBaseUrl("http://127.0.0.1:" + std::to_string(boundPort));
+    }
+
+    PlayfabGameController* MakeController() {
+        auto* object = Make("Backend");
+        loading = Make("Loading");
+        namePanel = Make("NamePanel");
+        referral = Make("Referral");
+        namePanel->SetActive(false);
+        referral->SetActive(false);
+        auto* notice = Make("Notice")->AddComponent<engine::Text>();
+        auto* c = object->AddComponent<PlayfabGameController>();
+        c->loding_canva = engine::Ref<engine::GameObject>(loading);
+        c->UserNamePanel = engine::Ref<engine::GameObject>(namePanel);
+        c->ReferralPanel = engine::Ref<engine::GameObject>(referral);
+        c->UserNoticeText = engine::Ref<engine::Text>(notice);
+        c->retrySeconds = 0.5f;
+        return c;
+    }
+
+    bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = 5s) {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Step(1, 0.02f);
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
+    }
+    /// Lets the calls in flight finish.
+    void Settle() {
+        const auto end = std::chrono::steady_clock::now() + 300ms;
+        while (std::chrono::steady_clock::now() < end) {
+            Step(1, 0.02f);
+            std::this_thread::sleep_for(2ms);
+        }
+    }
+
+    testing_support::TempFolder folder;
+    std::unique_ptr<platform::backend::BackendStore> store;
+    std::unique_ptr<platform::backend::BackendServer> server;
+    int boundPort = 0;
+    engine::GameObject* loading = nullptr;
+    engine::GameObject* namePanel = nullptr;
+    engine::GameObject* referral = nullptr;
+};
+
+}  // namespace online_testing

@@ -1,0 +1,139 @@
+#include <fstream>
+
+#include "BackendFixture.h"
+#include "engine/system/Application.h"
+#include "engine/system/SystemInfo.h"
+#include "game/online/MainScriptTavroWallet.h"
+#include "game/online/mithdraw.h"
+#include "platform/settings/SecretSettings.h"
+#include "platform/wallet/WithdrawPlugin.h"
+
+using namespace online_testing;
+using game::MainScriptTavroWallet;
+using platform::WithdrawPlugin;
+
+namespace {
+
+/// A logged-in controller with 12 tokens and 30 satoshis, and the wallet screen with its bridge.
+class TokenWalletTest : public BackendFixture {
+protected:
+    void SetUp() override {
+        WithdrawPlugin::Reset();
+        WithdrawPlugin::SetInstalled("com.kvo.crypto.wallet", true);
+        std::ofstream(engine::Application::persistentDataPath() + "/secrets.json") << R"({"walletApiKey": "key-123"})";
+        platform::SecretSettings::Reload();
+        StartBackend();
+        controller = MakeController();
+        ASSERT_TRUE(StepUntil([&] { return controller->loggedIn(); }));
+        Settle();
+        account = *store->AccountForTicket(
+            store->LoginWithCustomId(engine::SystemInfo::deviceUniqueIdentifier(), BackendClient::InstallSecret(), false)
+                .ticket);
+        std::string scriptError;
+        for (int i = 0; i < 3; ++i) store->RunScript(account, "addTavro", {{"eventId", "e" + std::to_string(i)}}, scriptError);
+        for (int i = 0; i < 3; ++i)
+            store->RunScript(account, "addPoint", {{"reason", "link"}, {"link", "l" + std::to_string(i)}}, scriptError);
+        store->RunScript(account, "withdrawTavro", {{"requestId", "setup"}, {"amountInTavro", 3.0}, {"address", "a"}}, scriptError);
+        controller->GetTavro();  // also refreshes the points
+        ASSERT_TRUE(StepUntil([&] { return controller->TotalTavro == 12.0f && controller->Totalsats == 30; }));
+
+        auto* bridgeObject = Make("WithdrawBridge");
+        bridge = bridgeObject->AddComponent<game::mithdraw>();
+        message = Make("Message");
+        bridge->MessagePanel = engine::Ref<engine::GameObject>(message);
+        bridge->MessageBodyText = engine::Ref<engine::Text>(Make("Body")->AddComponent<engine::Text>());
+        auto* screenObject = Make("Wallet");
+        input = Make("Amount")->AddComponent<engine::InputField>();
+        currency = Make("Currency")->AddComponent<engine::Text>();
+        error = Make("Error")->AddComponent<engine::Text>();
+        screen = screenObject->AddComponent<MainScriptTavroWallet>();
+        screen->withdrawlAmountInput = engine::Ref<engine::InputField>(input);
+        screen->dropDownCurrencyText = engine::Ref<engine::Text>(currency);
+        screen->errorMessage = engine::Ref<engine::Text>(error);
+        screen->withdrawlObject = engine::Ref<game::mithdraw>(bridge);
+        bridge->mainScriptTavroWallet = engine::Ref<MainScriptTavroWallet>(screen);
+    }
+    void Ask(const std::string& amount, const std::string& unit) {
+        input->SetText(amount);
+        currency->text = unit;
+        error->text.clear();
+        screen->AmountValidate();
+    }
+
+    game::PlayfabGameController* controller = nullptr;
+    std::int64_t account = 0;
+    game::mithdraw* bridge = nullptr;
+    MainScriptTavroWallet* screen = nullptr;
+    engine::InputField* input = nullptr;
+    engine::Text* currency = nullptr;
+    engine::Text* error = nullptr;
+    engine::GameObject* message = nullptr;
+};
+
+TEST_F(TokenWalletTest, AmountsAreCheckedBeforeTheHandOver) {
+    struct Case {
+        const char* amount;
+        const char* unit;
+        const char* message;  // empty: handed over
+    };
+    const Case cases[] = {
+        {"", "TVR", "Invalid Input"},       {"-3", "TVR", "Invalid Input"},   {"abc", "TVR", "Invalid Input"},
+        {"1e2", "TVR", "Invalid Input"},    {"0", "TVR", "Invalid Input"},    {"0.5", "TVR", ""},
+        {"12", "TVR", ""},                  {"12.5", "TVR", "Insuffiecient Balance"},
+        {"30", "SATS", ""},                 {"31", "SATS", "Insuffiecient Balance"},
+        {"3.7", "SATS", "Invalid Input"},
+    };
+    std::size_t handedOver = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.amount) + " " + c.unit);
+        Ask(c.amount, c.unit);
+        EXPECT_EQ(error->text, c.message);
+        if (*c.message == 0) {
+            ++handedOver;
+            ASSERT_EQ(WithdrawPlugin::Calls().size(), handedOver);
+            const auto& call = WithdrawPlugin::Calls().back();
+            EXPECT_EQ(call.amount, c.amount);
+            EXPECT_EQ(call.accessKey, "key-123") << "the key comes from the data folder's secrets";
+            EXPECT_FALSE(call.requestId.empty());
+        }
+    }
+    EXPECT_EQ(WithdrawPlugin::Calls().size(), handedOver);
+}
+
+TEST_F(TokenWalletTest, OnlyAnAnswerNamingAPendingRequestBooksItAndOnlyOnce) {
+    Ask("2.5", "TVR");
+    ASSERT_EQ(WithdrawPlugin::Calls().size(), 1u);
+    const auto call = WithdrawPlugin::Calls().back();
+
+    auto forged = call;
+    forged.requestId = "not-a-request-of-ours";
+    WithdrawPlugin::AnswerSuccess(forged);
+    WithdrawPlugin::AnswerFailure(call, "Wallet closed");
+    Settle();
+    EXPECT_DOUBLE_EQ(store->Tavro(account), 12.0) << "a forged or failed answer books nothing";
+    EXPECT_EQ(bridge->MessageBodyText->text, "Wallet closed");
+
+    WithdrawPlugin::AnswerSuccess(call);
+    WithdrawPlugin::AnswerSuccess(call);  // the wallet repeats its answer
+    ASSERT_TRUE(StepUntil([&] { return controller->TotalTavro == 9.5f; }));
+    Settle();
+    EXPECT_DOUBLE_EQ(store->Tavro(account), 9.5) << "0.5 steps are booked exactly, once";
+    EXPECT_EQ(bridge->pendingCount(), 0);
+
+    Ask("30", "SATS");
+    WithdrawPlugin::AnswerSuccess(WithdrawPlugin::Calls().back());
+    ASSERT_TRUE(StepUntil([&] { return controller->Totalsats == 0; }));
+    EXPECT_EQ(store->Points(account), 0);
+}
+
+TEST_F(TokenWalletTest, WithoutTheWalletAppTheInstallPanelShows) {
+    WithdrawPlugin::SetInstalled("com.kvo.crypto.wallet", false);
+    auto* install = Make("Install");
+    install->SetActive(false);
+    bridge->InstallPanel = engine::Ref<engine::GameObject>(install);
+    Ask("1", "TVR");
+    EXPECT_TRUE(install->activeSelf());
+    EXPECT_TRUE(WithdrawPlugin::Calls().empty());
+}
+
+}  // namespace
