@@ -23,6 +23,8 @@
 #include "game/player/PlayerTypes.h"
 #include "game/voxel/VoxelTypes.h"
 #include "platform/touch/TouchTypes.h"
+#include "engine/analytics/Analytics.h"
+#include "platform/analytics/AnalyticsFileSink.h"
 
 namespace vantrel {
 
@@ -54,6 +56,12 @@ int RunGame(const AppOptions& options) {
     engine::Engine engine;
     // Input (whose BeforeUpdate runs Input::BeginFrame), scene loading, physics and the rest.
     engine::InstallEngineSystems(engine);
+    // The run's analytics events go to a file in the data folder (docs/analytics.md).
+    platform::AnalyticsFileSink analytics(platform::AnalyticsFileSink::Options{});
+    engine::Analytics::SetSink(&analytics);
+    struct SinkRemover {
+        ~SinkRemover() { engine::Analytics::SetSink(nullptr); }
+    } removeSink;
 
     std::string scene = options.scene;
     if (scene.empty()) {

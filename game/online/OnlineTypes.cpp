@@ -9,6 +9,7 @@
 #include "game/online/MainScriptTavroWallet.h"
 #include "game/online/ZBDLoginController.h"
 #include "game/online/mithdraw.h"
+#include "game/online/ServiceTypes.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ void RegisterOnlineTypes(engine::TypeRegistry& registry) {
     registry.Register<FireBaseDatabaseController>();
     registry.Register<MainScriptTavroWallet>();
     registry.Register<mithdraw>();
+    RegisterServiceTypes(registry);
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@ public:
     virtual float GetDifficulty() = 0;
     /// The multiplier one step above the current one, in force before a one-step lowering.
     virtual float GetPreviousDifficulty() = 0;
+    /// A death of the player (the death popups tell it); the service lowers its step when due.
+    virtual void IncrementDeath() {}
 
     static IDifficultyService* instance();
     static void Offer(IDifficultyService* service);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "game/core/BackButton.h"
 #include "game/online/AllLeaderboardsManager.h"
+#include "game/online/LeaderboardManagerGame.h"
+#include "game/weapons/BlockCurrency.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -22,6 +26,49 @@ TEST_F(AllLeaderboardsManagerTest, TheBackKeyClosesTheOpenScreen) {
     game::BackButton::Press();
     EXPECT_FALSE(object->activeSelf());
     EXPECT_EQ(game::BackButton::Count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AllLeaderboardsManagerTest, ThePlusCubesButtonGrantsOncePerPressHoweverOftenTheScreenOpened) {
+    engine::GameObject* object = Make("Leaderboards");
+    auto* screen = object->AddComponent<game::AllLeaderboardsManager>();
+    auto* plus = Make("Plus")->AddComponent<engine::Button>();
+    screen->plusCubesButtons = plus;
+    screen->rewaredCubes = 25;
+    Step();
+    for (int i = 0; i < 3; ++i) {
+        screen->CloseAllLeaderboard();
+        screen->OpenAllLeaderboard();
+    }
+    int before = game::BlockCurrency::Balance();
+    plus->Press();
+    EXPECT_EQ(game::BlockCurrency::Balance(), before + 25);
+}
+
+TEST_F(AllLeaderboardsManagerTest, LevelButtonsAndPagingPickTheLevelsBoard) {
+    auto* screen = Make("Leaderboards")->AddComponent<game::AllLeaderboardsManager>();
+    screen->info = Make("Info")->AddComponent<engine::Text>();
+    screen->messageLog = Make("Log")->AddComponent<engine::Text>();
+    Step();
+    auto click = [&](const char* name) {
+        engine::GameObject* button = Make(name);
+        screen->OnClick(button);
+    };
+    click("Lvl1Btn");  // already selected: only the info text
+    EXPECT_EQ(screen->messageLog->text, "");
+    EXPECT_EQ(screen->info->text, "Level 1");
+    click("Lvl6Btn");
+    EXPECT_EQ(screen->leaderboardID, game::LeaderboardIds::ForLevel(6));
+    EXPECT_EQ(screen->messageLog->text, "Getting leaderboard Level6...\n");
+    screen->pageChange();
+    EXPECT_EQ(screen->currentLevel, 1);
+    EXPECT_EQ(screen->leaderboardID, game::LeaderboardIds::ForLevel(1));
+    EXPECT_EQ(screen->info->text, "Level 1");
+    click("LdrBrdWeekBtn");
+    EXPECT_EQ(screen->currentMode, "Week");
 }
 
 }  // namespace

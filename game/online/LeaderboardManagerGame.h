@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/reflect/TypeBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/ui/Graphic.h"
+
+namespace game {
+
+/// The platform leaderboards' identifiers: levels 1 to 12, and 13 for the survival mode.
+class LeaderboardIds {
+public:
+    static constexpr int Count = 13;
+    /// The board of `level` (1 to 13), or empty.
+    static std::string ForLevel(int level);
+};
+
+/// The result screen's leaderboard panel: signs in to the platform game service and reports the
+/// run's score to the level's board.
+class LeaderboardManagerGame : public engine::MonoBehaviour {
+    VANTREL_TYPE(LeaderboardManagerGame, engine::MonoBehaviour)
+
+    std::string leaderboardID = LeaderboardIds::ForLevel(1);
+    /// Four rows; row 3 is the player's own.
+    std::vector<engine::Ref<engine::Text>> leaderboardRanks, leaderboardNames, leaderboardScores;
+    std::vector<int> rankList;
+    std::vector<std::string> nameIDList, nameList, scoreList;
+    long long playerScore = -1;
+    engine::Ref<engine::GameObject> leaderboardPathForAmazon;
+
+    void LogIn();
+    /// Reports `score` to `Leaderboard` when signed in; otherwise nothing.
+    void AddScore(int score, const std::string& Leaderboard);
+    /// Picks the board of `level` (any other level keeps the current one), signs in when needed and
+    /// reports the score.
+    void ReportLevelScore(int level, int score);
+    void OnShowLeaderBoard();
+    void ClearLeaderboard();
+    void OpenLeaderboard();
+
+    static void Describe(engine::TypeBuilder<LeaderboardManagerGame>& t);
+
+private:
+    void Awake() override;
+    void Start() override { LogIn(); }
+};
+
+}  // namespace game

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/prefs/Prefs.h"
+#include "engine/time/Time.h"
+#include "game/core/BackButton.h"
+#include "game/flow/FlowTypes.h"
+#include "game/flow/UIManager.h"
+#include "game/online/EarnAmmoScript.h"
+#include "game/online/SaveLifeScript.h"
+#include "game/online/UIRemoveAdsGameplay.h"
+#include "game/online/UISaveMe.h"
+#include "game/weapons/IConnectivity.h"
+#include "online/AdsFixture.h"
+#include "player/PlayerRig.h"
+
+namespace {
+
+using engine::GameObject;
+using platform::AdEnding;
+using platform::AdKind;
+using platform::AdsSdk;
+using testing_support::rig_detail::Child;
+using testing_support::rig_detail::ChildObject;
+
+struct FakeConnection : engine::MonoBehaviour, game::IConnectivity {
+    VANTREL_TYPE(FakeConnection, engine::MonoBehaviour)
+    bool online = true;
+    bool InternetAvailable() const override { return online; }
+    static void Describe(engine::TypeBuilder<FakeConnection>&) {}
+
+private:
+    void Awake() override { game::IConnectivity::Offer(this); }
+};
+
+/// The player in a small level with the save-me popup and the second death popup under the UI
+/// root, the ads manager on the SDK stand-in and a connection that is up.
+class SaveMeTest : public testing_support::PlayerFixture {
+protected:
+    void SetUp() override {
+        auto& registry = engine::TypeRegistry::Instance();
+        game::RegisterFlowTypes(registry);
+        registry.Register<FakeConnection>();
+        Box("Floor", {0, -0.5f, 0}, {40, 1, 40});
+        BuildPlayer({0, 0, 0});
+        ui = rig.hud->gameObject()->AddComponent<game::UIManager>();
+
+        GameObject* popup = rig.hud->SaveMe();
+        save = popup->AddComponent<game::SaveLifeScript>();
+        saveMe = popup->AddComponent<game::UISaveMe>();
+        saveMe->saveButtonGameObject = ChildObject(popup, "Continue");
+        saveMe->noInternetGameObject = ChildObject(popup, "NoInternet");
+        saveMe->selfDestructLabel = Child<engine::Text>(popup, "SelfDestruct");
+
+        GameObject* second = rig.hud->RemoveAds();
+        second->SetActive(false);
+        removeAds = second->AddComponent<game::UIRemoveAdsGameplay>();
+        removeAds->saveLife = save;
+        removeAds->watchVideo = Child<engine::Button>(second, "WatchVideoButton");
+
+        connection = Make("Connection")->AddComponent<FakeConnection>();
+        home = ads.Start();
+        Settle();
+    }
+    void TearDown() override { engine::Time::SetTimeScale(1.0f); }
+
+    void FatalHit() {
+        rig.fps->ApplyDamage(500);
+        Step();
+    }
+    bool Open() const { return saveMe->gameObject()->activeSelf(); }
+    bool Dead() const { return game::PowerUp::m_PlayerDied; }
+    GameObject* ContinueButton() const { return saveMe->saveButtonGameObject.Alive(); }
+
+    testing_support::ScopedAds ads;
+    game::UIManager* ui = nullptr;
+    game::SaveLifeScript* save = nullptr;
+    game::UISaveMe* saveMe = nullptr;
+    game::UIRemoveAdsGameplay* removeAds = nullptr;
+    FakeConnection* connection = nullptr;
+    game::HomeScreen* home = nullptr;
+};
+
+TEST_F(SaveMeTest, AContinueWithAReadyAdRevivesWithFullHealthAndAShield) {
+    ASSERT_TRUE(home->IsRewardedAdReady());
+    FatalHit();
+    ASSERT_TRUE(Open());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(engine::Prefs::GetInt("Deaths"), 1);
+    EXPECT_TRUE(ContinueButton()->activeSelf());
+    EXPECT_FALSE(saveMe->noInternetGameObject->activeSelf());
+    EXPECT_LT(rig.fps->hitPoints, 1.0f);
+
+    RunFor(0.5f);
+    save->SaveLife();
+    Step(3);
+    EXPECT_FALSE(Open());
+    EXPECT_FALSE(Dead());
+    EXPECT_GE(rig.fps->hitPoints, 100.0f) << "whatever the fatal hit left";
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(ui->adsCount, 1);
+    EXPECT_EQ(AdsSdk::Shows(AdKind::Rewarded), 1);
+
+    // Invulnerable for the shield's 3 s of game time, then hurt again.
+    float health = rig.fps->hitPoints;
+    rig.fps->ApplyDamage(50);
+    EXPECT_FLOAT_EQ(rig.fps->hitPoints, health);
+    RunFor(3.5f);
+    rig.fps->ApplyDamage(50);
+    EXPECT_FLOAT_EQ(rig.fps->hitPoints, health - 50.0f);
+    EXPECT_FALSE(Open());
+}
+
+TEST_F(SaveMeTest, WithoutAReadyAdTheContinueIsNotOfferedAndADeclineLeavesTheLevel) {
+    struct Case {
+        const char* name;
+        bool online;
+        bool adLoads;
+    };
+    for (const Case& c : {Case{"offline", false, true}, Case{"no ad", true, false}}) {
+        SCOPED_TRACE(c.name);
+        game::PowerUp::m_PlayerDied = false;
+        connection->online = c.online;
+        if (!c.adLoads) {
+            // The ad on hand is used up and its reload fails.
+            ads.Rewarded().loads = {-1009};
+            ads.Rewarded().otherLoads = -1009;
+            ASSERT_TRUE(home->ShowRewardedAd());
+            Step(2);
+        }
+        ASSERT_FALSE(c.online && home->IsRewardedAdReady());
+        FatalHit();
+        ASSERT_TRUE(Open());
+        EXPECT_FALSE(ContinueButton()->activeSelf());
+        EXPECT_EQ(saveMe->noInternetGameObject->activeSelf(), !c.online);
+
+        int interstitials = AdsSdk::Shows(AdKind::Interstitial);
+        save->SaveLife();  // a stale binding: it must not kill
+        RunFor(0.5f);
+        save->DontSave();  // within the first second: an interstitial, nothing else
+        EXPECT_TRUE(Open());
+        EXPECT_FALSE(Dead());
+        EXPECT_EQ(AdsSdk::Shows(AdKind::Interstitial), interstitials + 1);
+
+        RunFor(1.0f);
+        save->DontSave();
+        EXPECT_FALSE(Open());
+        EXPECT_TRUE(Dead());
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_TRUE(log->Contains("LevelSelect")) << "the run goes back to the level select";
+        // Back in play for the next case (the level select is not in this build).
+        rig.fps->hitPoints = 100.0f;
+        Step();
+    }
+}
+
+TEST_F(SaveMeTest, TheCountdownDeclinesAtItsEndButWaitsWhileTheAdIsOnScreen) {
+    ads.Rewarded().ending = std::nullopt;
+    FatalHit();
+    const std::string& label = saveMe->selfDestructLabel->text;
+    EXPECT_EQ(label, "This message will self-destruct in 15 Seconds");
+    RunFor(2.0f);
+    save->SaveLife();
+    std::string watching = label;
+    RunFor(20.0f);
+    EXPECT_TRUE(Open()) << "the countdown holds while the player watches";
+    EXPECT_EQ(label, watching);
+    ASSERT_TRUE(AdsSdk::Finish(AdKind::Rewarded, AdEnding::ClosedEarly));
+    Step(2);
+    EXPECT_TRUE(Open()) << "closed early: no continue";
+    EXPECT_LT(rig.fps->hitPoints, 1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f) << "the popup's stop stays in force";
+    ASSERT_TRUE(RunUntil([&] { return label == "This message will self-destruct in 0 Seconds"; }, 14.0f));
+    EXPECT_TRUE(Open());
+    EXPECT_FALSE(Dead());
+    RunFor(1.2f);
+    EXPECT_FALSE(Open());
+    EXPECT_TRUE(Dead());
+}
+
+TEST_F(SaveMeTest, TheBackKeyOnTheSecondDeathPopupEndsTheRunAndRestartsTime) {
+    GameObject* popup = removeAds->gameObject();
+    popup->SetActive(true);
+    Step();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_EQ(engine::Prefs::GetInt("Deaths"), 1);
+    ASSERT_EQ(game::BackButton::TopPopup(), removeAds);
+    game::BackButton::Press();
+    Step();
+    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_TRUE(Dead());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaveMeTest, EarnAmmoReplacesTheReserveOfTheWeaponInHand) {
+    struct Case {
+        int clip;
+        std::optional<float> clipsPercent;
+        int ammo;
+    };
+    for (const Case& c : {Case{30, std::nullopt, 30},
+                          {30, 50.0f, 45},
+                          {33, 50.0f, 49},
+                          {1, 50.0f, 4},
+                          {1, std::nullopt, 4}}) {
+        SCOPED_TRACE(c.clip);
+        game::EarnAmmoScript::clipsPercentage = c.clipsPercent
+                                                    ? std::function<float()>([c] { return *c.clipsPercent; })
+                                                    : std::function<float()>();
+        auto* earn = Make("EarnAmmo")->AddComponent<game::EarnAmmoScript>();
+        rig.weapon->bulletsPerClip = c.clip;
+        rig.weapon->ammo = 7;
+        earn->RewardAmmo();
+        EXPECT_EQ(rig.weapon->ammo, c.ammo);
+        EXPECT_EQ(earn->m_WeaponToReward.get(), rig.weapon);
+        engine::Object::Destroy(earn->gameObject());
+    }
+    game::EarnAmmoScript::clipsPercentage = {};
+}
+
+}  // namespace
