@@ -13,7 +13,7 @@
 #include "engine/time/Time.h"
 #include "game/player/FPSPlayer.h"
 #include "game/weapons/Stats.h"
-#include "weapons/WeaponRig.h"
+#include "scenarios/RangeFixture.h"
 
 namespace {
 
@@ -23,58 +23,13 @@ using engine::KeyCode;
 using engine::Vector3;
 using game::WeaponID;
 
-class SightsScenario : public testing_support::PlayerFixture {
+class SightsScenario : public testing_support::RangeFixture {
 protected:
     void SetUp() override {
-        engine::InstallSceneManagement(*engine);
-        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("WeaponsRange")) << Errors();
-        GameObject* ui = Make("UIManager");
-        hud = ui->AddComponent<testing_support::FakeHud>();
-        hud->ammoText = testing_support::rig_detail::Child<engine::Text>(ui, "AmmoText");
-        hud->crosshairsHit = testing_support::rig_detail::ChildObject(ui, "CrosshairsHit", false);
-        weapons = engine::FindObjectOfType<game::PlayerWeapons>();
-        look = GameObject::Find("FPS Camera")->GetComponent<game::SmoothMouseLook>();
-        mainCamera = GameObject::Find("Main Camera")->GetComponent<engine::Camera>();
+        RangeFixture::SetUp();
+        mainCamera = camera->gameObject()->GetComponent<engine::Camera>();
         weaponCamera = GameObject::Find("Weapon Camera")->GetComponent<engine::Camera>();
-        player = GameObject::Find("FPS Player")->GetComponent<game::FPSPlayer>();
-        ASSERT_TRUE(weapons && look && mainCamera && weaponCamera && player);
-        RunFor(2.5f);
-    }
-    std::vector<std::string> ErrorsWith(const std::string& part) const {
-        std::vector<std::string> found;
-        for (const auto& e : log->Entries())
-            if (e.level == engine::LogLevel::Error && e.text.find(part) != std::string::npos) found.push_back(e.text);
-        return found;
-    }
-    std::string Errors() const {
-        std::string all;
-        for (const auto& e : ErrorsWith("")) all += e + "\n";
-        return all;
-    }
-    game::Weapon* Active() const { return weapons->activeWeapon.Alive(); }
-    game::Weapon* Take(KeyCode key, WeaponID id) {
-        Input::InjectKey(key, true);
-        Step();
-        Input::InjectKey(key, false);
-        EXPECT_TRUE(RunUntil([&] { return Active() && Active()->id == id && !weapons->switching; }, 10.0f));
-        game::Weapon* w = Active();
-        EXPECT_TRUE(RunUntil([&] { return engine::Time::time() > w->startTime + w->readyTime + 0.05f; }, 10.0f));
-        return w;
-    }
-    void Aim(const Vector3& target) {
-        engine::Transform* eye = mainCamera->transform();
-        Vector3 d = target - eye->position();
-        look->rotationX = std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg;
-        look->rotationY = std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * engine::Mathf::Rad2Deg;
-        look->recoilX = look->recoilY = 0.0f;
-        RunFor(1.0f);
-        EXPECT_GT(Vector3::Dot(eye->forward(), (target - eye->position()).normalized()), 0.999f);
-    }
-    void Click() {
-        Input::InjectMouseButton(0, true);
-        Step();
-        Input::InjectMouseButton(0, false);
-        Step();
+        ASSERT_TRUE(mainCamera && weaponCamera);
     }
     int Bolts() const {
         int n = 0;
@@ -83,12 +38,8 @@ protected:
         return n;
     }
 
-    testing_support::FakeHud* hud = nullptr;
-    game::PlayerWeapons* weapons = nullptr;
-    game::SmoothMouseLook* look = nullptr;
     engine::Camera* mainCamera = nullptr;
     engine::Camera* weaponCamera = nullptr;
-    game::FPSPlayer* player = nullptr;
 };
 
 TEST_F(SightsScenario, AimingDownTheSightsTakesTheWeaponsFieldOfViewAndGivesItBack) {
