@@ -53,6 +53,7 @@
 #include "game/weapons/PowerUpSwapScript.h"
 #include "game/weapons/RayDamageSender.h"
 #include "game/weapons/RemoveBody.h"
+#include "game/weapons/SightsTypes.h"
 #include "game/weapons/Stats.h"
 #include "game/weapons/TriggerDamageSender.h"
 #include "game/weapons/Weapon.h"
@@ -126,6 +127,7 @@ void RegisterPlayerTypes(engine::TypeRegistry& registry) {
     registry.Register<TriggerDamageSender>();
     registry.Register<RayDamageSender>();
     registry.Register<ExplosionDestroy>();
+    RegisterSightsTypes(registry);
 }
 
 }  // namespace game

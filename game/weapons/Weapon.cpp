@@ -8,6 +8,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Finds.h"
 #include "engine/time/Time.h"
 #include "game/core/LaunchController.h"
 #include "game/core/Locator.h"
@@ -19,6 +20,7 @@
 #include "game/weapons/IEarnAmmo.h"
 #include "game/weapons/Ironsights.h"
 #include "game/weapons/PlayerWeapons.h"
+#include "game/weapons/WeaponEffects.h"
 #include "game/weapons/WeaponStats.h"
 #include "engine/prefs/Prefs.h"
 
@@ -72,8 +74,10 @@ void Weapon::TakeReferences() {
         if (p->weaponManager) playerWeapons = p->weaponManager;
         InputComponent = p->InputComponent.Alive() ? p->InputComponent.Alive() : p->GetComponent<InputControl>();
         MouseLookComponent = p->MouseLookComponent;
+        WeaponEffectsComponent = p->GetComponent<WeaponEffects>();
         capsule = p->GetComponent<engine::CapsuleCollider>();
     }
+    if (!WeaponEffectsComponent) WeaponEffectsComponent = engine::FindObjectOfType<WeaponEffects>();
     if (!MouseLookComponent)
         if (engine::GameObject* rig = engine::GameObject::Find("FPS Camera"))
             MouseLookComponent = rig->GetComponent<SmoothMouseLook>();
@@ -93,6 +97,7 @@ void Weapon::Start() {
     managerUI.Set(IPlayerHud::FromLocator());
     launchController = Locator::Get<LaunchController>();
     myTransform = transform();
+    if (engine::GameObject* rig = bulletCamera.Alive()) rig->SetActive(false);
     if (engine::Camera* cam = engine::Camera::main()) mainCamTransform = cam->transform();
     TakeReferences();
 
@@ -257,6 +262,20 @@ void Weapon::Describe(engine::TypeBuilder<Weapon>& t) {
         .Field("muzzleFlash", &Weapon::muzzleFlash)
         .Field("muzzleFlashColor", &Weapon::muzzleFlashColor)
         .Field("muzzleLightObj", &Weapon::muzzleLightObj)
+        .Field("muzzleLightDelay", &Weapon::muzzleLightDelay)
+        .Field("muzzleLightReduction", &Weapon::muzzleLightReduction)
+        .Field("shellPrefabRB", &Weapon::shellPrefabRB)
+        .Field("shellPrefabMesh", &Weapon::shellPrefabMesh)
+        .Field("shellEjectPosition", &Weapon::shellEjectPosition)
+        .Field("shellScale", &Weapon::shellScale)
+        .Field("shellEjectDelay", &Weapon::shellEjectDelay)
+        .Field("shellForce", &Weapon::shellForce)
+        .Field("shellUp", &Weapon::shellUp)
+        .Field("shellSide", &Weapon::shellSide)
+        .Field("shellForward", &Weapon::shellForward)
+        .Field("shellRotateUp", &Weapon::shellRotateUp)
+        .Field("shellRotateSide", &Weapon::shellRotateSide)
+        .Field("shellDuration", &Weapon::shellDuration)
         .Field("shotSpread", &Weapon::shotSpread)
         .Field("kickUp", &Weapon::kickUp)
         .Field("kickSide", &Weapon::kickSide)
@@ -273,6 +292,13 @@ void Weapon::Describe(engine::TypeBuilder<Weapon>& t) {
         .Field("shootsArrows", &Weapon::shootsArrows)
         .Field("ThrowAnim", &Weapon::ThrowAnim)
         .Field("projectileObj", &Weapon::projectileObj)
+        .Field("heldProjectileMesh", &Weapon::heldProjectileMesh)
+        .Field("projetileOrigin", &Weapon::projetileOrigin)
+        .Field("projectileSpeed", &Weapon::projectileSpeed)
+        .Field("impactObj", &Weapon::impactObj)
+        .Field("impactDuration", &Weapon::impactDuration)
+        .Field("bulletCameraPrefab", &Weapon::bulletCameraPrefab)
+        .Field("bulletTimeSpeed", &Weapon::bulletTimeSpeed)
         .Field("pickupSniperEffect", &Weapon::pickupSniperEffect)
         .Field("fireSnd", &Weapon::fireSnd)
         .Field("reloadSnd", &Weapon::reloadSnd)
@@ -287,6 +313,10 @@ void Weapon::Describe(engine::TypeBuilder<Weapon>& t) {
         .Method("FireOneShot", &Weapon::FireOneShot)
         .Method("crosshairChange", &Weapon::crosshairChange)
         .Method("Fire", &Weapon::Fire)
+        .Method("SpawnShell", &Weapon::SpawnShell)
+        .Method("HideProjectile", &Weapon::HideProjectile)
+        .Method("DisableIronSights", &Weapon::DisableIronSights)
+        .Method("ZoomAimSniperFix", &Weapon::ZoomAimSniperFix)
         .Method("SetID", &Weapon::SetID);
 }
 

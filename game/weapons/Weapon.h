@@ -34,6 +34,7 @@ class Ironsights;
 class LaunchController;
 class PlayerWeapons;
 class SmoothMouseLook;
+class WeaponEffects;
 class WeaponStats;
 
 /// One first-person weapon carried by the player; only the active one is enabled. It keeps the
@@ -186,6 +187,24 @@ class Weapon : public engine::MonoBehaviour {
     float muzzleFlashReduction = 6.5f;
     engine::Color muzzleFlashColor = engine::Color(1, 1, 1, 0);
     engine::Ref<engine::GameObject> muzzleLightObj;
+    /// Seconds the muzzle light holds before fading, and its fade per second.
+    float muzzleLightDelay = 0.1f;
+    float muzzleLightReduction = 100.0f;
+
+    // Shells.
+    /// The physics shell (carries `ShellEjection`) and the visible shell that follows it.
+    engine::Ref<engine::GameObject> shellPrefabRB, shellPrefabMesh;
+    engine::Ref<engine::Transform> shellEjectPosition;
+    /// The last ejection's direction in the weapon's axes.
+    engine::Vector3 shellEjectDirection;
+    engine::Vector3 shellScale = engine::Vector3(1, 1, 1);
+    /// Seconds (scaled) from the shot to the ejection.
+    float shellEjectDelay = 0.0f;
+    float shellForce = 0.2f;
+    float shellUp = 0.75f, shellSide = 1.0f, shellForward = 0.1f;
+    float shellRotateUp = 0.25f, shellRotateSide = 0.25f;
+    /// Seconds a shell lives.
+    int shellDuration = 5;
 
     /// Shots of the current string of fire; a pause of more than 0.75 s ends the string.
     int bulletsJustFired = 0;
@@ -214,6 +233,22 @@ class Weapon : public engine::MonoBehaviour {
     bool shootsArrows = false;
     bool ThrowAnim = false;
     engine::Ref<engine::GameObject> projectileObj;
+    /// The projectile model held on the weapon (an arrow); hidden after a shot.
+    engine::Ref<engine::GameObject> heldProjectileMesh;
+    /// Where launched projectiles start.
+    engine::Ref<engine::Transform> projetileOrigin;
+    /// Distance the special-shot projectile moves per rendered frame, per unit of direction.
+    float projectileSpeed = 1.0f;
+    /// Shown where the special-shot projectile arrives, for `impactDuration` seconds.
+    engine::Ref<engine::GameObject> impactObj;
+    float impactDuration = 0.5f;
+    /// The bullet-camera rig; its first child is the camera looking at the projectile.
+    engine::Ref<engine::GameObject> bulletCameraPrefab;
+    engine::Ref<engine::GameObject> bulletCamera;
+    /// Time scale during the special shot.
+    float bulletTimeSpeed = 0.00001f;
+    /// The sniper-scene zoom fix may run once per zoom.
+    bool disableOnce = true;
     /// Shown where a shootable pickup was hit, for 2 s.
     engine::Ref<engine::GameObject> pickupSniperEffect;
 
@@ -240,6 +275,11 @@ class Weapon : public engine::MonoBehaviour {
     WeaponAttachmentManager& AttachmentManager() { return attachmentManager; }
 
     bool IsMelee() const { return meleeSwingDelay != 0.0f; }
+    /// The wands and the grenade launcher: their rays only aim the projectile they launch.
+    bool LaunchesProjectile() const {
+        return id == WeaponID::WandFire || id == WeaponID::WandIce || id == WeaponID::WandLightning ||
+               id == WeaponID::GrenadeLauncher;
+    }
     bool IsMagazine() const { return bulletsToReload == bulletsPerClip; }
 
     /// The fire gate: starts a shot when everything allows it.
@@ -262,6 +302,26 @@ class Weapon : public engine::MonoBehaviour {
     /// Shows the hit crosshair for 0.3 s.
     engine::Routine crosshairChange();
 
+    /// The muzzle flash and light of one shot.
+    void MuzzFlash();
+    /// Ejects one shell; started by the name "SpawnShell".
+    engine::Routine SpawnShell();
+
+    /// The time scale of the special shot; the first thing of every physics step.
+    void BulletTime();
+    /// The bullet-camera special shot towards `Target`.
+    void FireProjectile(engine::Vector3 Target, engine::Vector3 Direction);
+    /// Launches the projectile from `projetileOrigin` along the launcher.
+    void FireProjectileSnow(engine::Vector3 Target, engine::Vector3 Direction);
+    engine::Routine _FireProjectile(engine::Vector3 Target, engine::Vector3 Direction);
+    engine::Routine _FireProjectileSnow(engine::Vector3 Target, engine::Vector3 Direction);
+    void ShowImpact(engine::Vector3 Position);
+    /// Hides the held projectile until 0.9 of the reload time has passed.
+    engine::Routine HideProjectile();
+    /// For a scene binding: in a "Sniper" scene the iron-sight motion stops 1 s into a zoom.
+    void ZoomAimSniperFix();
+    engine::Routine DisableIronSights();
+
     static void Describe(engine::TypeBuilder<Weapon>& t);
 
 private:
@@ -272,6 +332,13 @@ private:
     void OnDisable() override;
 
     void TakeReferences();
+    void MuzzleFade();
+    /// The walker's head is under water.
+    bool Submerged() const;
+    /// A projectile that would never arrive is not fired; true when the speed allows a flight.
+    bool ProjectileSpeedValid();
+    /// The projectile weapons' and the special shot's part of one ray's hit or miss.
+    void ProjectileShot(const engine::RaycastHit* hit, const engine::Vector3& direction);
     void UpdatePose(FPSRigidBodyWalker& walker, bool fireHeld, bool reloading);
     void UpdateSprintClip(FPSRigidBodyWalker& walker, bool reloading);
     /// True when the cancellation test fired (whether or not a reload ran).
@@ -308,6 +375,9 @@ private:
     engine::Ref<InputControl> InputComponent;
     engine::Ref<SmoothMouseLook> MouseLookComponent, aimingSmoothmouseLook;
     engine::Ref<LaunchController> launchController;
+    engine::Ref<WeaponEffects> WeaponEffectsComponent;
+    /// The special shot's projectile in flight, removed when the weapon is put away.
+    engine::Ref<engine::GameObject> specialProjectile;
     InterfaceRef<IPlayerHud> managerUI;
     engine::Ref<engine::AudioSource> firefx, otherfx;
     engine::Ref<engine::CapsuleCollider> capsule;

@@ -61,6 +61,7 @@ void Weapon::Update() {
         }
         Trigger(*in, Reloading());
         if (engine::Time::time() > shootStartTime + 0.4f) shooting = false;
+        if (!IsMelee()) MuzzleFade();
     }
 
     float dt = engine::Time::smoothDeltaTime();
@@ -126,6 +127,7 @@ void Weapon::Fire() {
         if (!(bulletsLeft >= 2 * bulletsToReload && now > reloadEndTime + reloadTime)) return;
     }
     if (!canShoot || Switching()) return;
+    if (LaunchesProjectile() && projectileObj && !ProjectileSpeedValid()) return;
     recoveryTimeAmt = PistolSprintAnim ? 0.2f : 0.4f;
     if (!IsMagazine()) bulletsReloaded = 0;
     if (!(now > recoveryTime + recoveryTimeAmt && now > startTime + readyTime)) return;
@@ -134,7 +136,11 @@ void Weapon::Fire() {
     StopRoutine("Reload");
     SetReloading(false);
     if (engine::AudioSource* fx = otherfx.Alive()) fx->clip = nullptr;
-    if (!IsMelee()) ++bulletsJustFired;
+    if (!IsMelee()) {
+        MuzzFlash();
+        if (id != WeaponID::Crossbow) StartRoutine("SpawnShell", SpawnShell());
+        ++bulletsJustFired;
+    }
     shootStartTime = now - engine::Time::deltaTime() / 20.0f;
     shooting = true;
 }
@@ -168,7 +174,10 @@ engine::Routine Weapon::Reload() {
     reloadStartTime = engine::Time::time();
     burstState = false;
     burstShotsFired = 0;
-    if (IsMagazine() || bulletsReloaded > 0) co_await engine::WaitForSeconds(reloadTime);
+    if (IsMagazine() || bulletsReloaded > 0) {
+        co_await engine::WaitForSeconds(reloadTime);
+        if (engine::GameObject* held = heldProjectileMesh.Alive()) held->SetActive(true);
+    }
 
     bulletsNeeded = bulletsPerClip - bulletsLeft;
     if (IsMagazine()) {

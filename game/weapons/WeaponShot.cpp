@@ -25,16 +25,11 @@
 #include "game/weapons/MineExplosion.h"
 #include "game/weapons/Stats.h"
 #include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponEffects.h"
 
 namespace game {
 
 namespace {
-/// Their rays only aim the launched projectile, which deals the damage.
-bool LaunchesProjectile(WeaponID id) {
-    return id == WeaponID::WandFire || id == WeaponID::WandIce || id == WeaponID::WandLightning ||
-           id == WeaponID::GrenadeLauncher;
-}
-
 /// (n − k + 1)^(1.2 / divisor) once a string of fire passed k shots, 1.2 before.
 float Growth(int shots, int before, float divisor) {
     if (shots > before) return std::pow(static_cast<float>(shots - before + 1), 1.2f / divisor);
@@ -44,6 +39,7 @@ float Growth(int shots, int before, float divisor) {
 
 engine::Routine Weapon::FireOneShot() {
     if (!canShoot) co_return;
+    if (heldProjectileMesh) StartRoutine("HideProjectile", HideProjectile());
     float scale = engine::Time::timeScale();
     if (engine::AudioSource* fx = firefx.Alive()) {
         fx->clip = fireSnd;
@@ -85,6 +81,9 @@ engine::Routine Weapon::FireOneShot() {
 
     for (int i = 0; i < projectileCount; ++i) {
         engine::Vector3 direction = SprayDirection();
+        if (shootsArrows)
+            if (WeaponEffects* effects = WeaponEffectsComponent.Alive())
+                effects->ArrowTracers(direction, muzzleFlash.Alive(), Submerged());
         if (swing)
             CastMelee(direction);
         else
@@ -99,13 +98,22 @@ void Weapon::CastRay(const engine::Vector3& direction) {
         return;
     }
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(cam->position(), direction, hit, range(), bulletMask)) return;
+    if (!engine::Physics::Raycast(cam->position(), direction, hit, range(), bulletMask)) {
+        if (LaunchesProjectile()) ProjectileShot(nullptr, direction);
+        return;
+    }
     HitObject(hit, direction);
+    const engine::RaycastHit* latest = &hit;
+    engine::RaycastHit below;
     if (hit.collider && hit.collider->gameObject()->CompareTag("Water")) {
         // The second ray starts on the surface, which it does not report again.
-        engine::RaycastHit below;
-        if (engine::Physics::Raycast(hit.point, direction, below, range(), liquidMask)) HitObject(below, direction);
+        if (engine::Physics::Raycast(hit.point, direction, below, range(), liquidMask))
+            HitObject(below, direction);
+        else
+            below = engine::RaycastHit();
+        latest = &below;
     }
+    ProjectileShot(latest, direction);
 }
 
 void Weapon::CastMelee(const engine::Vector3& direction) {
@@ -195,13 +203,29 @@ void Weapon::WeaponKick() {
 
 void Weapon::HitObject(const engine::RaycastHit& hit, const engine::Vector3& direction) {
     if (!hit.collider) return;
-    if (!LaunchesProjectile(id)) {
+    if (!LaunchesProjectile()) {
         if (engine::Rigidbody* body = hit.rigidbody; body && body->useGravity())
             body->AddForceAtPosition(static_cast<float>(force) * direction / (engine::Time::fixedDeltaTime() * 100.0f),
                                      hit.point, engine::ForceMode::Force);
         DispatchByLayer(hit, direction);
     }
-    if (hit.collider->gameObject()->CompareTag("Flesh")) ++hitCount;
+    bool flesh = hit.collider->gameObject()->CompareTag("Flesh");
+    if (flesh) ++hitCount;
+    WeaponEffects* effects = WeaponEffectsComponent.Alive();
+    if (!effects) return;
+    if (!IsMelee() && !shootsArrows) effects->BulletTracers(direction, muzzleFlash.Alive(), Submerged());
+    if (flesh) {
+        // One flesh impact per shot, however many rays hit.
+        if (hitCount == 1) effects->ImpactEffects(hit);
+    } else {
+        effects->ImpactEffects(hit);
+        effects->BulletMarks(hit);
+    }
+}
+
+bool Weapon::Submerged() const {
+    FPSRigidBodyWalker* walker = FPSWalkerComponent.Alive();
+    return walker && walker->holdingBreath;
 }
 
 void Weapon::DispatchByLayer(const engine::RaycastHit& hit, const engine::Vector3& direction) {
@@ -253,10 +277,15 @@ void Weapon::DispatchByLayer(const engine::RaycastHit& hit, const engine::Vector
     }
 }
 
-// A weapon switched out stops its routines: the hit crosshair must not stay on screen.
+// A weapon switched out stops its routines: the hit crosshair must not stay on screen, and a
+// special shot cut short must not leave the game in slow motion under a live bullet camera.
 void Weapon::OnDisable() {
     if (engine::GameObject* shown = hitCrosshair.Alive()) shown->SetActive(false);
     hitCrosshair = nullptr;
+    bulletTimeActive = false;
+    if (engine::GameObject* rig = bulletCamera.Alive()) rig->SetActive(false);
+    if (engine::GameObject* flying = specialProjectile.Alive()) engine::Object::Destroy(flying);
+    specialProjectile = nullptr;
 }
 
 engine::Routine Weapon::crosshairChange() {

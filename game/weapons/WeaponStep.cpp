@@ -54,6 +54,7 @@ void Weapon::FillClipFromReserve() {
 }
 
 void Weapon::FixedUpdate() {
+    BulletTime();
     if (engine::Time::timeScale() <= 0.0f || engine::Time::fixedDeltaTime() <= 0.0f) return;
     FPSRigidBodyWalker* walker = FPSWalkerComponent.Alive();
     FPSPlayer* p = player.Alive();

@@ -14,6 +14,7 @@
 #include "game/weapons/ExplosiveObject.h"
 #include "game/weapons/MineExplosion.h"
 #include "game/weapons/Stats.h"
+#include "scenarios/RangeFixture.h"
 #include "weapons/WeaponRig.h"
 
 namespace {
@@ -24,70 +25,7 @@ using engine::KeyCode;
 using engine::Vector3;
 using game::WeaponID;
 
-class WeaponsRangeScenario : public testing_support::PlayerFixture {
-protected:
-    void SetUp() override {
-        engine::InstallSceneManagement(*engine);
-        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("WeaponsRange")) << Errors();
-        // The HUD of the level comes from the screens; the range gets the test's stand-in.
-        GameObject* ui = Make("UIManager");
-        hud = ui->AddComponent<testing_support::FakeHud>();
-        hud->ammoText = testing_support::rig_detail::Child<engine::Text>(ui, "AmmoText");
-        hud->crosshairsHit = testing_support::rig_detail::ChildObject(ui, "CrosshairsHit", false);
-        weapons = engine::FindObjectOfType<game::PlayerWeapons>();
-        look = GameObject::Find("FPS Camera")->GetComponent<game::SmoothMouseLook>();
-        camera = GameObject::Find("Main Camera")->transform();
-        sights = GameObject::Find("FPS Player")->GetComponent<game::Ironsights>();
-        ASSERT_TRUE(weapons && look && camera && sights);
-        RunFor(2.5f);
-    }
-    std::string Errors() const {
-        std::string all;
-        for (const auto& e : log->Entries())
-            if (e.level == engine::LogLevel::Error) all += e.text + "\n";
-        return all;
-    }
-    game::Weapon* Active() const { return weapons->activeWeapon.Alive(); }
-    game::Stats* StatsOf(const char* name) { return GameObject::Find(name)->GetComponent<game::Stats>(); }
-    /// Presses the number key and waits until the weapon is out and ready.
-    game::Weapon* Take(KeyCode key, WeaponID id) {
-        // The holder takes no choice while the weapon in hand is still firing or switching.
-        EXPECT_TRUE(RunUntil([&] { return !Active()->shooting && !weapons->switching; }, 10.0f));
-        Input::InjectKey(key, true);
-        Step();
-        Input::InjectKey(key, false);
-        EXPECT_TRUE(RunUntil([&] { return Active() && Active()->id == id && !weapons->switching; }, 10.0f));
-        game::Weapon* w = Active();
-        EXPECT_TRUE(RunUntil([&] { return engine::Time::time() > w->startTime + w->readyTime + 0.05f; }, 10.0f));
-        return w;
-    }
-    /// Turns the view onto `target` and waits for the smoothing to settle.
-    void Aim(const Vector3& target) {
-        Vector3 d = target - camera->position();
-        look->rotationX = std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg;
-        look->rotationY = std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * engine::Mathf::Rad2Deg;
-        look->recoilX = look->recoilY = 0.0f;
-        RunFor(1.0f);
-        EXPECT_GT(Vector3::Dot(camera->forward(), (target - camera->position()).normalized()), 0.999f);
-    }
-    void Click() {
-        Input::InjectMouseButton(0, true);
-        Step();
-        Input::InjectMouseButton(0, false);
-        Step();
-    }
-    std::string AmmoText() const { return hud->ammoText->text; }
-    template <typename P>
-    bool RunUntil(P predicate, float seconds) {
-        return PlayerFixture::RunUntil(predicate, seconds);
-    }
-
-    testing_support::FakeHud* hud = nullptr;
-    game::PlayerWeapons* weapons = nullptr;
-    game::SmoothMouseLook* look = nullptr;
-    engine::Transform* camera = nullptr;
-    game::Ironsights* sights = nullptr;
-};
+using WeaponsRangeScenario = testing_support::RangeFixture;
 
 TEST_F(WeaponsRangeScenario, EmptyReloadSprayBlowUpAndCollect) {
     ASSERT_EQ(Active()->id, WeaponID::Unarmed);
