@@ -75,24 +75,29 @@ void FlyingMovementController::Update() {
     if (startAttacking) StartAttacking();
 }
 
+engine::Transform* FlyingMovementController::Point(const std::vector<engine::Ref<engine::GameObject>>& list, int index) {
+    if (index < 0 || index >= static_cast<int>(list.size()) || !list[index].Alive()) return nullptr;
+    return list[index]->transform();
+}
+
 engine::Transform* FlyingMovementController::PatrolPoint() {
-    if (waypointCounter < 0 || waypointCounter >= static_cast<int>(waypointsList.size()) ||
-        !waypointsList[waypointCounter].Alive()) {
-        missing.Error("FlyingMovementController: no patrol waypoint to fly to; the patrol stops", this);
-        startMoving = startRotatingToPoint = false;
-        return nullptr;
-    }
-    return waypointsList[waypointCounter]->transform();
+    engine::Transform* point = Point(waypointsList, waypointCounter);
+    if (point) return point;
+    missing.Error("FlyingMovementController: no patrol waypoint to fly to; the patrol stops", this);
+    startMoving = startRotatingToPoint = false;
+    return nullptr;
 }
 
 engine::Transform* FlyingMovementController::SearchPoint() {
-    if (searchingWaypointCounter < 0 || searchingWaypointCounter >= static_cast<int>(searchingWaypointsList.size()) ||
-        !searchingWaypointsList[searchingWaypointCounter].Alive()) {
-        missing.Error("FlyingMovementController: no search waypoint to fly to; the search stops", this);
-        startSearching = startRotatingToSearchPoint = false;
-        return nullptr;
-    }
-    return searchingWaypointsList[searchingWaypointCounter]->transform();
+    engine::Transform* point = Point(searchingWaypointsList, searchingWaypointCounter);
+    if (point) return point;
+    missing.Error("FlyingMovementController: no search waypoint to fly to; the search stops", this);
+    startSearching = startRotatingToSearchPoint = false;
+    return nullptr;
+}
+
+bool FlyingMovementController::Arrived(const engine::Transform* point) const {
+    return (transform()->position() - point->position()).sqrMagnitude() <= distanceToWaypoint * distanceToWaypoint;
 }
 
 engine::Transform* FlyingMovementController::GetPlayer() { return playerTransform.Alive(); }
@@ -160,8 +165,7 @@ void FlyingMovementController::Rise(float speed) {
 void FlyingMovementController::MoveTowardsWaypoint() {
     ForwardMove();
     engine::Transform* point = PatrolPoint();
-    if (!point) return;
-    if ((transform()->position() - point->position()).sqrMagnitude() > distanceToWaypoint * distanceToWaypoint) return;
+    if (!point || !Arrived(point)) return;
     waypointCounter = (waypointCounter + 1) % static_cast<int>(waypointsList.size());
     StopTilts();
     startMoving = false;
@@ -202,8 +206,7 @@ void FlyingMovementController::SearchPlayer() {
     }
     ForwardMove();
     engine::Transform* point = SearchPoint();
-    if (!point) return;
-    if ((transform()->position() - point->position()).sqrMagnitude() > distanceToWaypoint * distanceToWaypoint) return;
+    if (!point || !Arrived(point)) return;
     searchingWaypointCounter = (searchingWaypointCounter + 1) % static_cast<int>(searchingWaypointsList.size());
     StopTilts();
     startMoving = false;

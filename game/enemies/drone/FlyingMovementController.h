@@ -107,6 +107,8 @@ private:
     /// The current patrol / search waypoint, or nullptr (logged once) when the list cannot serve.
     engine::Transform* PatrolPoint();
     engine::Transform* SearchPoint();
+    static engine::Transform* Point(const std::vector<engine::Ref<engine::GameObject>>& list, int index);
+    bool Arrived(const engine::Transform* point) const;
 
     engine::Routine TakeOff();
     engine::Routine FlyUp();

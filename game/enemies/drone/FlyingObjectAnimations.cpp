@@ -28,26 +28,42 @@ void FlyingObjectAnimations::StartOnce(const char* name, engine::Routine routine
     StartRoutine(name, std::move(routine));
 }
 
-void FlyingObjectAnimations::StartFrontTilt() { StartOnce("FrontTilt", FrontTilt()); }
-void FlyingObjectAnimations::StartBackTilt() { StartOnce("BackTilt", BackTilt()); }
-void FlyingObjectAnimations::StartLeftTilt() { StartOnce("LeftTilt", LeftTilt()); }
-void FlyingObjectAnimations::StartRightTilt() { StartOnce("RightTilt", RightTilt()); }
+void FlyingObjectAnimations::StartFrontTilt() {
+    frontTilt = true;
+    StartOnce("FrontTilt", Tilt(0, 1, frontTiltDegrees));
+}
+
+void FlyingObjectAnimations::StartBackTilt() {
+    backTilt = true;
+    StartOnce("BackTilt", BackTilt());
+}
+
+void FlyingObjectAnimations::StartLeftTilt() {
+    leftTilt = true;
+    StartOnce("LeftTilt", Tilt(2, 1, sidesTiltDegrees));
+}
+
+void FlyingObjectAnimations::StartRightTilt() {
+    rightTilt = true;
+    StartOnce("RightTilt", Tilt(2, -1, sidesTiltDegrees));
+}
 void FlyingObjectAnimations::StopTilts() { StartOnce("ReturnToOriginalRotation", ReturnToOriginalRotation()); }
 
-engine::Routine FlyingObjectAnimations::FrontTilt() {
-    frontTilt = true;
-    for (int c = 0;; ++c) {
+engine::Routine FlyingObjectAnimations::Tilt(int axis, int step, float degrees) {
+    // Up from 0 to the degrees, or down from 360 to 360 minus them, one degree a frame.
+    for (int c = step > 0 ? 0 : 360;; c += step) {
         engine::Transform* model = Model();
         if (!model) co_return;
         Vector3 e = model->eulerAngles();
-        model->SetEulerAngles({static_cast<float>(c), e.y, e.z});
-        if (static_cast<float>(c) >= frontTiltDegrees) co_return;
+        (axis == 0 ? e.x : e.z) = static_cast<float>(c);
+        model->SetEulerAngles(e);
+        float angle = static_cast<float>(c);
+        if (step > 0 ? angle >= degrees : angle <= 360.0f - degrees) co_return;
         co_await engine::WaitForEndOfFrame();
     }
 }
 
 engine::Routine FlyingObjectAnimations::BackTilt() {
-    backTilt = true;
     engine::Transform* first = Model();
     if (!first) co_return;
     Vector3 start = first->eulerAngles();
@@ -56,30 +72,6 @@ engine::Routine FlyingObjectAnimations::BackTilt() {
         if (!model) co_return;
         model->SetEulerAngles({static_cast<float>(c), start.y, start.z});
         if (static_cast<float>(c) <= 360.0f - backTiltDegrees) co_return;
-        co_await engine::WaitForEndOfFrame();
-    }
-}
-
-engine::Routine FlyingObjectAnimations::LeftTilt() {
-    leftTilt = true;
-    for (int c = 0;; ++c) {
-        engine::Transform* model = Model();
-        if (!model) co_return;
-        Vector3 e = model->eulerAngles();
-        model->SetEulerAngles({e.x, e.y, static_cast<float>(c)});
-        if (static_cast<float>(c) >= sidesTiltDegrees) co_return;
-        co_await engine::WaitForEndOfFrame();
-    }
-}
-
-engine::Routine FlyingObjectAnimations::RightTilt() {
-    rightTilt = true;
-    for (int c = 360;; --c) {
-        engine::Transform* model = Model();
-        if (!model) co_return;
-        Vector3 e = model->eulerAngles();
-        model->SetEulerAngles({e.x, e.y, static_cast<float>(c)});
-        if (static_cast<float>(c) <= 360.0f - sidesTiltDegrees) co_return;
         co_await engine::WaitForEndOfFrame();
     }
 }

@@ -28,10 +28,10 @@ class FlyingObjectAnimations : public engine::MonoBehaviour {
     static void Describe(engine::TypeBuilder<FlyingObjectAnimations>& t);
 
 private:
-    engine::Routine FrontTilt();
+    /// Pitch (axis 0) or roll (axis 2) stepped by `step` degrees a frame from level to `degrees`.
+    engine::Routine Tilt(int axis, int step, float degrees);
+    /// Pitches back with yaw and roll held at their start values.
     engine::Routine BackTilt();
-    engine::Routine LeftTilt();
-    engine::Routine RightTilt();
     engine::Routine ReturnToOriginalRotation();
     /// Starts a tilt unless it runs already: copies of one tilt would fight over the same angle
     /// (the chase asks for a front tilt every frame it faces the player).
