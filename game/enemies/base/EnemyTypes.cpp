@@ -9,6 +9,7 @@
 #include "game/enemies/base/EnemyStateMachine.h"
 #include "game/enemies/base/EnemyWeapon.h"
 #include "game/enemies/base/RagdollTransitions.h"
+#include "game/enemies/drone/DroneTypes.h"
 #include "game/enemies/soldier/AI.h"
 #include "game/enemies/soldier/AutoWayPoint.h"
 #include "game/enemies/soldier/LookAtPlayer.h"
@@ -46,6 +47,7 @@ void RegisterEnemyTypes(engine::TypeRegistry& registry) {
     platform::RegisterIndicatorTypes(registry);
     RegisterSpiderTypes(registry);
     RegisterTankTypes(registry);
+    RegisterDroneTypes(registry);
 }
 
 }  // namespace game
