@@ -124,7 +124,7 @@ protected:
 
 TEST_F(MainRoadFront, TheSplashLeadsToTheMenuWhosePlayButtonAsksForTheFirstMap) {
     BootToMenu();
-    EXPECT_EQ(loads, (std::vector<std::string>{"Menu"}));
+    EXPECT_EQ(loads, (std::vector<std::string>{"Boot", "Menu"}));
     game::UIManager* ui = game::UIManager::instance.Alive();
     ASSERT_NE(ui, nullptr) << "the interface root outlives the first scene";
     EXPECT_TRUE(ui->m_MenuCanvas->activeSelf());
