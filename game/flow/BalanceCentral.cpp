@@ -16,6 +16,7 @@
 #include "engine/system/DateTime.h"
 #include "engine/web/WebRequest.h"
 #include "game/core/SceneManagement.h"
+#include "game/flow/UrlEscape.h"
 
 namespace game {
 
@@ -28,21 +29,6 @@ constexpr const char* kKindNames[kKinds] = {"NUMBEROFCLIPS", "AMMODROPS",   "AID
 std::string Upper(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
-/// Percent-escapes everything but unreserved characters, so no locale text reaches the address raw.
-std::string EscapeQuery(std::string_view text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += static_cast<char>(c);
-        } else {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            out += hex;
-        }
-    }
     return out;
 }
 
@@ -78,8 +64,8 @@ void BalanceCentral::Awake() {
     else
         engine::Object::Destroy(gameObject());
     engine::Log::Info("Balance Settings package name: " + bundleId(), this);
-    dynamicBalanceURL = balanceHost + "/DynamicVariables/" + EscapeQuery(bundleId()) +
-                        "/balance-settings.json?q=" + EscapeQuery(TimeStamp());
+    dynamicBalanceURL = balanceHost + "/DynamicVariables/" + UrlEscape(bundleId()) +
+                        "/balance-settings.json?q=" + UrlEscape(TimeStamp());
     engine::Log::Info("Balance Settings URL: " + dynamicBalanceURL, this);
     dataPath = engine::Files::PersistentDataPath() + "/" + balanceSettingsFileName + ".json";
     engine::Log::Info("PATH " + dataPath, this);

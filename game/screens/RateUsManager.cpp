@@ -1,8 +1,5 @@
 #include "game/screens/RateUsManager.h"
 
-#include <cctype>
-#include <cstdio>
-
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Finds.h"
@@ -15,6 +12,7 @@
 #include "game/core/StudioSettings.h"
 #include "game/flow/PointSystemManager.h"
 #include "game/flow/UIGamePlay.h"
+#include "game/flow/UrlEscape.h"
 #include "game/screens/UIMenu.h"
 
 namespace game {
@@ -122,21 +120,7 @@ void RateUsManager::ActOnChoice() {
         SendBadEmail();
 }
 
-std::string RateUsManager::MyEscapeURL(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '_' || c == '.') {
-            out += static_cast<char>(c);
-        } else if (c == ' ') {
-            out += "%20";
-        } else {
-            char hex[4];
-            std::snprintf(hex, sizeof hex, "%%%02X", c);
-            out += hex;
-        }
-    }
-    return out;
-}
+std::string RateUsManager::MyEscapeURL(const std::string& text) { return UrlEscape(text); }
 
 void RateUsManager::SendBadEmail() {
     std::string body =

@@ -5,6 +5,7 @@
 
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/system/Application.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
@@ -91,7 +92,12 @@ TEST_F(MenuTest, APopupMessageShowsItsTextAndOtherTypesOnlyLog) {
 class RateUsTest : public MenuTest {
 protected:
     void Open(const char* scene) {
-        Enter(scene);
+        if (engine::SceneManager::GetBuildIndexByScenePath(scene) >= 0) {
+            Enter(scene);
+        } else {
+            engine->SetActiveScene(engine->CreateScene(scene));  // a level outside the test's build list
+            loads.clear();
+        }
         GameObject* canvas = Make("Canvas");
         Make("HUD")->transform()->SetParent(canvas->transform());
         object = Make("RateUs");
