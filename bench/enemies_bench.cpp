@@ -20,6 +20,7 @@
 #include "game/enemies/base/Enemy.h"
 #include "game/enemies/base/EnemyTypes.h"
 #include "game/enemies/spawning/EnemyManager.h"
+#include "game/flow/FlowTypes.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/PlayerTypes.h"
 #include "platform/touch/TouchTypes.h"
@@ -38,6 +39,7 @@ struct Level {
         platform::RegisterTouchTypes(registry);
         game::RegisterPlayerTypes(registry);
         game::RegisterEnemyTypes(registry);
+        game::RegisterFlowTypes(registry);  // the level's HUD
         engine = std::make_unique<engine::Engine>();
         engine::InstallEngineSystems(*engine);
         engine::Random::InitState(11);

@@ -1,6 +1,7 @@
 #include "game/flow/FlowTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
+#include "game/flow/MainRoadTypes.h"
 #include "game/flow/PointSystemManager.h"
 #include "game/flow/TextOrImageFader.h"
 #include "game/flow/TutorialManager.h"
@@ -27,6 +28,7 @@ void RegisterFlowTypes(engine::TypeRegistry& registry) {
     registry.Register<SettingsManager>();
     registry.Register<PauseManager>();
     registry.Register<RateUsManager>();
+    RegisterMainRoadTypes(registry);
 }
 
 }  // namespace game

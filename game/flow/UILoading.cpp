@@ -29,7 +29,23 @@ void UILoading::Awake() { Locator::Add(this, false); }
 
 void UILoading::Start() {
     if (!managerUI) managerUI = UIManager::instance;
-    if (UIManager* ui = managerUI.Alive()) ui->lastScene = SceneManagement::Name();
+    if (UIManager* ui = managerUI.Alive()) {
+        ui->lastScene = SceneManagement::Name();
+        ui->m_TipSlider = loadingBarSlider;
+        ui->m_LoadingText = loadingLabelText;
+    }
+}
+
+void UILoading::AddOnClose(std::function<void()> call) {
+    // The map's manager is only logged; outside a map there is none to name.
+    if (engine::Component* map = Locator::GetByTypeName("NewLevelSelectManager"))
+        engine::Log::Info("Level Select Manager: " + map->gameObject()->name, this);
+    onClose.push_back(std::move(call));
+}
+
+void UILoading::ShowBar() {
+    if (auto* slider = loadingBarSlider.Alive()) slider->SetValue(loadingBar);
+    if (auto* label = loadingLabelText.Alive()) label->text = loadingLabel;
 }
 
 void UILoading::OnEnable() { BackButton::AddPopup(this); }
@@ -44,6 +60,7 @@ void UILoading::LoadAsync(const std::string& sceneName) {
     asyncOperation = SceneManagement::LoadAsync(sceneName);
     if (loadingCoroutine) StopRoutine(loadingCoroutine);
     loadingBar = 0.0f;
+    ShowBar();
     loadingCoroutine = StartRoutine("Loading", Loading());
 }
 
@@ -69,11 +86,13 @@ engine::Routine UILoading::Loading() {
             gameObject()->SetActive(false);
             co_return;
         }
-        t += 2.0f * engine::Time::deltaTime();
+        // Real time: a load started while the game is paused still finishes.
+        t += 2.0f * engine::Time::unscaledDeltaTime();
         float progress = asyncOperation ? asyncOperation->progress : 1.0f;
         float target = progress * 100.0f;
         loadingBar = engine::Mathf::Lerp(0.0f, target, engine::Mathf::Clamp01(t));
         loadingLabel = engine::Fmt::Format("Loading {0}%", static_cast<int>(std::nearbyint(target)));
+        ShowBar();
         co_await engine::NextFrame();
     }
 }
@@ -94,7 +113,12 @@ void UILoading::RemovePopup() {
 }
 
 void UILoading::Describe(engine::TypeBuilder<UILoading>& t) {
-    t.Field("managerUI", &UILoading::managerUI).Method("RemovePopup", &UILoading::RemovePopup);
+    t.Field("managerUI", &UILoading::managerUI)
+        .Field("loadingBar", &UILoading::loadingBarSlider)
+        .Field("loadingLabel", &UILoading::loadingLabelText)
+        .Field("elementIndex", &UILoading::elementIndex)
+        .Field("element", &UILoading::element)
+        .Method("RemovePopup", &UILoading::RemovePopup);
 }
 
 }  // namespace game

@@ -7,7 +7,10 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Selectable.h"
 #include "game/core/IPopup.h"
 
 namespace game {
@@ -25,12 +28,20 @@ class UILoading : public engine::MonoBehaviour, public IPopup {
     /// One-shot actions: when the bar is full, and when the overlay closes.
     std::vector<std::function<void()>> onLoaded;
     std::vector<std::function<void()>> onClose;
-    /// The bar's fill, 0 to 100, and its label; the widgets show these.
+    /// The bar's fill, 0 to 100, and its label; the widgets below show these.
     float loadingBar = 0.0f;
     std::string loadingLabel;
+    /// The bar's slider (0 to 100) and its label, handed to the root when the overlay first shows.
+    engine::Ref<engine::Slider> loadingBarSlider;
+    engine::Ref<engine::Text> loadingLabelText;
+    /// Scene decoration, read by no code.
+    int elementIndex = 0;
+    std::vector<engine::Ref<engine::GameObject>> element;
 
     void LoadAsync(const std::string& sceneName);
     void LoadAsync(const std::string& sceneName, std::function<void()> call);
+    /// Adds a one-shot action run when the overlay closes.
+    void AddOnClose(std::function<void()> call);
     void RemovePopup() override;
 
     static void Describe(engine::TypeBuilder<UILoading>& t);
@@ -41,6 +52,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     engine::Routine Loading();
+    void ShowBar();
 };
 
 }  // namespace game

@@ -2,9 +2,19 @@
 
 #include "engine/time/Time.h"
 #include "game/core/BackButton.h"
+#include "game/core/LaunchController.h"
+#include "game/core/Locator.h"
 #include "game/core/SceneManagement.h"
 
 namespace game {
+
+void SettingsManager::ToggleButton::TurnOn(bool value) {
+    on = value;
+    if (engine::Image* l = left.Alive()) l->sprite = on ? onSprite : offSprite;
+    if (engine::Image* r = right.Alive()) r->sprite = on ? offSprite : onSprite;
+}
+
+void SettingsManager::Start() { toggleButton.Initialize(); }
 
 void SettingsManager::OnEnable() {
     BackButton::AddPopup(this);
@@ -26,11 +36,26 @@ void SettingsManager::CloseButtonClicked() {
     if (auto* pause = MyPauseCanvas.Alive()) pause->SetActive(SceneManagement::IsLevel());
 }
 
+void SettingsManager::ToggleFPS() {
+    LaunchController* launch = Locator::Get<LaunchController>();
+    auto* display = launch ? dynamic_cast<engine::Behaviour*>(launch->gameObject()->GetComponentByTypeName("FPSDisplay"))
+                           : nullptr;
+    if (!display) return;
+    toggleButton.Press();
+    display->SetEnabled(toggleButton.On());
+}
+
 void SettingsManager::Describe(engine::TypeBuilder<SettingsManager>& t) {
     t.Field("m_CameraMoveTouch", &SettingsManager::m_CameraMoveTouch)
         .Field("MyPauseCanvas", &SettingsManager::MyPauseCanvas)
+        .Field("rateUsButton", &SettingsManager::rateUsButton)
+        .Field("privacyPolicyButton", &SettingsManager::privacyPolicyButton)
+        .Field("m_SettingsText", &SettingsManager::m_SettingsText)
+        .Field("m_FpsText", &SettingsManager::m_FpsText)
+        .Field("toggleButton", &SettingsManager::toggleButton)
         .Method("CloseButtonClicked", &SettingsManager::CloseButtonClicked)
-        .Method("RateUsClicked", &SettingsManager::RateUsClicked);
+        .Method("RateUsClicked", &SettingsManager::RateUsClicked)
+        .Method("ToggleFPS", &SettingsManager::ToggleFPS);
 }
 
 }  // namespace game

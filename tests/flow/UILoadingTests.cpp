@@ -90,16 +90,15 @@ TEST_F(UILoadingTest, ASecondRequestRestartsTheBarAndBothActionsRun) {
     EXPECT_EQ(game::SceneManagement::Name(), "LevelSelect");
 }
 
-TEST_F(UILoadingTest, StoppedTimeHoldsTheBar) {
+TEST_F(UILoadingTest, StoppedTimeDoesNotHoldTheBar) {
+    // Leaving a paused game (the result screen's home action) must not leave the overlay stuck.
     MakeRoot();
     engine::Time::SetTimeScale(0.0f);
     UIManager::LoadScene("Credits");
-    Step(30);
-    EXPECT_TRUE(Showing());
-    EXPECT_EQ(loader->loadingBar, 0.0f);
-    engine::Time::SetTimeScale(1.0f);
     for (int i = 0; i < 100 && Showing(); ++i) Step();
     EXPECT_FALSE(Showing());
+    EXPECT_EQ(loads, (std::vector<std::string>{"Credits"}));
+    engine::Time::SetTimeScale(1.0f);
 }
 
 TEST_F(UILoadingTest, ARefusedLoadClosesTheOverlayWithoutItsActions) {

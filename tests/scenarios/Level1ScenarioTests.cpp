@@ -11,6 +11,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/enemies/soldier/AI.h"
+#include "game/flow/FlowTypes.h"
 #include "game/player/SmoothMouseLook.h"
 #include "game/weapons/BlockCurrency.h"
 #include "game/weapons/CharacterDamage.h"
@@ -27,6 +28,8 @@ using game::EnemyState;
 class Level1Scenario : public testing_support::EnemyFixture {
 protected:
     void SetUp() override {
+        // The level carries its HUD and launch object.
+        game::RegisterFlowTypes(engine::TypeRegistry::Instance());
         engine::InstallSceneManagement(*engine);
         engine::SceneManager::LoadScene("Level1");
         Step(2);

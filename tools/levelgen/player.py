@@ -7,32 +7,33 @@ def player(s, feet):
     x, y, z = feet
     cam_rig = s.add("FPS Camera", [], (x, y + 1, z))
     cam = s.add("Main Camera", [], (0, 0, 0), cam_rig, tag="MainCamera")
-    camera = s.comp("Camera", None, True)
-    kick = s.comp("CameraKick", None, True)
-    next(o for o in s.objects if o["id"] == cam)["components"] = [camera, kick]
     body = s.add("FPS Player", [], (x, y + 1, z), tag="Player", layer="Player")
     rb = s.comp("Rigidbody", None, True)
-    obj = next(o for o in s.objects if o["id"] == body)
-    obj["components"] = [
+    s.find(body)["components"] = [
         rb,
         s.comp("CapsuleCollider", {"material": {"dynamicFriction": 0, "staticFriction": 0,
                                                 "frictionCombine": "Minimum"}}),
         s.comp("AudioSource", {"playOnAwake": False}),
         s.comp("FPSRigidBodyWalker", {"CameraObj": cam_rig}),
         s.comp("FPSPlayer", {"showHelpText": False}),
-        s.comp("InputControl", {"keyboard": True, "m_Camera": cam}),
+        s.comp("InputControl", {"keyboard": True, "m_Camera": {"id": cam, "type": "Transform"}}),
         s.comp("Footsteps"), s.comp("WorldRecenter"),
-        s.comp("Movement", {"_rigidbody": rb["id"]}), s.comp("Ironsights"),
+        s.comp("Movement", {"_rigidbody": {"id": rb["id"], "type": "Rigidbody"}}), s.comp("Ironsights"),
     ]
-    next(o for o in s.objects if o["id"] == cam)["components"][1]["fields"] = {"playerObj": body}
-    weapons = s.add("FPS Weapons", [])
-    rifle = s.comp("Weapon", {"unlocked": True}, True)
-    s.add("Rifle", [rifle], None, weapons)
-    next(o for o in s.objects if o["id"] == weapons)["components"] = [
-        s.comp("PlayerWeapons", {"activeWeapon": rifle["id"]})]
-    obj["components"][4]["fields"]["weaponObj"] = weapons
-    next(o for o in s.objects if o["id"] == cam_rig)["components"] = [
+    s.add("Bounce", [s.comp("BounceEffect", {"offset": 0.15})], None, body)
+    s.find(cam)["components"] = [s.comp("Camera"), s.comp("CameraKick", {"playerObj": body})]
+    s.find(cam_rig)["components"] = [
         s.comp("SmoothMouseLook"), s.comp("VerticalBob", {"playerObj": body}),
         s.comp("HorizontalBob", {"playerObj": body})]
+    # The weapons hang under the camera; the holder's second sound source plays the weapon sounds.
+    weapons = s.add("FPS Weapons", [
+        s.comp("PlayerWeapons", {"settings": {"resource": "PlayerWeaponSettings"}, "playerObj": body,
+                                 "cameraObj": cam}),
+        s.comp("AudioSource", {"playOnAwake": False}), s.comp("AudioSource", {"playOnAwake": False})], None, cam)
+    # The restart fade's template; each copy fades on its own object.
+    fade = s.add("LevelLoadFade", [s.comp("LevelLoadFade")])
+    fields = s.find(body)["components"][4]["fields"]
+    fields["weaponObj"] = weapons
+    fields["levelLoadFadeObj"] = fade
     hud.add_hud(s, body)
     return body

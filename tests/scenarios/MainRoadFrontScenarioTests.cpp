@@ -1,0 +1,170 @@
+// The front of the main road with the real scenes: the first scene boots the services and the
+// splash leads to the menu, whose play button asks for the first map; in a level the pause popup
+// stops time and restarts the level, and the back key quits to the map. The player acts through
+// keys and pointer clicks.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/EngineSetup.h"
+#include "engine/input/Input.h"
+#include "engine/resources/Files.h"
+#include "engine/scene/Finds.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/CoreTypes.h"
+#include "game/enemies/base/EnemyTypes.h"
+#include "game/flow/FlowTypes.h"
+#include "game/flow/UILoading.h"
+#include "game/flow/UIManager.h"
+#include "game/player/FPSPlayer.h"
+#include "game/player/PlayerTypes.h"
+#include "game/screens/PauseManager.h"
+#include "platform/touch/TouchTypes.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::GameObject;
+using engine::KeyCode;
+
+/// The game's assets with the maps this road leads to standing in as empty scenes.
+class AssetsWithMaps {
+public:
+    AssetsWithMaps() {
+        fs::path real = engine::Files::DataPath();
+        for (const char* part : {"prefabs", "resources"}) fs::create_directory_symlink(real / part, root() / part);
+        fs::create_directories(root() / "scenes");
+        for (const auto& entry : fs::directory_iterator(real / "scenes"))
+            if (entry.path().filename() != "build.json")
+                fs::create_symlink(entry.path(), root() / "scenes" / entry.path().filename());
+        std::ifstream in(real / "scenes" / "build.json");
+        std::string list((std::istreambuf_iterator<char>(in)), {});
+        list.insert(list.rfind(']'), ", \"LevelSelect\", \"LevelSelect1\"");
+        std::ofstream(root() / "scenes" / "build.json") << list;
+        for (const char* map : {"LevelSelect", "LevelSelect1"})
+            std::ofstream(root() / "scenes" / (std::string(map) + ".json")) << "{\"objects\": []}";
+        ::setenv("VANTREL_ASSETS", folder.path().c_str(), 1);
+    }
+    ~AssetsWithMaps() { ::unsetenv("VANTREL_ASSETS"); }
+
+private:
+    fs::path root() const { return folder.path(); }
+    testing_support::TempFolder folder;
+};
+
+class MainRoadFront : public testing_support::EngineFixture {
+protected:
+    MainRoadFront() {
+        auto& registry = engine::TypeRegistry::Instance();
+        game::RegisterCoreTypes(registry);
+        platform::RegisterTouchTypes(registry);
+        game::RegisterPlayerTypes(registry);
+        game::RegisterEnemyTypes(registry);
+        game::RegisterFlowTypes(registry);
+        engine::InstallEngineSystems(*engine);
+        engine::Input::Reset();
+        listener = engine::SceneManager::sceneLoaded.Add(
+            [this](engine::Scene& scene, engine::LoadSceneMode) { loads.push_back(scene.name()); });
+    }
+    ~MainRoadFront() override {
+        engine::SceneManager::sceneLoaded.Remove(listener);
+        engine::Input::Reset();
+        engine::Time::SetTimeScale(1.0f);
+    }
+
+    std::string Active() { return engine::SceneManager::GetActiveScene().name(); }
+    bool RunUntil(const std::function<bool()>& done, int frames = 600) {
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            Step(1, 1.0f / 60.0f);
+        }
+        return done();
+    }
+    /// A key pressed for one frame and released on the next.
+    void Tap(KeyCode key) {
+        engine::Input::InjectKey(key, true);
+        Step(1, 1.0f / 60.0f);
+        engine::Input::InjectKey(key, false);
+        Step(1, 1.0f / 60.0f);
+    }
+    /// A mouse click in the middle of the named widget.
+    void Click(const std::string& name) {
+        GameObject* widget = GameObject::Find(name);
+        ASSERT_NE(widget, nullptr) << name;
+        auto* rect = widget->GetComponent<engine::RectTransform>();
+        ASSERT_NE(rect, nullptr) << name;
+        engine::Rect r = rect->ScreenRect();
+        engine::Input::InjectMousePosition({r.x + r.width / 2, r.y + r.height / 2});
+        engine::Input::InjectMouseButton(0, true);
+        Step(1, 1.0f / 60.0f);
+        engine::Input::InjectMouseButton(0, false);
+        Step(1, 1.0f / 60.0f);
+    }
+    std::string Errors() {
+        std::string text;
+        for (const auto& e : log->Entries())
+            if (e.level == engine::LogLevel::Error) text += e.text + "\n";
+        return text;
+    }
+    void BootToMenu() {
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Boot"));
+        ASSERT_TRUE(RunUntil([&] { return Active() == "Menu"; }, 120)) << "still in " << Active();
+    }
+
+    AssetsWithMaps assets;
+    std::vector<std::string> loads;
+    int listener = 0;
+};
+
+TEST_F(MainRoadFront, TheSplashLeadsToTheMenuWhosePlayButtonAsksForTheFirstMap) {
+    BootToMenu();
+    EXPECT_EQ(loads, (std::vector<std::string>{"Boot", "Menu"}));
+    game::UIManager* ui = game::UIManager::instance.Alive();
+    ASSERT_NE(ui, nullptr) << "the interface root outlives the first scene";
+    EXPECT_TRUE(ui->m_MenuCanvas->activeSelf());
+    EXPECT_FALSE(ui->m_GamePlayCanvas->activeSelf());
+    Step(30);
+    loads.clear();
+    Click("Play");
+    EXPECT_EQ(loads, (std::vector<std::string>{"LevelSelect"}));
+    EXPECT_TRUE(ui->m_PowerUpCanvas->activeSelf()) << "from the menu the first map offers the daily power-up";
+    EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(MainRoadFront, InALevelThePauseStopsTimeRestartsAndTheBackKeyQuitsToTheMap) {
+    BootToMenu();
+    game::UIManager::LoadScene("Level1");
+    ASSERT_TRUE(RunUntil([&] { return Active() == "Level1" && !game::UIManager::instance->loader->gameObject()->activeSelf(); }));
+    Step(60);
+    auto* pause = engine::FindObjectOfType<game::PauseManager>(true);
+    ASSERT_NE(pause, nullptr);
+
+    Tap(KeyCode::P);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(pause->opened);
+    EXPECT_FALSE(pause->weapons.empty()) << "the rack holds the player's weapons";
+    loads.clear();
+    Click("Restart");
+    EXPECT_FALSE(pause->opened);
+    ASSERT_TRUE(RunUntil([&] { return !loads.empty() && !game::UIManager::instance->loader->gameObject()->activeSelf(); }));
+    EXPECT_EQ(loads, (std::vector<std::string>{"Level1"}));
+    Step(30);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the reloaded level's player started time again";
+
+    Tap(KeyCode::P);
+    ASSERT_TRUE(pause->opened);
+    Tap(KeyCode::Escape);
+    EXPECT_FALSE(pause->opened) << "the back key closes the popup first";
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    loads.clear();
+    Tap(KeyCode::Escape);
+    EXPECT_EQ(loads, (std::vector<std::string>{"LevelSelect"}));
+}
+
+}  // namespace
