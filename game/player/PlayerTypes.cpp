@@ -58,6 +58,8 @@
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponPickupC17.h"
 #include "game/weapons/WeaponStats.h"
+#include "game/player/ZoneTypes.h"
+#include "game/weapons/PickupTypes.h"
 
 namespace game {
 
@@ -126,6 +128,8 @@ void RegisterPlayerTypes(engine::TypeRegistry& registry) {
     registry.Register<TriggerDamageSender>();
     registry.Register<RayDamageSender>();
     registry.Register<ExplosionDestroy>();
+    RegisterPickupTypes(registry);
+    RegisterZoneTypes(registry);
 }
 
 }  // namespace game
