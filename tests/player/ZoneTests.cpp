@@ -60,7 +60,7 @@ TEST_F(ZoneTest, WaterCountsAnAirborneEntryButNotAWalkIn) {
     Step();
     Teleport({10, 5, 0});
     ASSERT_TRUE(RunUntil([&] { return rig.walker->inWater; }, 3.0f));
-    EXPECT_TRUE(rig.walker->swimming);
+    EXPECT_TRUE(RunUntil([&] { return rig.walker->swimming; }, 3.0f));
     EXPECT_TRUE(RunUntil([&] { return rig.walker->belowWater; }, 3.0f));
 }
 

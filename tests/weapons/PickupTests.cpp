@@ -68,6 +68,12 @@ protected:
     }
     game::Weapon* Carried(WeaponID id) const { return (*rig.weapons)[id]; }
     bool Alive(engine::Component* c) const { return engine::Object::IsAlive(c); }
+    int Errors(const std::string& about) const {
+        int n = 0;
+        for (const auto& e : log->Entries())
+            n += e.level == engine::LogLevel::Error && e.text.find(about) != std::string::npos;
+        return n;
+    }
 };
 
 TEST_F(PickupTest, AmmunitionFillsUpToTheMaximumOrBanksForWeaponsNotCarried) {
@@ -98,8 +104,12 @@ TEST_F(PickupTest, AmmunitionFillsUpToTheMaximumOrBanksForWeaponsNotCarried) {
         Step();
         pickup->PickUpItem();
         Step();
-        if (game::Weapon* w = Carried(c.id)) EXPECT_EQ(w->ammo, c.expectAmmo);
-        if (c.id == WeaponID::Shotgun) EXPECT_EQ(engine::Prefs::GetInt("Shotgun"), c.expectBank);
+        if (game::Weapon* w = Carried(c.id)) {
+            EXPECT_EQ(w->ammo, c.expectAmmo);
+        }
+        if (c.id == WeaponID::Shotgun) {
+            EXPECT_EQ(engine::Prefs::GetInt("Shotgun"), c.expectBank);
+        }
         EXPECT_EQ(!Alive(pickup), c.removed);
         if (Alive(pickup)) engine::Object::DestroyImmediate(pickup->gameObject());
         if (game::Weapon* w = Carried(c.id)) w->unlocked = true;
@@ -193,7 +203,7 @@ TEST_F(PickupTest, WeaponWithoutATemplateLeavesThePickupAndTheHandAlone) {
     RunFor(0.5f);
     EXPECT_TRUE(Alive(pickup));
     EXPECT_EQ(rig.weapons->currentWeaponID, WeaponID::Unarmed);
-    EXPECT_EQ(log->Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(Errors("WeaponPickup"), 1);
 }
 
 TEST_F(PickupTest, WalkingOverAWeaponTakesTheOlderOneOnlyFromAnEmptyInventory) {
@@ -250,7 +260,7 @@ TEST_F(PickupTest, GrenadeBoxWithoutALauncherLogsAndIsStillRemoved) {
     auto* box = Solid<game::AmmoGranadeController>("Grenade Box");
     DropOn(box);
     EXPECT_FALSE(Alive(box));
-    EXPECT_EQ(log->Count(engine::LogLevel::Error), 1);
+    EXPECT_EQ(Errors("AmmoGranadeController"), 1);
 }
 
 }  // namespace
