@@ -59,6 +59,8 @@
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponPickupC17.h"
 #include "game/weapons/WeaponStats.h"
+#include "game/player/ZoneTypes.h"
+#include "game/weapons/PickupTypes.h"
 
 namespace game {
 
@@ -128,6 +130,8 @@ void RegisterPlayerTypes(engine::TypeRegistry& registry) {
     registry.Register<RayDamageSender>();
     registry.Register<ExplosionDestroy>();
     RegisterSightsTypes(registry);
+    RegisterPickupTypes(registry);
+    RegisterZoneTypes(registry);
 }
 
 }  // namespace game

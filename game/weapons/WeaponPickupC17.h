@@ -1,22 +1,17 @@
 #pragma once
-#include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/MonoBehaviour.h"
-#include "game/core/WeaponID.h"
+#include "game/weapons/WeaponPickup.h"
 
 namespace game {
 
-/// A weapon lying in the level. This holds what the player's use probe reads of it; the pick-up
-/// itself comes with the pickups' own behaviour.
-class WeaponPickupC17 : public engine::MonoBehaviour {
-    VANTREL_TYPE(WeaponPickupC17, engine::MonoBehaviour)
+/// The newer weapon pickup: also taken by shooting it; it adds the weapon without the carrying
+/// limit and brings it up only when the player holds nothing.
+class WeaponPickupC17 : public WeaponPickup {
+    VANTREL_TYPE(WeaponPickupC17, WeaponPickup)
 
-    WeaponID weaponID = WeaponID::Unarmed;
-    /// The pickup disappears when used.
-    bool removeOnUse = true;
+    static void Describe(engine::TypeBuilder<WeaponPickupC17>&) {}
 
-    static void Describe(engine::TypeBuilder<WeaponPickupC17>& t) {
-        t.Field("weaponID", &WeaponPickupC17::weaponID).Field("removeOnUse", &WeaponPickupC17::removeOnUse);
-    }
+protected:
+    bool Newer() const override { return true; }
 };
 
 }  // namespace game
