@@ -3,6 +3,7 @@
 #include "engine/reflect/TypeRegistry.h"
 #include "game/online/AllLeaderboardsManager.h"
 #include "game/online/DayChecker.h"
+#include "game/online/FortuneWheel/GameController.h"
 #include "game/online/PlayfabGameController.h"
 #include "game/online/TimeCashOutMnager.h"
 #include "game/online/TimeManger.h"
@@ -24,6 +25,8 @@ void RegisterOnlineTypes(engine::TypeRegistry& registry) {
     registry.Register<MainScriptTavroWallet>();
     registry.Register<mithdraw>();
     RegisterServiceTypes(registry);
+    registry.Register<FortuneWheel::GameController>();
+    registry.Register<FortuneWheel::PieceObject>();
 }
 
 }  // namespace game

@@ -383,6 +383,7 @@ std::optional<Json> BackendStore::RunScriptLocked(std::int64_t account, const st
     if (name == "withdraw") return WithdrawSats(account, args, true);
     if (name == "subtractPoint") return WithdrawSats(account, args, false);
     if (name == "getUserData") return ExchangePaymentCode(account, args);
+    if (name == "spinWheel") return SpinWheel(account);
     if (name == "UpdateHighScore") {
         const auto amount = args.contains("amount") ? PositiveInt(args["amount"]) : std::nullopt;
         if (!amount) return Result(name, false, "invalid amount");
@@ -412,6 +413,7 @@ Json BackendStore::HasDayPassed(std::int64_t account) {
 Json BackendStore::AddPoint(std::int64_t account, const Json& args) {
     // Points are credited for events the server can count, never for an amount the client names.
     const std::string reason = args.value("reason", "");
+    if (reason == "wheel" && args.contains("link") && ValidKey(args["link"])) return PayWheel(account, args["link"]);
     if (reason != "link" || !args.contains("link") || !args["link"].is_string() ||
         args["link"].get_ref<const std::string&>().empty() || args["link"].get_ref<const std::string&>().size() > 512)
         return Result("addPoint", false, "no reward for this request");
@@ -532,6 +534,56 @@ Json BackendStore::ExchangePaymentCode(std::int64_t account, const Json& args) {
     link.Bind(1, tag).Bind(2, email).Bind(3, account).Run();
     if (!tx.Commit()) return Result(type, false, "failed");
     return Result(type, true, Json{{"email", email}, {"gamertag", tag}});
+}
+
+Json BackendStore::SpinWheel(std::int64_t account) {
+    const char* type = "spinWheel";
+    if (tables.wheel.empty()) return Result(type, false, "no wheel");
+    const std::int64_t dayStart = clock() - clock() % 86400;
+    Stmt count(db, "SELECT COUNT(*) FROM bookings WHERE account = ? AND kind = 'spin' AND at >= ?");
+    count.Bind(1, account).Bind(2, dayStart);
+    if (count.Row() && count.Int(0) >= tables.wheelSpinsPerDay) return Result(type, false, "no spins left today");
+    // The draw is the server's: the chance thresholds against 0..99 from the secure random source.
+    unsigned char byte = 0;
+    int draw = 0;
+    do {
+        RAND_bytes(&byte, 1);
+    } while (byte >= 200);  // 200 = 2 x 100: no bias
+    draw = byte % 100;
+    int index = static_cast<int>(tables.wheel.size()) - 1;
+    for (std::size_t i = 0; i < tables.wheel.size(); ++i) {
+        if (tables.wheel[i].chance >= draw) {
+            index = static_cast<int>(i);
+            break;
+        }
+    }
+    const std::string spinId = RandomHex(12);
+    Stmt book(db, "INSERT INTO bookings (account, kind, key, amount, at) VALUES (?, 'spin', ?, ?, ?)");
+    if (spinId.empty() || !book.Bind(1, account).Bind(2, spinId).Bind(3, index).Bind(4, clock()).Run())
+        return Result(type, false, "failed");
+    auto reply = Result(type, true, std::to_string(index));
+    reply["spinId"] = spinId;
+    return reply;
+}
+
+Json BackendStore::PayWheel(std::int64_t account, const std::string& spinId) {
+    std::size_t index = 0;
+    {
+        Stmt spin(db, "SELECT amount FROM bookings WHERE account = ? AND kind = 'spin' AND key = ?");
+        spin.Bind(1, account).Bind(2, spinId);
+        if (!spin.Row()) return Result("addPoint", false, "no such spin");
+        index = static_cast<std::size_t>(spin.Int(0));
+    }
+    if (index >= tables.wheel.size() || tables.wheel[index].category != "Money" || tables.wheel[index].amount <= 0)
+        return Result("addPoint", false, "this piece pays no points");
+    const std::int64_t amount = tables.wheel[index].amount;
+    Transaction tx(db);
+    Stmt book(db, "INSERT OR IGNORE INTO bookings (account, kind, key, amount, at) VALUES (?, 'wheel', ?, ?, ?)");
+    book.Bind(1, account).Bind(2, spinId).Bind(3, amount).Bind(4, clock()).Run();
+    if (sqlite3_changes(db) == 0) return Result("addPoint", false, "already paid");
+    Stmt credit(db, "UPDATE accounts SET pt = pt + ? WHERE id = ?");
+    if (!credit.Bind(1, amount).Bind(2, account).Run() || !tx.Commit()) return Result("addPoint", false, "failed");
+    return Result("addPoint", true, std::to_string(amount));
 }
 
 bool BackendStore::SetUserRecord(std::int64_t account, const std::string& gamerTag, const std::string& email) {

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -19,6 +20,13 @@ std::int64_t SystemSeconds();
 
 /// The amounts of value the server books. The client reports events; these tables decide what they
 /// are worth, so a changed client cannot choose its own credit.
+/// One piece of the fortune wheel as the server pays it.
+struct WheelPiece {
+    std::string category;  ///< "Money" pays `amount` points; the other categories pay nothing here
+    std::int64_t amount = 0;
+    int chance = 0;        ///< cumulative threshold against a draw of 0..99
+};
+
 struct Tables {
     double levelAwardTavro = 5.0;     ///< one level completion
     std::int64_t linkRewardPoints = 10;  ///< one visited link, once per account and link
@@ -26,6 +34,9 @@ struct Tables {
     std::int64_t sessionSeconds = 24 * 3600;
     std::string paymentClientId = "vantrel-game";  ///< the game's client id at the payment service
     std::int64_t paymentCodeSeconds = 600;         ///< how long a browser login's code stays valid
+    int wheelSpinsPerDay = 3;                      ///< free spins per account and UTC day
+    std::vector<WheelPiece> wheel = {{"Money", 5, 20},  {"Gold", 100, 35}, {"Money", 10, 50}, {"Gem1", 1, 60},
+                                     {"Money", 20, 70}, {"Energy", 1, 85}, {"Money", 2, 95},  {"Life", 1, 100}};
 };
 
 /// Accounts, balances, statistics and the effects of the cloud scripts, kept in SQLite. Every change of a
@@ -105,6 +116,8 @@ private:
     Json WithdrawSats(std::int64_t account, const Json& args, bool needsPaymentLogin);
     Json HasDayPassed(std::int64_t account);
     Json ExchangePaymentCode(std::int64_t account, const Json& args);
+    Json SpinWheel(std::int64_t account);
+    Json PayWheel(std::int64_t account, const std::string& spinId);
 
     sqlite3* db = nullptr;
     std::string openError;

@@ -199,6 +199,31 @@ TEST_F(BackendStoreTest, PointsComeOnlyFromEventsTheServerCounts) {
     EXPECT_EQ(store->Points(account), 10);
 }
 
+TEST_F(BackendStoreTest, TheWheelIsDrawnAndPaidByTheServerOncePerSpin) {
+    const auto account = NewAccount();
+    std::int64_t expected = 0;
+    std::vector<std::string> spins;
+    for (int i = 0; i < 3; ++i) {
+        const auto spin = Run(account, "spinWheel", Json::object());
+        ASSERT_TRUE(spin["success"].get<bool>());
+        const int index = std::stoi(spin["data"].get<std::string>());
+        ASSERT_GE(index, 0);
+        ASSERT_LT(index, 8);
+        const auto& piece = platform::backend::Tables{}.wheel[static_cast<std::size_t>(index)];
+        if (piece.category == "Money") expected += piece.amount;
+        spins.push_back(spin["spinId"].get<std::string>());
+    }
+    EXPECT_FALSE(Run(account, "spinWheel", Json::object())["success"].get<bool>()) << "three free spins a day";
+    for (const auto& id : spins) {
+        Run(account, "addPoint", {{"amount", 100000}, {"reason", "wheel"}, {"link", id}});
+        Run(account, "addPoint", {{"amount", 100000}, {"reason", "wheel"}, {"link", id}});  // a second claim
+    }
+    EXPECT_EQ(store->Points(account), expected) << "each spin pays its own piece once";
+    EXPECT_FALSE(Run(account, "addPoint", {{"reason", "wheel"}, {"link", "made-up"}})["success"].get<bool>());
+    now += 86400;
+    EXPECT_TRUE(Run(account, "spinWheel", Json::object())["success"].get<bool>()) << "a new day, new spins";
+}
+
 TEST_F(BackendStoreTest, DisplayNamesAreUnique) {
     const auto a = NewAccount("device-a");
     const auto b = NewAccount("device-b");

@@ -1,0 +1,182 @@
+#include "game/online/FortuneWheel/GameController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
+#include "game/online/BackendClient.h"
+#include "game/online/PlayfabGameController.h"
+#include "game/online/ResponseData.h"
+
+namespace game::FortuneWheel {
+
+void PieceObject::SetValues(int pieceIndex, const PieceFeatures& piece) {
+    index = pieceIndex;
+    rewardCategory = piece.rewardCategory;
+    if (rewardAmount) rewardAmount->text = std::to_string(piece.rewardAmount);
+}
+
+void GameController::Describe(engine::TypeBuilder<GameController>& t) {
+    t.Field("PiecesOfWheel", &GameController::PiecesOfWheel)
+        .Field("wheelParent", &GameController::wheelParent)
+        .Field("piecePrefab", &GameController::piecePrefab)
+        .Field("turnCost", &GameController::turnCost)
+        .Field("popupPanel", &GameController::popupPanel)
+        .Field("turnButton", &GameController::turnButton)
+        .Field("rewardTextHeader", &GameController::rewardTextHeader)
+        .Field("rewardTextPopup", &GameController::rewardTextPopup)
+        .Field("turnCostText", &GameController::turnCostText)
+        .Field("maxLerpRotationTime", &GameController::maxLerpRotationTime)
+        .Field("WheelPanel", &GameController::WheelPanel)
+        .Method("TurnWheel", &GameController::TurnWheel)
+        .Method("ClaimReward", &GameController::ClaimReward)
+        .Method("ClosePanel", &GameController::ClosePanel)
+        .Method("ClaimTurnCost", &GameController::ClaimTurnCost)
+        .Method("ShowReward", &GameController::ShowReward);
+}
+
+void GameController::Awake() {
+    if (!instance) instance = engine::Ref<GameController>(this);
+    if (turnCostText) turnCostText->text = std::to_string(turnCost);
+    if (!wheelParent || !piecePrefab) return;
+    for (std::size_t i = 0; i < PiecesOfWheel.size(); ++i) {
+        auto* piece = engine::GameObject::Instantiate(piecePrefab.get(), wheelParent->transform(), false);
+        piece->name = "Piece " + std::to_string(i + 1);
+        piece->transform()->Rotate(engine::Vector3(0, 0, 45.0f * static_cast<float>(i)), engine::Space::World);
+        if (auto* view = piece->GetComponent<PieceObject>()) view->SetValues(static_cast<int>(i), PiecesOfWheel[i]);
+    }
+}
+
+void GameController::OnDestroy() {
+    if (instance.get() == this) instance = {};
+}
+
+void GameController::SetButton(bool on) {
+    if (turnButton) turnButton->interactable = on;
+}
+
+int GameController::PieceForAngle(int degrees) {
+    switch (degrees) {
+    case 0:
+    case -360: return 6;
+    case -315: return 5;
+    case -270: return 4;
+    case -225: return 3;
+    case -180: return 2;
+    case -135: return 1;
+    case -90: return 0;
+    case -45: return 7;
+    default: return -1;
+    }
+}
+
+void GameController::TurnWheel() {
+    if (isStarted || (turnButton && !turnButton->interactable)) return;
+    SetButton(false);
+    if (firstSpin && PiecesOfWheel.size() > 6) {
+        if (rewardTextHeader) rewardTextHeader->text = std::to_string(PiecesOfWheel[6].rewardAmount);
+        firstSpin = false;
+    }
+    BackendClient::Instance().ExecuteCloudScript(
+        "spinWheel", BackendClient::Json::object(), false, this,
+        [this](const BackendClient::Json& r) {
+            const auto reply = ResponseData::Read(r);
+            const auto sector = reply ? reply->DataAsInt() : std::nullopt;
+            if (!reply || !reply->success || !sector || *sector < 0 || *sector >= static_cast<int>(sectorsAngles.size()) ||
+                !r.contains("spinId") || !r["spinId"].is_string()) {
+                engine::Log::Warning("Fortune wheel: no spin (" + (reply ? reply->data : std::string("bad reply")) + ")", this);
+                SetButton(true);
+                return;
+            }
+            pendingSpin = r["spinId"].get<std::string>();
+            Spin(*sector, engine::Random::Range(5, 8));
+        },
+        [this](const std::string& e) {
+            engine::Log::Warning("Fortune wheel: no spin without the backend: " + e, this);
+            SetButton(true);
+        });
+}
+
+void GameController::Spin(int sector, int fullTurns) {
+    randomChange = engine::Random::Range(0, 3);
+    currentLerpRotationTime = 0;
+    finalAngle = sectorsAngles[static_cast<std::size_t>(sector)] - 360.0f * static_cast<float>(fullTurns);
+    isStarted = true;
+    StopRoutine("Turn");
+    StartRoutine("Turn", Turn());
+}
+
+engine::Routine GameController::Turn() {
+    while (isStarted) {
+        co_await engine::WaitForFixedUpdate();
+        const float a = maxLerpRotationTime > 0 ? currentLerpRotationTime / maxLerpRotationTime : 1.0f;
+        const float eased = randomChange != 0 ? a * a * a * (a * (6 * a - 15) + 10) : 1 - (1 - a) * (1 - a);
+        const float angle = startAngle + (finalAngle - startAngle) * std::clamp(eased, 0.0f, 1.0f);
+        if (wheelParent) wheelParent->transform()->SetLocalEulerAngles(engine::Vector3(0, 0, angle));
+        currentLerpRotationTime += engine::Time::fixedDeltaTime();
+        if (currentLerpRotationTime > maxLerpRotationTime || maxLerpRotationTime <= 0) {
+            currentLerpRotationTime = maxLerpRotationTime;
+            isStarted = false;
+            if (wheelParent) wheelParent->transform()->SetLocalEulerAngles(engine::Vector3(0, 0, finalAngle));
+            startAngle = std::fmod(finalAngle, 360.0f);
+            Award();
+        }
+    }
+}
+
+void GameController::Award() {
+    // The rest angle is a whole sector angle; rounding keeps float noise from leaving the table.
+    rewardIndex = PieceForAngle(static_cast<int>(std::lround(startAngle)));
+    if (rewardIndex < 0 || rewardIndex >= static_cast<int>(PiecesOfWheel.size())) {
+        engine::Log::Error("There is no reward for this angle, please check angles", this);
+        SetButton(true);
+        return;
+    }
+    Invoke("ShowReward", 0.1f);
+}
+
+void GameController::ShowReward() {
+    const auto& piece = PiecesOfWheel[static_cast<std::size_t>(rewardIndex)];
+    if (rewardTextPopup) rewardTextPopup->text = std::to_string(piece.rewardAmount);
+    if (piece.rewardAmount <= 0) {
+        rewardMultiplier = 1;
+        SetButton(true);
+        return;
+    }
+    if (popupPanel) popupPanel->SetActive(true);
+}
+
+void GameController::ClaimReward() {
+    if (popupPanel) popupPanel->SetActive(false);
+    if (rewardIndex >= 0 && rewardIndex < static_cast<int>(PiecesOfWheel.size())) {
+        const auto category = PiecesOfWheel[static_cast<std::size_t>(rewardIndex)].rewardCategory;
+        if (category == RewardEnum::Money && !pendingSpin.empty()) {
+            if (auto* backend = PlayfabGameController::Instance.get()) backend->AddPointFor("wheel", pendingSpin);
+        } else if (category == RewardEnum::None) {
+            engine::Log::Error("There is no reward for this angle, please check angles", this);
+        }
+    }
+    pendingSpin.clear();  // a spin is claimed once
+    rewardMultiplier = 1;
+    SetButton(true);
+}
+
+void GameController::ClaimTurnCost() {
+    engine::Log::Info("some", this);
+    engine::Log::Info("should show reward", this);
+    engine::Log::Warning("Here you should call your show rewarded ad function and when rewarded ad completed call "
+                         "DoubleReward() function as result.",
+                         this);
+}
+
+void GameController::ClosePanel() {
+    rewardMultiplier = 1;
+    SetButton(true);
+    if (WheelPanel) engine::Object::Destroy(WheelPanel.get());
+}
+
+}  // namespace game::FortuneWheel
