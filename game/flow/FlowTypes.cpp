@@ -12,6 +12,7 @@
 #include "game/screens/UIDifficultySelection.h"
 #include "game/screens/UIMenu.h"
 #include "game/screens/UIWeaponUpgradeScreen.h"
+#include "game/flow/LevelFlowTypes.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void RegisterFlowTypes(engine::TypeRegistry& registry) {
     registry.Register<SettingsManager>();
     registry.Register<PauseManager>();
     registry.Register<RateUsManager>();
+    RegisterLevelFlowTypes(registry);
 }
 
 }  // namespace game

@@ -34,7 +34,7 @@ class Scene:
 
     def write(self, path, comment):
         with open(path, "w") as f:
-            f.write("// " + comment + "\n// Written by tools/make_level1.py; edit the tool, not this file.\n")
+            f.write("// " + comment + "\n// Written by " + self.tool + "; edit the tool, not this file.\n")
             f.write('{\n  "objects": [\n')
             f.write(",\n".join("    " + json.dumps(o) for o in self.objects))
             f.write("\n  ]\n}\n")
