@@ -134,7 +134,8 @@ def level_map(second):
     platforms, colliders, stars, unlocks = [], [], {}, []
     for p in range(1, 7):
         collider = s.comp("BoxCollider", {"size": [4, 1, 4]}, True)
-        chosen = s.comp("LevelSelected", {"level": p}, True)
+        # Level 1 is open by scene data; its key is never written.
+        chosen = s.comp("LevelSelected", {"level": p, "isLocked": second or p > 1}, True)
         pid = s.add("Platform%d" % p, [collider, chosen], ((p - 3.5) * 8, 0, (p % 2) * 6))
         platforms.append(chosen["id"])
         colliders.append(collider["id"])

@@ -19,7 +19,9 @@ class LevelSelected : public engine::MonoBehaviour {
     bool GetState() const { return isLocked; }
 
     static void Describe(engine::TypeBuilder<LevelSelected>& t) {
-        t.Field("level", &LevelSelected::level).Method("SetLevelSelected", &LevelSelected::SetLevelSelected_);
+        t.Field("level", &LevelSelected::level)
+            .Field("isLocked", &LevelSelected::isLocked)
+            .Method("SetLevelSelected", &LevelSelected::SetLevelSelected_);
     }
 
 private:

@@ -13,6 +13,7 @@
 
 namespace {
 
+using engine::GameObject;
 using game::DynamicDifficultyManager;
 
 class DifficultyTest : public testing_support::EnemyFixture {

@@ -13,6 +13,7 @@
 #include "game/flow/EnemyCounter.h"
 #include "game/flow/FlowTypes.h"
 #include "game/flow/TimeManager.h"
+#include "game/enemies/base/EnemyTypes.h"
 #include "support/EngineFixture.h"
 #include "support/TempScenes.h"
 

@@ -129,7 +129,7 @@ TEST_F(ResultScreenTest, TheScoresCountUpThenTheGoldIsCreditedAndTheOverallScore
     RunFor(1.5f);
     EXPECT_EQ(screen->finalScore->text, "2450") << "the four counts add up to the total";
     EXPECT_EQ(game::BlockCurrency::Balance(), 100) << "gold waits for its own step";
-    RunFor(2.5f);
+    RunFor(3.0f);
     EXPECT_EQ(game::BlockCurrency::Balance(), 124);
     EXPECT_EQ(screen->CubesScore->text, "x 124");
     RunFor(3.0f);

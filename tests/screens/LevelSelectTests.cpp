@@ -55,6 +55,7 @@ protected:
         for (int p = 1; p <= 6; ++p) {
             auto* platform = Make("Platform")->AddComponent<game::LevelSelected>();
             platform->level = p;
+            platform->isLocked = p > 1 || second;  // level 1 is open by scene data
             map->levelsInScene.push_back(platform);
             zoom->levelSelectedList.push_back(platform);
             auto& stars = *Stars(p);
