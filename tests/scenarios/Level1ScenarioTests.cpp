@@ -8,6 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "game/enemies/soldier/AI.h"
+#include "game/flow/FlowTypes.h"
 #include "game/weapons/BlockCurrency.h"
 #include "game/weapons/CharacterDamage.h"
 #include "enemies/EnemyRig.h"
@@ -21,6 +22,8 @@ using game::EnemyState;
 class Level1Scenario : public testing_support::EnemyFixture {
 protected:
     void SetUp() override {
+        // The level carries its end and score pieces.
+        game::RegisterFlowTypes(engine::TypeRegistry::Instance());
         engine::InstallSceneManagement(*engine);
         engine::SceneManager::LoadScene("Level1");
         Step(2);

@@ -62,10 +62,6 @@ protected:
             if (soldier->transform()->IsChildOf(container->transform()))
                 soldier->ApplyDamage(1000.0f, engine::Vector3::forward(), soldier->transform()->position());
     }
-    std::string TextOf(const std::string& name) {
-        GameObject* object = GameObject::Find(name);
-        return object ? object->GetComponent<engine::Text>()->text : std::string("<none>");
-    }
 
     game::NewLevelSelectManager* map = nullptr;
 };
@@ -108,14 +104,14 @@ TEST_F(MainRoadScenario, ClearLevelOneSeeTheScoreAndComeBackWithLevelTwoOpenAcro
     auto* screen = engine::FindObjectOfType<game::ResultScreenController>();
     ASSERT_NE(screen, nullptr) << "the score scene was laid over the level";
     auto* scores = engine::FindObjectOfType<game::UIPoitSystemController>();
-    ASSERT_TRUE(RunUntil([] { return GameObject::Find("ResultCanvas")->activeSelf(); }, 10.0f));
+    ASSERT_TRUE(RunUntil([&] { return screen->parentCanvas->activeSelf(); }, 10.0f));
     int total = scores->Scores[4];
     EXPECT_GE(total, 100 + 25) << "finish bonus of level 1, time bonus and the medium bonus";
-    EXPECT_EQ(TextOf("level"), "Level 1 Cleared!");
+    ASSERT_TRUE(RunUntil([&] { return screen->level->text == "Level 1 Cleared!"; }, 0.5f)) << screen->level->text;
     std::vector<int> shown;
     ASSERT_TRUE(RunUntil(
         [&] {
-            std::string text = TextOf("finalScore");
+            std::string text = screen->finalScore->text;
             if (!text.empty() && (shown.empty() || std::stoi(text) != shown.back())) shown.push_back(std::stoi(text));
             return !shown.empty() && shown.back() == total && screen->overallAdded;
         },
