@@ -35,12 +35,7 @@ void UIDifficultySelection::OnEnable() {
     if (engine::Prefs::HasKey("DifficultySelected")) {
         SetMode(Data::DifficultySelected());
     } else if (DynamicDifficultyManager* live = DynamicDifficultyManager::Instance()) {
-        int shown = live->GetDifficultyHighlight();
-        for (size_t i = 0; i < difficultyButton.size(); ++i)
-            if (UIDifficultyButton* b = difficultyButton[i].Alive()) {
-                if (static_cast<int>(i) == shown) b->Select();
-                else b->Unselect();
-            }
+        Highlight(live->GetDifficultyHighlight());
     }
     BackButton::AddPopup(this);
 }
@@ -55,12 +50,18 @@ void UIDifficultySelection::SetMode(int mode) {
     if (!manager) manager = Locator::Get<DynamicDifficultyManager>();
     if (DynamicDifficultyManager* m = manager.Alive()) m->DifficultySelected(mode);
     if (mode < 0 || mode >= static_cast<int>(difficultyButton.size())) return;
+    Highlight(mode);
+    Data::DifficultySelected(mode);
+}
+
+void UIDifficultySelection::Highlight(int mode) {
     for (size_t i = 0; i < difficultyButton.size(); ++i)
         if (UIDifficultyButton* b = difficultyButton[i].Alive()) {
-            if (static_cast<int>(i) == mode) b->Select();
-            else b->Unselect();
+            if (static_cast<int>(i) == mode)
+                b->Select();
+            else
+                b->Unselect();
         }
-    Data::DifficultySelected(mode);
 }
 
 void UIDifficultySelection::Open() {

@@ -46,6 +46,7 @@ private:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Highlight(int mode);
     int playHandler = 0, closeHandler = 0;
 };
 
