@@ -8,6 +8,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelgen.scene import Scene  # noqa: E402
 from levelgen.enemies import base_enemy, legacy_soldier  # noqa: E402
 from levelgen.player import player  # noqa: E402
+from levelgen.flow import level_flow  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
@@ -55,6 +56,7 @@ def level():
     for i, p in enumerate(SPAWN_POINTS):
         s.add("SpawnPoint%d" % (i + 1), [], p, spawner)
     s.add("Goal", [s.comp("BoxCollider", {"size": [3, 2, 3], "isTrigger": True}), s.comp("EnemyGoalController")], GOAL)
+    level_flow(s)
     return s
 
 

@@ -9,6 +9,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelgen.scene import Scene  # noqa: E402
 from levelgen.families import spider, tank, tank_shell  # noqa: E402
 from levelgen.arena import arena  # noqa: E402
+from levelgen.flow import level_flow  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 TOOL = "tools/make_level2.py"
@@ -41,12 +42,14 @@ def scene():
 def level():
     s = scene()
     arena(s, BOXES, PLAYER_FEET)
-    spiders = s.add("SpiderBots")
+    # The level ends when its container is empty.
+    enemies = s.add("Enemies", [s.comp("EnemyManager")])
     for i, p in enumerate(SPIDERS):
-        spider(s, "Spider%d" % (i + 1), p, spiders)
+        spider(s, "Spider%d" % (i + 1), p, enemies)
     route = s.add("TankRoute")
     points = [s.add("TankWaypoint%d" % (i + 1), [], p, route) for i, p in enumerate(TANK_WAYPOINTS)]
-    tank(s, "Tank", TANK, points)
+    tank(s, "Tank", TANK, points, enemies)
+    level_flow(s)
     return s
 
 

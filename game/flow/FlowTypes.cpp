@@ -13,6 +13,7 @@
 #include "game/screens/UIDifficultySelection.h"
 #include "game/screens/UIMenu.h"
 #include "game/screens/UIWeaponUpgradeScreen.h"
+#include "game/flow/LevelFlowTypes.h"
 
 namespace game {
 
@@ -29,6 +30,7 @@ void RegisterFlowTypes(engine::TypeRegistry& registry) {
     registry.Register<PauseManager>();
     registry.Register<RateUsManager>();
     RegisterMainRoadTypes(registry);
+    RegisterLevelFlowTypes(registry);
 }
 
 }  // namespace game

@@ -28,7 +28,7 @@ using game::EnemyState;
 class Level1Scenario : public testing_support::EnemyFixture {
 protected:
     void SetUp() override {
-        // The level carries its HUD and launch object.
+        // The level carries its HUD, launch object, end and score pieces.
         game::RegisterFlowTypes(engine::TypeRegistry::Instance());
         engine::InstallSceneManagement(*engine);
         engine::SceneManager::LoadScene("Level1");

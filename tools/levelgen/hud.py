@@ -1,6 +1,7 @@
 """The persistent interface root: the HUD, the pause popup, the menu, the loading overlay and the
 popups the flow drives. The first scene places it and keeps it; a level places its own copy so it
 also runs alone, and that copy removes itself when the first one is alive."""
+from . import flow
 
 
 def _text(s, name, parent, text="", active=True):
@@ -131,7 +132,9 @@ def _menu(s, root):
 def add_interface_root(s, levels=12):
     """The launch object and the interface root with every canvas hidden; the root shows what
     each scene needs when it loads. Returns the root id."""
-    s.add("Launch", [s.comp("LaunchController", {"_levels": levels, "desktop": True})])
+    launch = flow.launch_components(s)
+    launch[0]["fields"]["_levels"] = levels
+    s.add("Launch", launch)
     root = s.add("UI", [s.comp("Canvas")])
     g = _gameplay(s, root)
     menu, _ = _menu(s, root)

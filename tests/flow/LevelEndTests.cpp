@@ -1,0 +1,130 @@
+// The end of a mission level: the last enemy gone completes it once, writes the progress, keeps
+// the best stars and decides the permanent weapon by the clock.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/Locator.h"
+#include "game/enemies/spawning/EnemyManager.h"
+#include "game/flow/DynamicDifficultyManager.h"
+#include "game/flow/EnemyCounter.h"
+#include "game/flow/FlowTypes.h"
+#include "game/flow/TimeManager.h"
+#include "game/enemies/base/EnemyTypes.h"
+#include "support/EngineFixture.h"
+#include "support/TempScenes.h"
+
+namespace {
+
+using engine::GameObject;
+using game::TimeManager;
+
+class LevelEndTest : public testing_support::EngineFixture {
+protected:
+    LevelEndTest() : scenes({"Level4", "LevelSniper", "Tutorial"}) {
+        game::RegisterFlowTypes(engine::TypeRegistry::Instance());
+        game::RegisterEnemyTypes(engine::TypeRegistry::Instance());
+    }
+    /// The level with its launch object, one enemy in the container and the counter.
+    void Enter(const std::string& scene, int targetMinutes = 3, int targetSeconds = 0) {
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene));
+        Make("Locator")->AddComponent<game::Locator>();
+        GameObject* launch = Make("Launch");
+        launch->SetActive(false);
+        difficulty = launch->AddComponent<game::DynamicDifficultyManager>();
+        times = launch->AddComponent<TimeManager>();
+        times->SetTimeToBeat(3, targetMinutes, targetSeconds);
+        times->m_LevelIndex = 3;
+        launch->SetActive(true);
+        auto* container = Make("Enemies")->AddComponent<game::EnemyManager>();
+        enemy = Make("Enemy");
+        enemy->transform()->SetParent(container->transform(), false);
+        counter = Make("EnemyCounter")->AddComponent<game::EnemyCounter>();
+        Step(2);
+    }
+    void KillTheLastEnemy() {
+        engine::Object::Destroy(enemy);
+        Step(3);
+    }
+
+    testing_support::TempScenes scenes;
+    game::DynamicDifficultyManager* difficulty = nullptr;
+    TimeManager* times = nullptr;
+    GameObject* enemy = nullptr;
+    game::EnemyCounter* counter = nullptr;
+};
+
+TEST_F(LevelEndTest, TheLastEnemyCompletesTheLevelOnceAndUnlocksTheNext) {
+    Enter("Level4");
+    EXPECT_EQ(engine::Prefs::GetInt("Killed"), 1);
+    EXPECT_EQ(counter->levelLabel, "4");
+    EXPECT_FALSE(counter->completed) << "an enemy is left";
+    engine::Prefs::SetInt("levelStars4", 3);  // cleared on hard before
+    KillTheLastEnemy();
+    ASSERT_TRUE(counter->completed);
+    EXPECT_EQ(engine::Prefs::GetInt("levelUnlocked5"), 1);
+    EXPECT_EQ(engine::Prefs::GetInt("LastLevelPlayed"), 4);
+    EXPECT_EQ(engine::Prefs::GetInt("levelStars4"), 3) << "stars never decrease";
+    EXPECT_EQ(difficulty->m_DifficultyIndex, 5) << "the clear raised the medium range once";
+    EXPECT_TRUE(counter->IsInvoking("StartResultScreen"));
+
+    // The completion work ran once: nothing is written again on later frames.
+    engine::Prefs::SetInt("levelUnlocked5", 0);
+    Step(10);
+    EXPECT_EQ(engine::Prefs::GetInt("levelUnlocked5"), 0);
+    EXPECT_EQ(difficulty->m_DifficultyIndex, 5);
+}
+
+TEST_F(LevelEndTest, ThePermanentWeaponIsWonOnlyStrictlyWithinTheTime) {
+    struct Case {
+        int minutes, seconds;
+        bool wonBefore;
+        const char* text;
+    } cases[] = {
+        {3, 0, false, "You now have the permanent weapon"},
+        {0, 0, false, "TRY AGAIN to unlock the permanent weapon"},  // 0:00 taken equals the target
+        {0, 0, true, "You already have the permanent weapon"},
+        {3, 0, true, "You already have the permanent weapon"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::Prefs::SetInt("WeaponWon3", c.wonBefore ? 1 : 0);
+        Enter("Level4", c.minutes, c.seconds);
+        KillTheLastEnemy();
+        EXPECT_EQ(counter->completeWeaponText, c.text);
+        EXPECT_EQ(counter->completeTimerText, "Mission time was: " + std::to_string(c.minutes) + ":0" +
+                                                   std::to_string(c.seconds));
+        EXPECT_EQ(counter->completedInTimeText, "You took: 0:00");
+    }
+}
+
+TEST_F(LevelEndTest, WaveAndTutorialScenesNeverComplete) {
+    for (const char* scene : {"LevelSniper", "Tutorial"}) {
+        SCOPED_TRACE(scene);
+        Enter(scene);
+        KillTheLastEnemy();
+        EXPECT_FALSE(counter->completed);
+    }
+}
+
+TEST_F(LevelEndTest, TimesFormatWithTwoDigitSecondsAndOutOfRangeSlotsReadNothing) {
+    times = Make("Times")->AddComponent<TimeManager>();
+    times->SetTimeToBeat(0, 3, 5);
+    times->SetTimeToBeat(1, 4, 40);
+    times->SetEnemies(1, 7);
+    EXPECT_EQ(TimeManager::FormatTimeRequire(0), "3:05");
+    EXPECT_EQ(TimeManager::FormatTimeRequire(1), "4:40");
+    EXPECT_EQ(TimeManager::FormatTimeRequire(12), "0:00");
+    EXPECT_EQ(TimeManager::Enemies(1), 7);
+    EXPECT_EQ(TimeManager::Enemies(-1), 0);
+    int m = -1, s = -1;
+    EXPECT_FALSE(times->TimeToBeat(12, m, s));
+    EXPECT_FALSE(times->SetTimeToBeat(12, 1, 1));
+    times->SetWeaponWonID(12, game::WeaponID::Machete);  // logged, ignored
+    EXPECT_EQ(m, -1);
+}
+
+}  // namespace
