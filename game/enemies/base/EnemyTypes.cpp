@@ -9,6 +9,7 @@
 #include "game/enemies/base/EnemyStateMachine.h"
 #include "game/enemies/base/EnemyWeapon.h"
 #include "game/enemies/base/RagdollTransitions.h"
+#include "game/enemies/helicopter/HelicopterTypes.h"
 #include "game/enemies/soldier/AI.h"
 #include "game/enemies/soldier/AutoWayPoint.h"
 #include "game/enemies/soldier/LookAtPlayer.h"
@@ -42,6 +43,7 @@ void RegisterEnemyTypes(engine::TypeRegistry& registry) {
     registry.Register<AutoWayPoint>();
     registry.Register<LookAtPlayer>();
     platform::RegisterIndicatorTypes(registry);
+    RegisterHelicopterTypes(registry);
 }
 
 }  // namespace game
