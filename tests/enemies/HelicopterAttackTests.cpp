@@ -60,11 +60,12 @@ TEST_F(HelicopterAttackTest, TheGunPitchStaysWithinItsLimits) {
 
 TEST_F(HelicopterAttackTest, BurstsAreTenShotsApartAndFireOnlyOnAClearLine) {
     Build();
-    RunFor(2.6f);  // take-off
+    h.brain->secondsToChangeAttackType = 100.0f;  // a long gun run, no bomb run
+    RunFor(2.6f);                                 // take-off
     Vector3 at = h.object->transform()->position();
     GameObject* post = Post({at.x, 1, at.z + 25.0f});
     h.chase->playerTransform = post->transform();
-    GameObject* wall = Box("Wall", {at.x, 5, at.z + 15.0f}, {30, 10, 1});
+    GameObject* wall = Box("Wall", {at.x, 10, at.z + 15.0f}, {30, 40, 1});
     Step();
     ASSERT_EQ(h.brain->currentState, States::ATTACKING);
 
@@ -82,6 +83,7 @@ TEST_F(HelicopterAttackTest, BurstsAreTenShotsApartAndFireOnlyOnAClearLine) {
         record();
     }
     EXPECT_TRUE(shots.empty()) << "the wall blocks every shot ray";
+    EXPECT_EQ(h.brain->currentState, States::ATTACKING) << "a gun run that never saw him starts no search";
 
     // The next burst starts 5 s after the first one; with the wall gone every shot fires.
     wall->SetActive(false);
@@ -91,11 +93,11 @@ TEST_F(HelicopterAttackTest, BurstsAreTenShotsApartAndFireOnlyOnAClearLine) {
             return !shots.empty();
         },
         5.0f));
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 240; ++i) {
         Step();
         record();
     }
-    ASSERT_EQ(shots.size(), 10u) << "one burst of ten within the next six seconds";
+    ASSERT_EQ(shots.size(), 10u) << "one burst of ten within the next 4.8 seconds";
     for (size_t i = 1; i < shots.size(); ++i) EXPECT_NEAR(shots[i] - shots[i - 1], 0.2f, 0.021f) << i;
     float first = shots.front();
     ASSERT_TRUE(RunUntil(
@@ -131,13 +133,13 @@ TEST_F(HelicopterAttackTest, LostSightStartsASearchUnlessRegainedWithinFiveSecon
 }
 
 TEST_F(HelicopterAttackTest, AProjectileHurtsByWhatItStrikes) {
-    BuildPlayer({0, 0, 30});
+    BuildPlayer({0, 0, 100});  // out of the gun run's range
     Build();
     Settle();
     struct Case {
         const char* name;
         bool direct;
-        float wallGap;  // from the player's centre to the wall face the bullet strikes
+        float wallGap;  // from the player's centre to the wall in front of him
         float expectedHealth;
         bool explodes;
     };
@@ -147,11 +149,11 @@ TEST_F(HelicopterAttackTest, AProjectileHurtsByWhatItStrikes) {
     for (auto& copy : h.pool->bulletList) {
         auto* shot = copy->GetComponent<game::HelicopterBullet>();
         shot->areaDamage = 7.9f;
-        shot->radiusForAreaDamage = 2.0f;
+        shot->radiusForAreaDamage = 3.0f;
         shot->damage = 12;
     }
     for (const Case& c :
-         {Case{"direct hit", true, 0, 88.0f, false}, Case{"wall beside him", false, 1.5f, 93.0f, true},
+         {Case{"direct hit", true, 0, 88.0f, false}, Case{"wall beside him", false, 1.0f, 93.0f, true},
           Case{"wall far off", false, 6.0f, 100.0f, true}}) {
         SCOPED_TRACE(c.name);
         rig.fps->hitPoints = 100.0f;
@@ -162,9 +164,9 @@ TEST_F(HelicopterAttackTest, AProjectileHurtsByWhatItStrikes) {
             from = player + Vector3(0, 0, -10);
             to = player;
         } else {
-            wall = Box("Wall", player + Vector3(4.0f, 0, -c.wallGap - 0.5f), {1, 3, 1});
-            from = player + Vector3(4.0f, 0, -c.wallGap - 10.0f);
-            to = player + Vector3(4.0f, 0, -c.wallGap);
+            wall = Box("Wall", player + Vector3(0, 0, -c.wallGap - 0.1f), {2, 3, 0.2f});
+            from = player + Vector3(0, 0, -c.wallGap - 10.0f);
+            to = player;
         }
         GameObject* bullet = Fire(from, to);
         ASSERT_NE(bullet, nullptr);
@@ -221,7 +223,7 @@ TEST_F(HelicopterAttackTest, EnemiesTouchedAreKilledAndTheReusedProjectileGetsIt
     RunFor(0.3f);
     EXPECT_EQ(current->Health(), 0.0f) << "dealt its whole health";
     EXPECT_LE(soldier->hitPoints, 0.0f);
-    EXPECT_EQ(InUse(h.pool->explosionList), 1);
+    EXPECT_EQ(InUse(h.pool->explosionList), 2) << "one explosion per enemy touched";
     EXPECT_FALSE(bullet->GetComponent<engine::BoxCollider>()->enabled());
     EXPECT_TRUE(bullet->activeSelf()) << "it flies on until its lifetime ends";
     ASSERT_TRUE(RunUntil([&] { return !bullet->activeSelf(); }, 6.0f));
@@ -234,6 +236,7 @@ TEST_F(HelicopterAttackTest, EnemiesTouchedAreKilledAndTheReusedProjectileGetsIt
 
 TEST_F(HelicopterAttackTest, APoolWorksForAnOwnerThatIsNoHelicopter) {
     // A drone-like owner: its own pool, no object named "NPC-Helicopter" anywhere.
+    Services();
     GameObject* drone = Make("Drone");
     drone->SetActive(false);
     auto* pool = drone->AddComponent<game::BulletPooling>();
@@ -253,7 +256,7 @@ TEST_F(HelicopterAttackTest, APoolWorksForAnOwnerThatIsNoHelicopter) {
     bullet->SetActive(true);
     ASSERT_TRUE(RunUntil([&] { return !bullet->activeSelf(); }, 1.0f));
     EXPECT_EQ(InUse(pool->explosionList), 1) << "the explosion came from the owner's pool";
-    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0) << log->Entries().back().text;
 
     // The owner dies with a shot in flight: the shot ends on its own and is removed.
     GameObject* inFlight = pool->GetBullet();

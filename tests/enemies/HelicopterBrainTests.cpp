@@ -59,6 +59,9 @@ TEST_F(HelicopterBrain, TheRangeRuleFollowsTheDistanceWithItsBoundsIncluded) {
 TEST_F(HelicopterBrain, ASearchAndABombRunIgnoreTheDistance) {
     Build();
     TakeOff();
+    // Near, but behind a wall: the search's sight ray does not find him.
+    Vector3 at = h.object->transform()->position();
+    GameObject* wall = Box("Wall", {at.x + 5.0f, at.y, at.z}, {1, 60, 60});
     h.brain->currentState = States::SEARCHING;
     PlaceTarget(10.0f);
     Step(5);
@@ -66,6 +69,7 @@ TEST_F(HelicopterBrain, ASearchAndABombRunIgnoreTheDistance) {
     EXPECT_TRUE(h.search->startFlying);
 
     // A bomb run lasts its time whatever the distance, then a gun run is entered.
+    engine::Object::Destroy(wall);
     h.search->StopSearching();
     h.brain->currentState = States::FLYING;
     Step();

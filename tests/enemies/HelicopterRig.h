@@ -56,6 +56,8 @@ protected:
     GameObject* ProjectileTemplate(const std::string& name, bool bomb) {
         GameObject* g = Make(name);
         g->SetActive(false);
+        // Sight and shot rays pass through projectiles in flight.
+        g->layer = 2;  // "Ignore Raycast"
         auto* body = g->AddComponent<engine::Rigidbody>();
         body->SetUseGravity(bomb);
         // As long as one step of its flight, so it cannot pass through a thin target between steps.

@@ -52,9 +52,12 @@ protected:
 
 TEST_F(HelicopterScenario, ItTakesOffPatrolsAttacksThePlayerAndDiesOnceIntoCubes) {
     engine::Ref<GameObject> alive = heli;
+    Settle();  // the player's start-of-level reset
+    float health = rig.fps->hitPoints;
     ASSERT_TRUE(RunUntil([&] { return movement->startMoving; }, 5.0f)) << "take-off ends";
+    Step();
     EXPECT_FLOAT_EQ(agent->baseOffset, 24.0f);
-    EXPECT_NEAR(heli->transform()->position().y, 24.0f, 0.05f);
+    EXPECT_NEAR(heli->transform()->position().y - agent->nextPosition().y, 24.0f, 1e-3f) << "above the mesh";
 
     // The patrol: both waypoints, in turn, at the flying height; the player is far away.
     Vector3 first(-30, 0, 30), second(30, 0, 30);
@@ -69,14 +72,14 @@ TEST_F(HelicopterScenario, ItTakesOffPatrolsAttacksThePlayerAndDiesOnceIntoCubes
         30.0f);
     ASSERT_TRUE(bothVisited) << "closest to the first " << nearFirst << ", to the second " << nearSecond;
     EXPECT_EQ(brain->currentState, States::FLYING);
-    EXPECT_FLOAT_EQ(rig.fps->hitPoints, 100.0f);
+    EXPECT_FLOAT_EQ(rig.fps->hitPoints, health);
 
     // The player walks into range below it: a gun run, low, firing.
     Vector3 at = heli->transform()->position();
     PlacePlayer({at.x, 0, at.z - 25.0f});
     ASSERT_TRUE(RunUntil(
         [&] { return brain->currentState == States::ATTACKING && gun->checkForPlayerInSight; }, 3.0f));
-    ASSERT_TRUE(RunUntil([&] { return rig.fps->hitPoints < 100.0f; }, 8.0f)) << "the bursts reach him";
+    ASSERT_TRUE(RunUntil([&] { return rig.fps->hitPoints < health; }, 8.0f)) << "the bursts reach him";
     EXPECT_FALSE(brain->secondaryAttackActivated);
     EXPECT_LE(agent->baseOffset, 18.0f + 1e-4f);
     EXPECT_GE(agent->baseOffset, 18.0f - 1e-4f);
@@ -88,9 +91,10 @@ TEST_F(HelicopterScenario, ItTakesOffPatrolsAttacksThePlayerAndDiesOnceIntoCubes
         engine::RaycastHit hit;
         ASSERT_TRUE(engine::Physics::Raycast(eye, (aim - eye).normalized(), hit, 200.0f));
         ASSERT_EQ(hit.collider->gameObject(), heli) << "the shot meets the helicopter's body";
-        for (int i = 0; i < hits; ++i)
-            hit.collider->gameObject()->GetComponent<game::Stats>()->Damage(100.0f, (aim - eye).normalized(),
-                                                                            eye);
+        // A volley (pellets, a blast) finds its targets first and then deals every hit.
+        game::Stats* intake = hit.collider->gameObject()->GetComponent<game::Stats>();
+        ASSERT_NE(intake, nullptr);
+        for (int i = 0; i < hits; ++i) intake->Damage(100.0f, (aim - eye).normalized(), eye);
     };
     for (int i = 0; i < 9; ++i) {
         shoot(1);

@@ -33,8 +33,6 @@ void HelicopterBullet::ResolveOwner() {
         if (!helicopterSoundManager.Alive())
             helicopterSoundManager = pool->GetComponent<HelicopterSoundManager>();
     }
-    if (!playerObject.Alive())
-        if (FPSPlayer* player = Locator::Get<FPSPlayer>()) playerObject = player->gameObject();
 }
 
 void HelicopterBullet::OnEnable() {
@@ -79,6 +77,8 @@ void HelicopterBullet::OnCollisionEnter(const engine::Collision& collision) {
 }
 
 void HelicopterBullet::CheckForAreaDamage() {
+    if (!playerObject.Alive())
+        if (FPSPlayer* p = Locator::Get<FPSPlayer>()) playerObject = p->gameObject();
     engine::GameObject* player = playerObject.Alive();
     if (!player) return;
     Vector3 offset = player->transform()->position() - transform()->position();
