@@ -133,6 +133,8 @@ TEST_F(HelicopterBrain, TheHeightStaysInItsBandWhateverTheStatesDo) {
 
 TEST_F(HelicopterBrain, TheTiltsReturnToLevelFromEitherSide) {
     Build();
+    RunFor(0.5f);
+    EXPECT_NEAR(h.model->eulerAngles().x, 348.0f, 0.01f) << "the take-off tilts it back 12 degrees";
     TakeOff();
     RunFor(0.5f);
     engine::Transform* model = h.model;

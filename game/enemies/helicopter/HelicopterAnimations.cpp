@@ -27,7 +27,8 @@ void HelicopterAnimations::SetUpHelicopterAnimations() {
     sidesTiltDegrees = 12.0f;
 }
 
-void HelicopterAnimations::Start() {
+// Before any sibling's first frame: the take-off tilts the model from its Start.
+void HelicopterAnimations::Awake() {
     if (helicopterTransform.Alive()) return;
     if (engine::GameObject* model = engine::GameObject::Find("Helicopter_anim"))
         helicopterTransform = model->transform();
@@ -35,50 +36,37 @@ void HelicopterAnimations::Start() {
 
 engine::Routine HelicopterAnimations::FrontTilt() {
     frontTilt = true;
-    for (int c = 0;; ++c) {
-        engine::Transform* body = helicopterTransform.Alive();
-        if (!body) co_return;
-        Vector3 e = body->eulerAngles();
-        body->SetEulerAngles({static_cast<float>(c), e.y, e.z});
-        if (static_cast<float>(c) >= frontTiltDegrees) co_return;
-        co_await engine::WaitForEndOfFrame();
-    }
+    return Tilt(0, 1, frontTiltDegrees, false);
 }
 
+// Yaw and roll stay frozen at their start values while it runs.
 engine::Routine HelicopterAnimations::BackTilt() {
     backTilt = true;
-    engine::Transform* body = helicopterTransform.Alive();
-    if (!body) co_return;
-    Vector3 start = body->eulerAngles();
-    for (int c = 360;; --c) {
-        body = helicopterTransform.Alive();
-        if (!body) co_return;
-        body->SetEulerAngles({static_cast<float>(c), start.y, start.z});
-        if (static_cast<float>(c) <= 360.0f - backTiltDegrees) co_return;
-        co_await engine::WaitForEndOfFrame();
-    }
+    return Tilt(0, -1, backTiltDegrees, true);
 }
 
 engine::Routine HelicopterAnimations::LeftTilt() {
     leftTilt = true;
-    for (int c = 0;; ++c) {
-        engine::Transform* body = helicopterTransform.Alive();
-        if (!body) co_return;
-        Vector3 e = body->eulerAngles();
-        body->SetEulerAngles({e.x, e.y, static_cast<float>(c)});
-        if (static_cast<float>(c) >= sidesTiltDegrees) co_return;
-        co_await engine::WaitForEndOfFrame();
-    }
+    return Tilt(2, 1, sidesTiltDegrees, false);
 }
 
 engine::Routine HelicopterAnimations::RightTilt() {
     rightTilt = true;
-    for (int c = 360;; --c) {
-        engine::Transform* body = helicopterTransform.Alive();
+    return Tilt(2, -1, sidesTiltDegrees, false);
+}
+
+engine::Routine HelicopterAnimations::Tilt(int axis, int direction, float degrees, bool freezeOthers) {
+    engine::Transform* body = helicopterTransform.Alive();
+    if (!body) co_return;
+    Vector3 start = body->eulerAngles();
+    for (int c = direction > 0 ? 0 : 360;; c += direction) {
+        body = helicopterTransform.Alive();
         if (!body) co_return;
-        Vector3 e = body->eulerAngles();
-        body->SetEulerAngles({e.x, e.y, static_cast<float>(c)});
-        if (static_cast<float>(c) <= 360.0f - sidesTiltDegrees) co_return;
+        Vector3 e = freezeOthers ? start : body->eulerAngles();
+        e[axis] = static_cast<float>(c);
+        body->SetEulerAngles(e);
+        float angle = static_cast<float>(c);
+        if (direction > 0 ? angle >= degrees : angle <= 360.0f - degrees) co_return;
         co_await engine::WaitForEndOfFrame();
     }
 }

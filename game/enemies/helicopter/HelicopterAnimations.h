@@ -29,11 +29,14 @@ class HelicopterAnimations : public engine::MonoBehaviour {
     static void Describe(engine::TypeBuilder<HelicopterAnimations>& t);
 
 private:
-    void Start() override;
+    void Awake() override;
     engine::Routine FrontTilt();
     engine::Routine BackTilt();
     engine::Routine LeftTilt();
     engine::Routine RightTilt();
+    /// One degree per frame on `axis` (0 pitch, 2 roll), up from 0 or down from 360, until
+    /// `degrees` from level.
+    engine::Routine Tilt(int axis, int direction, float degrees, bool freezeOthers);
     engine::Routine ReturnToOriginalRotation();
 };
 
