@@ -10,6 +10,7 @@
 #include "game/enemies/base/EnemyWeapon.h"
 #include "game/enemies/base/RagdollTransitions.h"
 #include "game/enemies/drone/DroneTypes.h"
+#include "game/enemies/helicopter/HelicopterTypes.h"
 #include "game/enemies/soldier/AI.h"
 #include "game/enemies/soldier/AutoWayPoint.h"
 #include "game/enemies/soldier/LookAtPlayer.h"
@@ -48,6 +49,7 @@ void RegisterEnemyTypes(engine::TypeRegistry& registry) {
     RegisterSpiderTypes(registry);
     RegisterTankTypes(registry);
     RegisterDroneTypes(registry);
+    RegisterHelicopterTypes(registry);
 }
 
 }  // namespace game
