@@ -201,6 +201,7 @@ TEST_F(BackendStoreTest, PointsComeOnlyFromEventsTheServerCounts) {
 
 TEST_F(BackendStoreTest, TheWheelIsDrawnAndPaidByTheServerOncePerSpin) {
     const auto account = NewAccount();
+    const platform::backend::Tables tables;
     std::int64_t expected = 0;
     std::vector<std::string> spins;
     for (int i = 0; i < 3; ++i) {
@@ -209,7 +210,7 @@ TEST_F(BackendStoreTest, TheWheelIsDrawnAndPaidByTheServerOncePerSpin) {
         const int index = std::stoi(spin["data"].get<std::string>());
         ASSERT_GE(index, 0);
         ASSERT_LT(index, 8);
-        const auto& piece = platform::backend::Tables{}.wheel[static_cast<std::size_t>(index)];
+        const auto& piece = tables.wheel[static_cast<std::size_t>(index)];
         if (piece.category == "Money") expected += piece.amount;
         spins.push_back(spin["spinId"].get<std::string>());
     }

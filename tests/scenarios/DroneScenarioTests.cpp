@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Finds.h"
 #include "engine/scene/SceneManager.h"
+#include "game/flow/FlowTypes.h"
 #include "game/enemies/drone/FlyingMovementController.h"
 #include "game/enemies/drone/FlyingObjectDamaged.h"
 #include "game/enemies/drone/FlyingObjectStatesController.h"
@@ -28,6 +29,8 @@ constexpr float kDroneHalfSize = 0.7f, kDroneHalfHeight = 0.3f;  // the template
 class DroneRangeScenario : public testing_support::EnemyFixture {
 protected:
     void SetUp() override {
+        // The range's player carries the game's HUD.
+        game::RegisterFlowTypes(engine::TypeRegistry::Instance());
         engine::InstallSceneManagement(*engine);
         engine::SceneManager::LoadScene("DroneRange");
         Step(2);

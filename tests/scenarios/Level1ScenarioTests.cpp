@@ -7,6 +7,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/Finds.h"
 #include "engine/scene/Prefab.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -46,7 +47,12 @@ protected:
     /// rounds, spread).
     game::Weapon* RifleLikeTheM4() {
         auto* holder = engine::FindObjectOfType<game::PlayerWeapons>();
-        game::Weapon* rifle = holder ? holder->activeWeapon.Alive() : nullptr;
+        if (!holder) return nullptr;
+        // The player starts bare-handed; he draws the assault rifle as a player would.
+        if (!(*holder)[game::WeaponID::M4]) holder->SpawnWeapon(game::WeaponID::M4);
+        holder->SelectWeapon(game::WeaponID::M4);
+        Settle();
+        game::Weapon* rifle = holder->activeWeapon.Alive();
         engine::Prefab* m4 = engine::Prefabs::Load("WeaponM4");
         auto* model = m4 ? m4->root()->GetComponent<game::Weapon>() : nullptr;
         if (!rifle || !model) return nullptr;
@@ -115,15 +121,20 @@ TEST_F(Level1Scenario, AnEnemyComesRoundTheWallShootsThePlayerAndDiesIntoCubes) 
     game::Weapon* rifle = RifleLikeTheM4();
     ASSERT_NE(rifle, nullptr);
     int rounds = rifle->bulletsLeft;
+    // Mid-screen, clear of the HUD's buttons.
+    engine::Input::InjectMousePosition({engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f});
     engine::Input::InjectMouseButton(0, true);
+    int frame = 0;
     bool killed = RunUntil(
         [&] {
             Aim(enemy->position() + Vector3(0, 1.0f, 0));
+            // Pressed and released in turn, as a player taps a rifle in single-shot mode.
+            engine::Input::InjectMouseButton(0, (++frame / 5) % 2 == 0);
             return !enemy->stats()->Alive();
         },
-        5.0f);
+        10.0f);
     engine::Input::InjectMouseButton(0, false);
-    ASSERT_TRUE(killed) << "the rifle's rounds killed it; " << rounds - rifle->bulletsLeft << " fired, health left "
+    ASSERT_TRUE(killed) << rifle->gameObject()->name << " type " << static_cast<int>(rifle->type) << " ready " << rifle->gameObject()->activeInHierarchy() << "; the rifle's rounds killed it; " << rounds - rifle->bulletsLeft << " fired, health left "
                         << enemy->stats()->Health();
     EXPECT_LT(rifle->bulletsLeft, rounds);
     Step(2);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -33,19 +34,22 @@ namespace fs = std::filesystem;
 using engine::GameObject;
 using engine::KeyCode;
 
-/// The game's assets with the maps this road leads to standing in as empty scenes.
+/// The game's assets with the maps this road leads to standing in as empty scenes (the road ends at
+/// the request for the map; the maps' own tests play them).
 class AssetsWithMaps {
 public:
     AssetsWithMaps() {
         fs::path real = engine::Files::DataPath();
         for (const char* part : {"prefabs", "resources"}) fs::create_directory_symlink(real / part, root() / part);
         fs::create_directories(root() / "scenes");
+        const std::vector<std::string> own = {"build.json", "LevelSelect.json", "LevelSelect1.json"};
         for (const auto& entry : fs::directory_iterator(real / "scenes"))
-            if (entry.path().filename() != "build.json")
+            if (std::find(own.begin(), own.end(), entry.path().filename().string()) == own.end())
                 fs::create_symlink(entry.path(), root() / "scenes" / entry.path().filename());
         std::ifstream in(real / "scenes" / "build.json");
         std::string list((std::istreambuf_iterator<char>(in)), {});
-        list.insert(list.rfind(']'), ", \"LevelSelect\", \"LevelSelect1\"");
+        if (list.find("\"LevelSelect\"") == std::string::npos)
+            list.insert(list.rfind(']'), ", \"LevelSelect\", \"LevelSelect1\"");
         std::ofstream(root() / "scenes" / "build.json") << list;
         for (const char* map : {"LevelSelect", "LevelSelect1"})
             std::ofstream(root() / "scenes" / (std::string(map) + ".json")) << "{\"objects\": []}";
@@ -153,7 +157,8 @@ TEST_F(MainRoadFront, InALevelThePauseStopsTimeRestartsAndTheBackKeyQuitsToTheMa
     Click("Restart");
     EXPECT_FALSE(pause->opened);
     ASSERT_TRUE(RunUntil([&] { return !loads.empty() && !game::UIManager::instance->loader->gameObject()->activeSelf(); }));
-    EXPECT_EQ(loads, (std::vector<std::string>{"Level1"}));
+    // The level, and the score scene it lays over itself.
+    EXPECT_EQ(loads, (std::vector<std::string>{"Level1", "UIPointSystem"}));
     Step(30);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f) << "the reloaded level's player started time again";
 

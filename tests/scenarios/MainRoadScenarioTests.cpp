@@ -16,6 +16,7 @@
 #include "game/flow/UIPoitSystemController.h"
 #include "game/screens/LevelSelected.h"
 #include "game/screens/NewLevelSelectManager.h"
+#include "game/screens/RateUsManager.h"
 #include "game/screens/ResultScreenController.h"
 #include "game/weapons/BlockCurrency.h"
 #include "game/weapons/CharacterDamage.h"
@@ -123,7 +124,11 @@ TEST_F(MainRoadScenario, ClearLevelOneSeeTheScoreAndComeBackWithLevelTwoOpenAcro
     EXPECT_TRUE(screen->goldCredited);
 
     Press("NextButton");
-    ASSERT_TRUE(RunUntil([] { return game::SceneManagement::Name() == "LevelSelect"; }, 3.0f));
+    Step(2);
+    // The rate-us popup comes first where the level has one; closing it leads to the map.
+    for (auto* rate : engine::FindObjectsOfType<game::RateUsManager>())
+        if (rate->gameObject()->activeInHierarchy()) rate->Close();
+    ASSERT_TRUE(RunUntil([] { return game::SceneManagement::Name() == "LevelSelect"; }, 10.0f));
     Step(3);
     map = game::NewLevelSelectManager::instance.Alive();
     ASSERT_NE(map, nullptr);

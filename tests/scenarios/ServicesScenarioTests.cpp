@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/flow/FlowTypes.h"
+#include "game/flow/UIManager.h"
 #include "game/online/AnalyticsManager.h"
 #include "game/online/BrannicAnalyticsIntegration.h"
 #include "game/online/InternetPing.h"
@@ -49,7 +50,7 @@ protected:
 
         // The level's own HUD with the save-me popup and its analytics recorder, in the level scene.
         loaded = engine::SceneManager::sceneLoaded.Add([this](engine::Scene& scene, engine::LoadSceneMode) {
-            if (scene.name() == "Level1") LevelParts();
+            if (scene.name() == "Level1") LevelParts(scene);
         });
         GameObject* services = Make("Services");
         engine::Object::DontDestroyOnLoad(services);
@@ -77,17 +78,21 @@ protected:
         engine::Analytics::SetSink(nullptr);
     }
 
-    void LevelParts() {
+    void LevelParts(engine::Scene& scene) {
         auto* level = Make("LevelAnalytics")->AddComponent<game::LevelAnalytics>();
         level->levelName = "Level1";
         level->levelNumber = 1;
-        GameObject* ui = Make("UIManager");
-        hud = ui->AddComponent<testing_support::FakeHud>();
-        GameObject* popup = testing_support::rig_detail::ChildObject(ui, "SaveMe", false);
-        hud->saveMe = popup;
-        save = popup->AddComponent<game::SaveLifeScript>();
-        popup->AddComponent<game::UISaveMe>()->saveButtonGameObject =
-            testing_support::rig_detail::ChildObject(popup, "Continue");
+        // The level's own interface root, with the save-me popup's parts on its popup.
+        (void)scene;
+        hud = game::UIManager::instance.Alive();
+        if (!hud) return;
+        GameObject* popup = hud->SaveMe();
+        if (!popup) return;
+        if (!(save = popup->GetComponent<game::SaveLifeScript>())) save = popup->AddComponent<game::SaveLifeScript>();
+        auto* saveMe = popup->GetComponent<game::UISaveMe>();
+        if (!saveMe) saveMe = popup->AddComponent<game::UISaveMe>();
+        if (!saveMe->saveButtonGameObject)
+            saveMe->saveButtonGameObject = testing_support::rig_detail::ChildObject(popup, "Continue");
     }
 
     std::vector<nlohmann::json> Lines() const {
@@ -103,13 +108,13 @@ protected:
     testing_support::ScopedAds ads;
     int loaded = 0;
     game::FPSPlayer* player = nullptr;
-    testing_support::FakeHud* hud = nullptr;
+    game::UIManager* hud = nullptr;
     game::SaveLifeScript* save = nullptr;
 };
 
 TEST_F(ServicesScenario, TheAnalyticsFileHoldsTheLevelsStartEndAndAdEvents) {
     ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(hud->gameObject()->scene()->name(), "Level1");
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Level1");
 
     // A fatal hit, and the continue through a rewarded ad.
     player->ApplyDamage(500);

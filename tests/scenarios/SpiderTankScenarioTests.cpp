@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Finds.h"
 #include "engine/scene/SceneManager.h"
+#include "game/flow/FlowTypes.h"
 #include "engine/time/Time.h"
 #include "game/enemies/spider/SpiderbotController.h"
 #include "game/enemies/tank/AttackController.h"
@@ -25,6 +26,8 @@ using AIStates = game::TankStateController::AIStates;
 class Level2Scenario : public testing_support::EnemyFixture {
 protected:
     void SetUp() override {
+        // The arena's player carries the game's HUD and the level end.
+        game::RegisterFlowTypes(engine::TypeRegistry::Instance());
         engine::InstallSceneManagement(*engine);
         engine::SceneManager::LoadScene("Level2");
         Step(2);
