@@ -11,6 +11,16 @@
 #include "game/online/ZBDLoginController.h"
 #include "game/online/mithdraw.h"
 #include "game/online/ServiceTypes.h"
+#include "game/online/LeaderboardManager.h"
+#include "game/online/MainMenuLeaderboard.h"
+#include "game/online/MyLeaderboardManager.h"
+#include "game/online/RedeemPanelController.h"
+#include "game/online/WalletRecords.h"
+#include "game/online/fetchBalance.h"
+#include "game/online/OpenUrl.h"
+#include "game/online/Roulette.h"
+#include "game/online/ReferralCodeDemo.h"
+#include "game/online/ShareManager.h"
 
 namespace game {
 
@@ -27,6 +37,18 @@ void RegisterOnlineTypes(engine::TypeRegistry& registry) {
     RegisterServiceTypes(registry);
     registry.Register<FortuneWheel::GameController>();
     registry.Register<FortuneWheel::PieceObject>();
+    registry.Register<LeaderboardPlayerContainer>();
+    registry.Register<MyLeaderboardManager>();
+    registry.Register<LeaderboardManager>();
+    registry.Register<fetchBalance>();
+    registry.Register<MainMenuLeaderboard>();
+    registry.Register<RedeemPanelController>();
+    registry.Register<CryptoTavroManager>();
+    registry.Register<ReferralCodeDemo>();
+    registry.Register<ShareManager>();
+    registry.Register<socioshare>();
+    registry.Register<OpenUrl>();
+    registry.Register<Roulette>();
 }
 
 }  // namespace game

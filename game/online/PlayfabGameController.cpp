@@ -7,6 +7,8 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/system/DateTime.h"
 #include "engine/system/SystemInfo.h"
+#include "game/online/ReferralCodeDemo.h"
+#include "game/online/mithdraw.h"
 
 namespace game {
 
@@ -21,6 +23,7 @@ void PlayfabGameController::Describe(engine::TypeBuilder<PlayfabGameController>&
         .Field("EarnSatPanel", &PlayfabGameController::EarnSatPanel)
         .Field("TutorialPanel", &PlayfabGameController::TutorialPanel)
         .Field("ReferralPanel", &PlayfabGameController::ReferralPanel)
+        .Field("ReferralCode", &PlayfabGameController::ReferralCode)
         .Field("UserNoticeText", &PlayfabGameController::UserNoticeText)
         .Field("RedeemSatsTxt", &PlayfabGameController::RedeemSatsTxt)
         .Field("titleId", &PlayfabGameController::titleId)
@@ -29,6 +32,24 @@ void PlayfabGameController::Describe(engine::TypeBuilder<PlayfabGameController>&
         .Field("NoticeMsg", &PlayfabGameController::NoticeMsg)
         .Field("FillSlider", &PlayfabGameController::FillSlider)
         .Field("FillText", &PlayfabGameController::FillText)
+        .Field("SharePanel", &PlayfabGameController::SharePanel)
+        .Field("LuckyWheelPanel", &PlayfabGameController::LuckyWheelPanel)
+        .Field("LeaderboardPanel", &PlayfabGameController::LeaderboardPanel)
+        .Field("ReferPanel", &PlayfabGameController::ReferPanel)
+        .Field("FollowAndWinPanel", &PlayfabGameController::FollowAndWinPanel)
+        .Field("parentPanel", &PlayfabGameController::parentPanel)
+        .Field("withdrawPanel", &PlayfabGameController::withdrawPanel)
+        .Field("messagePanel", &PlayfabGameController::messagePanel)
+        .Field("installPanel", &PlayfabGameController::installPanel)
+        .Field("withdrawalObject", &PlayfabGameController::withdrawalObject)
+        .Field("errorMessage", &PlayfabGameController::errorMessage)
+        .Field("withdrawalAmountInput", &PlayfabGameController::withdrawalAmountInput)
+        .Field("dropDownCurrencyText", &PlayfabGameController::dropDownCurrencyText)
+        .Field("go_leaderboard", &PlayfabGameController::go_leaderboard)
+        .Field("lowBalanceText", &PlayfabGameController::lowBalanceText)
+        .Field("entryFeeText", &PlayfabGameController::entryFeeText)
+        .Field("entryRewardText", &PlayfabGameController::entryRewardText)
+        .Field("winningPrizeText", &PlayfabGameController::winningPrizeText)
         .Field("retrySeconds", &PlayfabGameController::retrySeconds)
         .Field("maxRetrySeconds", &PlayfabGameController::maxRetrySeconds)
         .Method("Login", &PlayfabGameController::Login)
@@ -41,7 +62,18 @@ void PlayfabGameController::Describe(engine::TypeBuilder<PlayfabGameController>&
         .Method("GetPlayerProfile", &PlayfabGameController::GetPlayerProfile)
         .Method("SetName", &PlayfabGameController::SetName)
         .Method("OnOpenWithdrawPanel", &PlayfabGameController::OnOpenWithdrawPanel)
-        .Method("WithdrawAll", &PlayfabGameController::WithdrawAll);
+        .Method("WithdrawAll", &PlayfabGameController::WithdrawAll)
+        .Method("ShowTournament", &PlayfabGameController::ShowTournament)
+        .Method("EnrolledInTournament", &PlayfabGameController::EnrolledInTournament)
+        .Method("PlayTournament", &PlayfabGameController::PlayTournament)
+        .Method("OpenWithdrawPanel", &PlayfabGameController::OpenWithdrawPanel)
+        .Method("OpenSharePanel", &PlayfabGameController::OpenSharePanel)
+        .Method("OpenLuckyWheelPanel", &PlayfabGameController::OpenLuckyWheelPanel)
+        .Method("OpenLeaderboardPanel", &PlayfabGameController::OpenLeaderboardPanel)
+        .Method("OpenWalletApponStore", &PlayfabGameController::OpenWalletApponStore)
+        .Method("AmountValidate", &PlayfabGameController::AmountValidate)
+        .Method("ShowErrorMessage", &PlayfabGameController::ShowErrorMessage)
+        .Method("DisableErrorMessage", &PlayfabGameController::DisableErrorMessage);
 }
 
 void PlayfabGameController::Show(engine::Ref<engine::GameObject>& panel, bool on) {
@@ -100,6 +132,10 @@ void PlayfabGameController::OnLoginSuccess(const Json& data) {
     };
     balance("PT", Totalsats);
     balance("SR", satsRedeemed);
+    if (!ReferralCode) {
+        if (auto* own = gameObject()->GetComponent<ReferralCodeDemo>()) ReferralCode = engine::Ref<ReferralCodeDemo>(own);
+    }
+    if (ReferralCode && data.value("PlayFabId", Json()).is_string()) ReferralCode->OnLoginCallback(data["PlayFabId"]);
     CreateTavroUser();
     GetPlayerProfile();
     Show(loding_canva, false);
@@ -154,12 +190,18 @@ void PlayfabGameController::GetsatRedeemed() {
     });
 }
 
-void PlayfabGameController::AddPointFor(const std::string& reason, const std::string& key) {
-    Script("addPoint", Json{{"reason", reason}, {"link", key}}, false, [this](const Json& r) {
+void PlayfabGameController::AddPointFor(const std::string& reason, const std::string& key,
+                                       std::function<void(bool)> done) {
+    Script("addPoint", Json{{"reason", reason}, {"link", key}}, false, [this, done](const Json& r) {
         const auto reply = ResponseData::Read(r);
         // Shown as the server has it, never as a local guess.
         if (reply && reply->success) GetPoint();
-    });
+        if (done) done(reply && (reply->success || reply->data == "already rewarded"));
+    },
+           [this, done](const std::string& e) {
+               engine::Log::Warning("Failed to execute cloud script. Error: addPoint: " + e, this);
+               if (done) done(false);
+           });
 }
 
 void PlayfabGameController::SubtractPoint(int amount, const std::string& requestId) {
@@ -234,6 +276,8 @@ void PlayfabGameController::GetPlayerProfile() {
             engine::Log::Info("Player display name: " + (name.is_string() ? name.get<std::string>() : std::string()),
                               this);
             if (!name.is_string()) Show(UserNamePanel, true);
+            // The menu strip shows the name from the preferences.
+            else engine::Prefs::SetString("DisplayName", name.get<std::string>());
         },
         [this](const std::string& e) {
             Show(UserNamePanel, true);
@@ -249,8 +293,9 @@ void PlayfabGameController::SetName() {
 void PlayfabGameController::SetPlayerDisplayName(const std::string& displayName) {
     BackendClient::Instance().Call(
         "/Client/UpdateUserTitleDisplayName", Json{{"DisplayName", displayName}}, this,
-        [this](const Json&) {
+        [this, displayName](const Json&) {
             engine::Log::Info("Display name updated successfully", this);
+            engine::Prefs::SetString("DisplayName", displayName);
             Show(UserNamePanel, false);
             Show(ReferralPanel, true);
         },

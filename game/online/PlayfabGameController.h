@@ -13,6 +13,9 @@
 
 namespace game {
 
+class mithdraw;
+class ReferralCodeDemo;
+
 /// The one object through which the game talks to the backend: the session, the satoshi and token
 /// balances and the cloud scripts that change them. Balances are always the server's: a reply that
 /// reports an error changes nothing, and the last reply to arrive wins.
@@ -30,6 +33,8 @@ class PlayfabGameController : public engine::MonoBehaviour {
     engine::Ref<engine::GameObject> EarnSatPanel;
     engine::Ref<engine::GameObject> TutorialPanel;
     engine::Ref<engine::GameObject> ReferralPanel;
+    /// The referral flow on the same object.
+    engine::Ref<ReferralCodeDemo> ReferralCode;
     engine::Ref<engine::Text> UserNoticeText;
     engine::Ref<engine::Text> RedeemSatsTxt;
     std::string titleId;
@@ -47,6 +52,35 @@ class PlayfabGameController : public engine::MonoBehaviour {
     int totalSatoshiRedeemed = 0;
     int satoshiToDetuct = 0;
 
+    // The menu header's panels.
+    engine::Ref<engine::GameObject> SharePanel;
+    engine::Ref<engine::GameObject> LuckyWheelPanel;
+    engine::Ref<engine::GameObject> LeaderboardPanel;
+    engine::Ref<engine::GameObject> ReferPanel;
+    engine::Ref<engine::GameObject> FollowAndWinPanel;
+    // The controller's own token wallet panel.
+    engine::Ref<engine::GameObject> parentPanel;
+    engine::Ref<engine::GameObject> withdrawPanel;
+    engine::Ref<engine::GameObject> messagePanel;
+    engine::Ref<engine::GameObject> installPanel;
+    engine::Ref<mithdraw> withdrawalObject;
+    engine::Ref<engine::Text> errorMessage;
+    engine::Ref<engine::InputField> withdrawalAmountInput;
+    engine::Ref<engine::Text> dropDownCurrencyText;
+
+    // Tournaments.
+    enum class TournamentType { DAILY = 0, WEEKLY = 1, MONTHLY = 2 };
+    TournamentType tournamentType = TournamentType::DAILY;
+    /// The statistic of the last enrolment check or fee request.
+    std::string leaderBoard;
+    /// Child 0 is hidden for a player who is not enrolled, child 1 is the low-balance notice, child 2
+    /// the pay-fee offer.
+    engine::Ref<engine::GameObject> go_leaderboard;
+    engine::Ref<engine::Text> lowBalanceText;
+    engine::Ref<engine::Text> entryFeeText;
+    engine::Ref<engine::Text> entryRewardText;
+    engine::Ref<engine::Text> winningPrizeText;
+
     /// Seconds before the first login retry; doubles per failure up to maxRetrySeconds (real time).
     float retrySeconds = 2.0f;
     float maxRetrySeconds = 60.0f;
@@ -54,7 +88,8 @@ class PlayfabGameController : public engine::MonoBehaviour {
     void Login();
     /// Points are booked by the server for events it counts: `reason` names the event, `key` tells
     /// events of one kind apart (the visited link). The amount is the server's.
-    void AddPointFor(const std::string& reason, const std::string& key);
+    /// `done` hears whether the event is booked (now or before).
+    void AddPointFor(const std::string& reason, const std::string& key, std::function<void(bool)> done = {});
     void GetPoint();
     /// A satoshi withdrawal to the wallet app, booked once under `requestId`.
     void SubtractPoint(int amount, const std::string& requestId);
@@ -82,6 +117,36 @@ class PlayfabGameController : public engine::MonoBehaviour {
     void WithdrawAll() { Withdraw(0); }
     void PaymentSuccessful();
 
+    /// Selects "daily", "weekly" or "monthly" and checks the enrolment; any other text is refused.
+    void ShowTournament(std::string value);
+    void EnrolledInTournament();
+    /// The fee request. The fee is the tournament's own on the server; `amount` only says what the
+    /// offer showed, and `tournament` is not used.
+    void subtractTavroForTournament(int amount, const std::string& tournament);
+    void PlayTournament() {}
+    static std::string StatisticOf(TournamentType type);
+    static int FeeOf(TournamentType type);
+
+    std::string lowBalance() const;
+    void lowBalance(const std::string& text);
+    std::string entryFee() const;
+    void entryFee(const std::string& text);
+    std::string entryRewardFee() const;
+    void entryRewardFee(const std::string& text);
+    std::string winningPrize() const;
+    void winningPrize(const std::string& text);
+
+    void OpenWithdrawPanel();
+    void OpenSharePanel() { Show(SharePanel, true); }
+    void OpenLuckyWheelPanel() { Show(LuckyWheelPanel, true); }
+    void OpenLeaderboardPanel() { Show(LeaderboardPanel, true); }
+    void OpenWalletApponStore();
+    /// The own wallet panel's withdraw button: checks the amount, then hands exactly that amount and
+    /// currency to the wallet bridge.
+    void AmountValidate();
+    void ShowErrorMessage(std::string text);
+    void DisableErrorMessage();
+
     bool loggedIn() const { return BackendClient::Instance().loggedIn(); }
     int loginFailures() const { return failures; }
 
@@ -102,6 +167,8 @@ private:
     void Script(const std::string& name, BackendClient::Json args, bool event,
                 std::function<void(const BackendClient::Json&)> ok, std::function<void(const std::string&)> fail = {});
     static void Show(engine::Ref<engine::GameObject>& panel, bool on);
+    void OnEnrolmentReply(const ResponseData& reply);
+    void OfferFee(float balance);
 
     bool duplicate = false;
     int failures = 0;

@@ -32,10 +32,14 @@ bool mithdraw::IsAppInstalledAndroid(const std::string& package) {
 }
 
 void mithdraw::CheckWalletApp() {
+    auto* screen = mainScriptTavroWallet.get();
+    CheckWalletApp(screen ? screen->amountText() : std::string(),
+                   screen && !MainScriptTavroWallet::isSatSelected ? "TVR" : "SATS");
+}
+
+void mithdraw::CheckWalletApp(const std::string& amount, const std::string& currency) {
     if (IsAppInstalledAndroid(packageName)) {
-        auto* screen = mainScriptTavroWallet.get();
-        const std::string currency = screen && !MainScriptTavroWallet::isSatSelected ? "TVR" : "SATS";
-        LaunchWalletApp(screen ? screen->amountText() : std::string(), currency, MainScriptTavroWallet::apiKey());
+        LaunchWalletApp(amount, currency, MainScriptTavroWallet::apiKey());
         return;
     }
     if (InstallPanel) InstallPanel->SetActive(true);

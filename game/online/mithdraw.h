@@ -26,6 +26,8 @@ class mithdraw : public engine::MonoBehaviour {
     std::string packageName = "com.kvo.crypto.wallet";
 
     void CheckWalletApp();
+    /// A hand-over of this amount text and currency ("TVR" for tokens), from a panel of its own.
+    void CheckWalletApp(const std::string& amount, const std::string& currency);
     bool IsAppInstalledAndroid(const std::string& package);
     void LaunchWalletApp(const std::string& amount, const std::string& symbol, const std::string& apiKey);
     void TransactionSuccessful(std::string transactionId);

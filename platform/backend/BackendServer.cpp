@@ -125,6 +125,29 @@ void BackendServer::Routes() {
                    }
                    Ok(res, Json::object());
                }));
+    // Boards: the statistic's current period, with the time of its next reset for tournaments.
+    auto board = [this](bool aroundPlayer) {
+        return [this, aroundPlayer](std::int64_t account, const Json& body, httplib::Response& res) {
+            if (!body.contains("StatisticName") || !body["StatisticName"].is_string()) {
+                Fail(res, 400, "InvalidParams", "StatisticName is required");
+                return;
+            }
+            const auto name = body["StatisticName"].get<std::string>();
+            const auto number = [&](const char* key, std::int64_t fallback) {
+                return body.contains(key) && body[key].is_number_integer() ? body[key].get<std::int64_t>() : fallback;
+            };
+            Json data = {{"Leaderboard", aroundPlayer ? store.LeaderboardAroundPlayer(account, name, number("MaxResultsCount", 1))
+                                                      : store.Leaderboard(name, number("StartPosition", 0),
+                                                                          number("MaxResultsCount", 10))}};
+            if (const auto reset = store.NextReset(name)) data["NextReset"] = reset;
+            Ok(res, std::move(data));
+        };
+    };
+    http->Post("/Client/GetUserInventory", authed([this](std::int64_t account, const Json&, httplib::Response& res) {
+                   Ok(res, store.Inventory(account));
+               }));
+    http->Post("/Client/GetLeaderboard", authed(board(false)));
+    http->Post("/Client/GetLeaderboardAroundPlayer", authed(board(true)));
     http->Post("/Client/UpdateUserData", authed([this](std::int64_t account, const Json& body, httplib::Response& res) {
                    const Json data = body.value("Data", Json::object());
                    const bool ok = data.is_object() && data.value("GamerTag", Json()).is_string() &&

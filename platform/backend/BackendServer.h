@@ -18,6 +18,10 @@ namespace platform::backend {
 ///   /Client/UpdatePlayerStatistics {"Statistics": [{"StatisticName", "Value"}]}
 ///   /Client/ExecuteCloudScript     {"FunctionName", "FunctionParameter", "GeneratePlayStreamEvent"}
 ///   /Client/UpdateUserData         {"Data": {"GamerTag", "Email"}}
+///   /Client/GetUserInventory       {} -> {"Inventory": [{"ItemId"}], "VirtualCurrency": {"PT"}}
+///   /Client/GetLeaderboard         {"StatisticName", "StartPosition", "MaxResultsCount"}
+///   /Client/GetLeaderboardAroundPlayer {"StatisticName", "MaxResultsCount"}
+///     both answer {"Leaderboard": [{"PlayFabId", "DisplayName", "StatValue", "Position"}], "NextReset": Unix s}
 /// and, without a session, GET /v0/oauth2/authorize (the payment service's browser login) and GET /api/ip, the time service: {"datetime": ISO 8601 in UTC} of the server's clock.
 /// Every route but the login needs the session ticket in the "X-Authorization" header. Replies are
 /// {"code": 200, "data": {...}} or an error status with {"code", "error", "errorMessage"}.

@@ -1,4 +1,5 @@
 #include "platform/backend/BackendStore.h"
+#include "platform/backend/Sql.h"
 
 #include <cctype>
 #include <chrono>
@@ -18,8 +19,6 @@ std::int64_t SystemSeconds() {
 }
 
 namespace {
-
-constexpr double kMicro = 1e6;  // tokens are kept in millionths, so "0.5" books exactly
 
 std::string Hex(const unsigned char* bytes, std::size_t n) {
     static const char* digits = "0123456789abcdef";
@@ -44,59 +43,6 @@ std::string Sha256Hex(const std::string& text) {
     EVP_Digest(text.data(), text.size(), digest, &n, EVP_sha256(), nullptr);
     return Hex(digest, n);
 }
-
-/// One prepared statement, finalised on scope exit.
-class Stmt {
-public:
-    Stmt(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
-    ~Stmt() { sqlite3_finalize(stmt); }
-    Stmt(const Stmt&) = delete;
-    Stmt& operator=(const Stmt&) = delete;
-    Stmt& Bind(int i, std::int64_t v) {
-        sqlite3_bind_int64(stmt, i, v);
-        return *this;
-    }
-    Stmt& Bind(int i, const std::string& v) {
-        sqlite3_bind_text(stmt, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Stmt& BindNull(int i) {
-        sqlite3_bind_null(stmt, i);
-        return *this;
-    }
-    bool Row() { return stmt && sqlite3_step(stmt) == SQLITE_ROW; }
-    bool Run() {
-        if (!stmt) return false;
-        const int rc = sqlite3_step(stmt);
-        return rc == SQLITE_DONE || rc == SQLITE_ROW;
-    }
-    std::int64_t Int(int col) { return sqlite3_column_int64(stmt, col); }
-    bool IsNull(int col) { return sqlite3_column_type(stmt, col) == SQLITE_NULL; }
-    std::string Text(int col) {
-        const auto* t = sqlite3_column_text(stmt, col);
-        return t ? reinterpret_cast<const char*>(t) : "";
-    }
-
-private:
-    sqlite3_stmt* stmt = nullptr;
-};
-
-/// BEGIN IMMEDIATE ... COMMIT; rolls back unless committed.
-class Transaction {
-public:
-    explicit Transaction(sqlite3* db) : db(db) { sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); }
-    ~Transaction() {
-        if (!done) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-    bool Commit() {
-        done = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-        return done;
-    }
-
-private:
-    sqlite3* db;
-    bool done = false;
-};
 
 /// A whole positive number of a JSON value, or nullopt.
 std::optional<std::int64_t> PositiveInt(const Json& v) {
@@ -179,7 +125,15 @@ bool BackendStore::Setup() {
         CREATE TABLE IF NOT EXISTS user_records (
             account INTEGER PRIMARY KEY REFERENCES accounts(id),
             gamer_tag TEXT NOT NULL,
-            email TEXT NOT NULL);)");
+            email TEXT NOT NULL);
+        CREATE TABLE IF NOT EXISTS tournament_entries (
+            account INTEGER NOT NULL REFERENCES accounts(id),
+            statistic TEXT NOT NULL,
+            period TEXT NOT NULL,
+            fee_micro INTEGER NOT NULL,
+            at INTEGER NOT NULL,
+            PRIMARY KEY (account, statistic, period));)") &&
+           MigrateStatisticPeriods();
 }
 
 std::string BackendStore::Today() const {
@@ -189,6 +143,13 @@ std::string BackendStore::Today() const {
     char buf[16];
     std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
     return buf;
+}
+
+bool BackendStore::MigrateStatisticPeriods() {
+    // Databases made before the tournaments keep their statistics, in the "never resets" period.
+    Stmt info(db, "SELECT 1 FROM pragma_table_info('statistics') WHERE name = 'period'");
+    if (info.Row()) return true;
+    return Exec("ALTER TABLE statistics ADD COLUMN period TEXT NOT NULL DEFAULT ''");
 }
 
 Json BackendStore::Result(const std::string& type, bool success, Json data) const {
@@ -294,10 +255,15 @@ bool BackendStore::UpdateStatistics(std::int64_t account, const Json& statistics
     std::lock_guard guard(lock);
     Transaction tx(db);
     for (const auto& s : statistics) {
-        Stmt put(db, "INSERT INTO statistics (account, name, value) VALUES (?, ?, ?) "
-                     "ON CONFLICT (account, name) DO UPDATE SET value = excluded.value");
-        put.Bind(1, account).Bind(2, s["StatisticName"].get<std::string>()).Bind(3, s["Value"].get<std::int64_t>());
-        if (!put.Run()) return false;
+        auto names = std::vector<std::string>{s["StatisticName"].get<std::string>()};
+        // The weekly score also fills the daily and monthly tournaments of the same play.
+        if (names[0] == "PlayerScore") names.insert(names.end(), {"Daily", "Monthly"});
+        for (const auto& name : names) {
+            Stmt put(db, "INSERT INTO statistics (account, name, value, period) VALUES (?, ?, ?, ?) "
+                         "ON CONFLICT (account, name) DO UPDATE SET value = excluded.value, period = excluded.period");
+            put.Bind(1, account).Bind(2, name).Bind(3, s["Value"].get<std::int64_t>()).Bind(4, PeriodKey(name));
+            if (!put.Run()) return false;
+        }
     }
     return tx.Commit();
 }
@@ -384,6 +350,9 @@ std::optional<Json> BackendStore::RunScriptLocked(std::int64_t account, const st
     if (name == "subtractPoint") return WithdrawSats(account, args, false);
     if (name == "getUserData") return ExchangePaymentCode(account, args);
     if (name == "spinWheel") return SpinWheel(account);
+    if (name == "RedeemReferral") return RedeemReferral(account, args);
+    if (name == "isEnrolledInTournament") return IsEnrolled(args, account);
+    if (name == "subtractTavroForTournament") return PayTournamentFee(account, args);
     if (name == "UpdateHighScore") {
         const auto amount = args.contains("amount") ? PositiveInt(args["amount"]) : std::nullopt;
         if (!amount) return Result(name, false, "invalid amount");

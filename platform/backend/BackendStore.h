@@ -27,6 +27,14 @@ struct WheelPiece {
     int chance = 0;        ///< cumulative threshold against a draw of 0..99
 };
 
+/// A token-paid tournament on one statistic; the statistic's values start afresh every period.
+struct Tournament {
+    enum class Reset { Day, Week, Month };
+    std::string statistic;
+    std::int64_t feeTavro = 0;
+    Reset reset = Reset::Week;
+};
+
 struct Tables {
     double levelAwardTavro = 5.0;     ///< one level completion
     std::int64_t linkRewardPoints = 10;  ///< one visited link, once per account and link
@@ -35,6 +43,10 @@ struct Tables {
     std::string paymentClientId = "vantrel-game";  ///< the game's client id at the payment service
     std::int64_t paymentCodeSeconds = 600;         ///< how long a browser login's code stays valid
     int wheelSpinsPerDay = 3;                      ///< free spins per account and UTC day
+    std::int64_t referralPoints = 50;  ///< to the player who redeems a friend's code, once per account
+    std::vector<Tournament> tournaments = {{"Daily", 10, Tournament::Reset::Day},
+                                           {"PlayerScore", 10, Tournament::Reset::Week},
+                                           {"Monthly", 500, Tournament::Reset::Month}};
     std::vector<WheelPiece> wheel = {{"Money", 5, 20},  {"Gold", 100, 35}, {"Money", 10, 50}, {"Gem1", 1, 60},
                                      {"Money", 20, 70}, {"Energy", 1, 85}, {"Money", 2, 95},  {"Life", 1, 100}};
 };
@@ -80,6 +92,17 @@ public:
     bool UpdateStatistics(std::int64_t account, const Json& statistics);
     std::optional<std::int64_t> Statistic(std::int64_t account, const std::string& name);
 
+    /// Board rows of a statistic's current period, best first: {"PlayFabId", "DisplayName" (null when
+    /// unset), "StatValue", "Position"}; `max` is clamped to 1..100.
+    Json Leaderboard(const std::string& statistic, std::int64_t start, std::int64_t max);
+    /// The rows around the account's own (its own row first when `max` is 1); empty without a value.
+    Json LeaderboardAroundPlayer(std::int64_t account, const std::string& statistic, std::int64_t max);
+    /// Unix seconds of the statistic's next reset, or 0 for a statistic that never resets.
+    std::int64_t NextReset(const std::string& statistic) const;
+
+    /// {"Inventory": [{"ItemId"}], "VirtualCurrency": {"PT"}}.
+    Json Inventory(std::int64_t account);
+
     /// The payment service's browser login: a one-time code for a PKCE (S256) challenge, or nullopt
     /// for a wrong client id, redirect address or challenge.
     std::optional<std::string> AuthorizePayment(const std::string& clientId, const std::string& redirectUri,
@@ -103,6 +126,7 @@ public:
 
 private:
     bool Setup();
+    bool MigrateStatisticPeriods();
     bool Exec(const char* sql);
     Json Result(const std::string& type, bool success, Json data) const;
     std::string Today() const;
@@ -117,6 +141,13 @@ private:
     Json HasDayPassed(std::int64_t account);
     Json ExchangePaymentCode(std::int64_t account, const Json& args);
     Json SpinWheel(std::int64_t account);
+    const Tournament* FindTournament(const Json& statistic) const;
+    std::string PeriodKey(const std::string& statistic) const;
+    bool Enrolled(std::int64_t account, const Tournament& t);
+    Json IsEnrolled(const Json& args, std::int64_t account);
+    Json PayTournamentFee(std::int64_t account, const Json& args);
+    Json RedeemReferral(std::int64_t account, const Json& args);
+    Json BoardRows(const std::string& statistic, std::int64_t start, std::int64_t max);
     Json PayWheel(std::int64_t account, const std::string& spinId);
 
     sqlite3* db = nullptr;

@@ -3,6 +3,8 @@
 
 #include <atomic>
 
+#include <sqlite3.h>
+
 #include "platform/backend/BackendServer.h"
 #include "engine/system/Crypto.h"
 #include "support/EngineFixture.h"
@@ -267,6 +269,101 @@ TEST_F(BackendStoreTest, HttpRoutesRefuseCallsWithoutAValidTicket) {
     ASSERT_TRUE(notJson);
     EXPECT_EQ(notJson->status, 400);
     server.Stop();
+}
+
+TEST_F(BackendStoreTest, TournamentFeeIsTheServersOncePerPeriodAndOnlyWhileCovered) {
+    const auto account = NewAccount();
+    GiveTavro(account, 3);  // 15 tokens
+    struct Case {
+        const char* statistic;
+        bool paid;
+        double left;
+    };
+    // The client's amount is not read: the weekly fee is 10, the monthly 500 (refused here).
+    for (const Case c : {Case{"PlayerScore", true, 5.0}, Case{"PlayerScore", true, 5.0}, Case{"Monthly", false, 5.0},
+                         Case{"Daily", false, 5.0}, Case{"Nonsense", false, 5.0}}) {
+        SCOPED_TRACE(c.statistic);
+        const auto reply =
+            Run(account, "subtractTavroForTournament", {{"amount", 1}, {"isTournamentFee", true}, {"leaderBoard", c.statistic}});
+        EXPECT_EQ(reply["success"].get<bool>(), c.paid) << reply.dump();
+        EXPECT_DOUBLE_EQ(store->Tavro(account), c.left);
+    }
+    EXPECT_TRUE(Run(account, "isEnrolledInTournament", {{"leaderBoard", "PlayerScore"}})["success"].get<bool>());
+    EXPECT_FALSE(Run(account, "isEnrolledInTournament", {{"leaderBoard", "Daily"}})["success"].get<bool>());
+    now += 8 * 86400;  // a new week: enrolment and fee start afresh
+    EXPECT_FALSE(Run(account, "isEnrolledInTournament", {{"leaderBoard", "PlayerScore"}})["success"].get<bool>());
+}
+
+TEST_F(BackendStoreTest, BoardsRankTheCurrentPeriodAndResetOnTime) {
+    const std::int64_t a = NewAccount("device-a"), b = NewAccount("device-b"), c = NewAccount("device-c");
+    ASSERT_EQ(store->SetDisplayName(a, "Alpha"), BackendStore::NameResult::Ok);
+    const auto post = [&](std::int64_t who, std::int64_t value) {
+        ASSERT_TRUE(store->UpdateStatistics(who, Json::array({{{"StatisticName", "PlayerScore"}, {"Value", value}}})));
+    };
+    post(a, 300);
+    post(b, 500);
+    post(c, 300);
+    const auto top = store->Leaderboard("PlayerScore", 0, 50);
+    ASSERT_EQ(top.size(), 3u);
+    EXPECT_EQ(top[0]["StatValue"], 500);
+    EXPECT_EQ(top[0]["Position"], 0);
+    EXPECT_EQ(top[1]["DisplayName"], "Alpha") << "ties keep the older account first";
+    EXPECT_TRUE(top[2]["DisplayName"].is_null());
+    const auto own = store->LeaderboardAroundPlayer(c, "PlayerScore", 1);
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0]["Position"], 2);
+    EXPECT_EQ(store->Leaderboard("Daily", 0, 50).size(), 3u) << "the weekly score fills the daily board";
+
+    // 2026-12-23 is a Wednesday: the week resets on Monday 2026-12-28, the day at midnight, the month on
+    // the first of January.
+    EXPECT_EQ(store->NextReset("PlayerScore"), 1'798'416'000);
+    EXPECT_EQ(store->NextReset("Daily"), 1'798'070'400);
+    EXPECT_EQ(store->NextReset("Monthly"), 1'798'761'600);
+    EXPECT_EQ(store->NextReset("HighScore"), 0);
+
+    now = 1'798'416'000;
+    EXPECT_TRUE(store->Leaderboard("PlayerScore", 0, 50).empty());
+    EXPECT_TRUE(store->LeaderboardAroundPlayer(a, "PlayerScore", 1).empty());
+    EXPECT_EQ(store->Leaderboard("Monthly", 0, 50).size(), 3u) << "December is not over yet";
+}
+
+TEST_F(BackendStoreTest, StatisticsOfAnOlderDatabaseSurviveTheUpgrade) {
+    const auto account = NewAccount();
+    store.reset();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((folder.path() + "/backend.sqlite").c_str(), &db), SQLITE_OK);
+        // The table as it was before boards had periods.
+        sqlite3_exec(db, "DROP TABLE statistics; CREATE TABLE statistics (account INTEGER NOT NULL, name TEXT NOT NULL, "
+                         "value INTEGER NOT NULL, PRIMARY KEY (account, name)); "
+                         "INSERT INTO statistics VALUES (1, 'HighScore', 77);", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    Open();
+    EXPECT_EQ(store->Statistic(account, "HighScore"), 77);
+    EXPECT_TRUE(store->UpdateStatistics(account, Json::array({{{"StatisticName", "PlayerScore"}, {"Value", 9}}})));
+    EXPECT_EQ(store->Leaderboard("PlayerScore", 0, 5).size(), 1u);
+}
+
+TEST_F(BackendStoreTest, AReferralCodeIsAFriendsIdRedeemedOncePerAccount) {
+    const auto friendLogin = store->LoginWithCustomId("device-friend", kSecret, true);
+    const auto me = NewAccount("device-me");
+    const auto myId = store->AccountInfo(me)["PlayFabId"].get<std::string>();
+    struct Case {
+        std::string code;
+        bool ok;
+        std::int64_t points;
+    };
+    for (const Case& c : {Case{myId, false, 0}, Case{"NOSUCHPLAYER", false, 0}, Case{friendLogin.playerId, true, 50},
+                          Case{friendLogin.playerId, false, 50}}) {
+        SCOPED_TRACE(c.code);
+        const auto reply = Run(me, "RedeemReferral", {{"referralCode", c.code}});
+        EXPECT_EQ(reply["success"].get<bool>(), c.ok) << reply.dump();
+        EXPECT_TRUE(reply["MyArray"].is_array());
+        EXPECT_EQ(store->Points(me), c.points);
+    }
+    EXPECT_EQ(store->Inventory(me)["Inventory"][0]["ItemId"], "referralBadge");
+    EXPECT_EQ(store->Inventory(me)["VirtualCurrency"]["PT"], 50);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/prefs/Prefs.h"
+#include "engine/system/SystemInfo.h"
 #include "game/online/OnlineTypes.h"
 #include "game/online/PlayfabGameController.h"
 #include "platform/backend/BackendServer.h"
@@ -33,8 +34,9 @@ protected:
         BackendClient::Instance().SetBaseUrl(BackendClient::DefaultBaseUrl());
     }
 
-    void StartBackend(int port = 0) {
-        store = std::make_unique<platform::backend::BackendStore>(folder.path() + "/backend.sqlite");
+    void StartBackend(int port = 0, platform::backend::Tables tables = {}) {
+        store = std::make_unique<platform::backend::BackendStore>(folder.path() + "/backend.sqlite",
+                                                                  platform::backend::SystemSeconds, std::move(tables));
         server = std::make_unique<platform::backend::BackendServer>(*store);
         boundPort = server->Start("127.0.0.1", port);
         ASSERT_GT(boundPort, 0);
@@ -55,6 +57,17 @@ protected:
         c->ReferralPanel = engine::Ref<engine::GameObject>(referral);
         c->UserNoticeText = engine::Ref<engine::Text>(notice);
         c->retrySeconds = 0.5f;
+        return c;
+    }
+
+    /// A controller logged in to a running backend, its first calls settled; `account` is its account.
+    PlayfabGameController* LoggedInController(std::int64_t& account) {
+        auto* c = MakeController();
+        EXPECT_TRUE(StepUntil([&] { return c->loggedIn(); }));
+        Settle();
+        const auto again = store->LoginWithCustomId(engine::SystemInfo::deviceUniqueIdentifier(),
+                                                    BackendClient::InstallSecret(), false);
+        account = store->AccountForTicket(again.ticket).value_or(0);
         return c;
     }
 

@@ -1,5 +1,10 @@
 #include "BackendFixture.h"
+#include "AdsFixture.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Physics2DSystem.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "game/online/FortuneWheel/GameController.h"
+#include "game/online/Roulette.h"
 
 using namespace online_testing;
 using game::FortuneWheel::GameController;
@@ -72,6 +77,70 @@ TEST_F(FortuneWheelTest, TheServerDrawsTheSpinAndPaysItsMoneyPieceOnce) {
     Settle();
     EXPECT_TRUE(button->interactable) << "a refused spin gives the button back";
     EXPECT_FALSE(wheel->isStarted);
+}
+
+TEST_F(FortuneWheelTest, TheAdClaimPaysOnlyWhenTheAdPaysItsReward) {
+    testing_support::ScopedAds ads;
+    platform::backend::Tables tables;
+    for (auto& piece : tables.wheel) piece = {"Money", 7, piece.chance};  // every landing pays 7
+    StartBackend(0, tables);
+    auto* controller = MakeController();
+    ASSERT_TRUE(StepUntil([&] { return controller->loggedIn(); }));
+    auto* manager = testing_support::ScopedAds::Start();
+    ASSERT_TRUE(StepUntil([&] { return manager->IsRewardedAdReady(); }));
+    auto* wheel = MakeWheel();
+    for (auto& piece : wheel->PiecesOfWheel) piece.rewardCategory = RewardEnum::Money;
+    wheel->TurnWheel();
+    ASSERT_TRUE(StepUntil([&] { return wheel->isStarted; }));
+    Step(260);
+    ASSERT_TRUE(popup->activeSelf());
+    using platform::AdEnding;
+    struct Case {
+        AdEnding ending;
+        int sats;
+    };
+    for (const Case c : {Case{AdEnding::ClosedEarly, 0}, Case{AdEnding::DisplayFailed, 0}, Case{AdEnding::Rewarded, 7}}) {
+        SCOPED_TRACE(static_cast<int>(c.ending));
+        testing_support::ScopedAds::Rewarded().ending = c.ending;
+        ASSERT_TRUE(StepUntil([&] { return manager->IsRewardedAdReady(); }));
+        wheel->CallRewardedAd();
+        Settle();
+        EXPECT_EQ(controller->Totalsats, c.sats);
+    }
+    EXPECT_FALSE(popup->activeSelf());
+}
+
+class RouletteTest : public testing_support::EngineFixture {
+protected:
+    RouletteTest() { engine::InstallPhysics2D(*engine); }
+};
+
+TEST_F(RouletteTest, ARewardSpinsItOnceAndItBrakesToAStopEitherWay) {
+    for (const float power : {400.0f, -400.0f}) {
+        SCOPED_TRACE(power);
+        auto* object = Make("Roulette");
+        auto* body = object->AddComponent<engine::Rigidbody2D>();
+        object->AddComponent<engine::CircleCollider2D>();
+        body->SetGravityScale(0.0f);
+        auto* roulette = object->AddComponent<game::Roulette>();
+        roulette->rbody = engine::Ref<engine::Rigidbody2D>(body);
+        roulette->RotatePower = power;
+        roulette->StopPower = 720.0f;
+        Step();
+        roulette->RewardCallBack();
+        Step(3);
+        EXPECT_NE(body->angularVelocity(), 0.0f);
+        const float speed = body->angularVelocity();
+        roulette->RewardCallBack();  // a second reward while spinning is no second push
+        Step(1);
+        EXPECT_LE(std::abs(body->angularVelocity()), std::abs(speed));
+        EXPECT_EQ(roulette->inRotate, 1);
+        RunFor(6.0f);
+        EXPECT_EQ(body->angularVelocity(), 0.0f);
+        EXPECT_EQ(roulette->inRotate, 0) << "idle half a second after it stopped";
+        engine::Object::Destroy(object);
+        Step();
+    }
 }
 
 }  // namespace

@@ -23,12 +23,8 @@ protected:
         std::ofstream(engine::Application::persistentDataPath() + "/secrets.json") << R"({"walletApiKey": "key-123"})";
         platform::SecretSettings::Reload();
         StartBackend();
-        controller = MakeController();
-        ASSERT_TRUE(StepUntil([&] { return controller->loggedIn(); }));
-        Settle();
-        account = *store->AccountForTicket(
-            store->LoginWithCustomId(engine::SystemInfo::deviceUniqueIdentifier(), BackendClient::InstallSecret(), false)
-                .ticket);
+        controller = LoggedInController(account);
+        ASSERT_NE(account, 0);
         std::string scriptError;
         for (int i = 0; i < 3; ++i) store->RunScript(account, "addTavro", {{"eventId", "e" + std::to_string(i)}}, scriptError);
         for (int i = 0; i < 3; ++i)
@@ -134,6 +130,39 @@ TEST_F(TokenWalletTest, WithoutTheWalletAppTheInstallPanelShows) {
     Ask("1", "TVR");
     EXPECT_TRUE(install->activeSelf());
     EXPECT_TRUE(WithdrawPlugin::Calls().empty());
+}
+
+TEST_F(TokenWalletTest, TheControllersOwnPanelBooksWhatItHandedOver) {
+    auto* amount = Make("OwnAmount")->AddComponent<engine::InputField>();
+    auto* unit = Make("OwnUnit")->AddComponent<engine::Text>();
+    auto* notice = Make("OwnError")->AddComponent<engine::Text>();
+    controller->withdrawalAmountInput = engine::Ref<engine::InputField>(amount);
+    controller->dropDownCurrencyText = engine::Ref<engine::Text>(unit);
+    controller->errorMessage = engine::Ref<engine::Text>(notice);
+    controller->withdrawalObject = engine::Ref<game::mithdraw>(bridge);
+    // The wallet screen last held another pending amount; the panel's own must be the one booked.
+    Ask("1", "TVR");
+    struct Case {
+        const char* amount;
+        const char* unit;
+        const char* message;
+    };
+    for (const Case c : {Case{"abc", "TVR", "Invalid Amount"}, Case{"12.5", "TVR", "Insufficient Balance"},
+                         Case{"31", "SATS", "Insufficient Balance"}, Case{"4", "TVR", ""}}) {
+        SCOPED_TRACE(c.amount);
+        notice->text.clear();
+        amount->SetText(c.amount);
+        unit->text = c.unit;
+        controller->AmountValidate();
+        EXPECT_EQ(notice->text, c.message);
+    }
+    ASSERT_EQ(WithdrawPlugin::Calls().size(), 2u);
+    const auto call = WithdrawPlugin::Calls().back();
+    EXPECT_EQ(call.amount, "4");
+    WithdrawPlugin::AnswerSuccess(call);
+    ASSERT_TRUE(StepUntil([&] { return controller->TotalTavro == 8.0f; }));
+    Step(80, 0.02f);
+    EXPECT_FALSE(notice->gameObject()->activeSelf()) << "the notice goes after 1.5 s";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "game/online/BackendClient.h"
+#include "game/online/HomeScreen.h"
 #include "game/online/PlayfabGameController.h"
 #include "game/online/ResponseData.h"
 
@@ -34,6 +35,8 @@ void GameController::Describe(engine::TypeBuilder<GameController>& t) {
         .Field("WheelPanel", &GameController::WheelPanel)
         .Method("TurnWheel", &GameController::TurnWheel)
         .Method("ClaimReward", &GameController::ClaimReward)
+        .Method("CallRewardedAd", &GameController::CallRewardedAd)
+        .Method("DoubleReward", &GameController::DoubleReward)
         .Method("ClosePanel", &GameController::ClosePanel)
         .Method("ClaimTurnCost", &GameController::ClaimTurnCost)
         .Method("ShowReward", &GameController::ShowReward);
@@ -163,6 +166,20 @@ void GameController::ClaimReward() {
     pendingSpin.clear();  // a spin is claimed once
     rewardMultiplier = 1;
     SetButton(true);
+}
+
+void GameController::CallRewardedAd() {
+    auto* ads = HomeScreen::instance.get();
+    if (!ads || !ads->IsRewardedAdReady()) return;
+    ads->ShowRewardedAd([self = engine::Ref<GameController>(this)] {
+        if (self) self->DoubleReward();
+    });
+}
+
+void GameController::DoubleReward() {
+    rewardMultiplier = 1;
+    engine::Log::Info("Rewards multiplier setted as 1", this);
+    ClaimReward();
 }
 
 void GameController::ClaimTurnCost() {

@@ -85,6 +85,9 @@ class GameController : public engine::MonoBehaviour {
     void ClaimReward();
     void ClosePanel();
     void ClaimTurnCost();
+    /// The claim after a rewarded ad of the ads manager: paid on the ad's reward event, once.
+    void CallRewardedAd();
+    void DoubleReward();
     /// The piece a whole-degree rest angle selects, or -1 for an angle outside the table.
     static int PieceForAngle(int degrees);
     /// Starts the turn to `sector` (the server's outcome) with `fullTurns` extra turns.
