@@ -71,17 +71,17 @@ protected:
 };
 
 TEST_F(DailyRewardTest, ConsecutiveDaysWalkTheCycleWithOneGiftPerDayAndStartAgainAfterDaySeven) {
-    struct Step {
+    struct Check {
         DateTime date;
         int cubes;  // 0: refused
         int counter;
-    } steps[] = {
+    } checks[] = {
         {{2026, 3, 1, 9}, 10, 1},  {{2026, 3, 1, 23, 59}, 0, 1}, {{2026, 3, 2}, 20, 2}, {{2026, 3, 3}, 30, 3},
         {{2026, 3, 4}, 40, 4},     {{2026, 3, 5}, 50, 5},        {{2026, 3, 6}, 60, 6}, {{2026, 3, 7, 8}, 70, 7},
         // The day of the seventh gift gives nothing more.
         {{2026, 3, 7, 20}, 0, 7},  {{2026, 3, 8}, 10, 1},        {{2026, 3, 9}, 20, 2},
     };
-    for (const Step& s : steps) {
+    for (const Check& s : checks) {
         SCOPED_TRACE(s.date.ToString());
         EXPECT_EQ(CheckOn(s.date), s.cubes);
         EXPECT_EQ(Counter(), s.counter);

@@ -29,7 +29,7 @@ using game::GuiTemp;
 /// Answers "LoadNextLevel" the way the loading object does, and writes down the names it got.
 class LoadingReceiver : public engine::MonoBehaviour {
     VANTREL_TYPE(LoadingReceiver, engine::MonoBehaviour)
-    std::vector<std::string> asked;
+    static inline std::vector<std::string> asked;
     void LoadNextLevel(std::string sceneName) { asked.push_back(sceneName); }
     static void Describe(engine::TypeBuilder<LoadingReceiver>& t) {
         t.Message("LoadNextLevel", &LoadingReceiver::LoadNextLevel);
@@ -40,7 +40,7 @@ class LegacyScreenTest : public testing_support::SceneFixture {
 protected:
     LegacyScreenTest() {
         engine::TypeRegistry::Instance().Register<LoadingReceiver>();
-        engine::InstallEngineSystems(*engine);
+        engine::InstallGUI(*engine);
         game::PowerUp::m_WaitedForPlay = false;  // the start offer ends at once
         Enter("Level4");
         for (int i = 0; i < 16; ++i) pictures.push_back(engine::Texture2D::Create(8, 8));
@@ -135,8 +135,10 @@ TEST_F(LegacyScreenTest, TheScorePageWithoutATimeManagerLogsOnceAndShowsNoTimerL
     Step(3);
     EXPECT_NE(Label("You Killed 0 Enemies"), nullptr);
     EXPECT_EQ(Label("but you failed to beat the timer for this level"), nullptr);
-    EXPECT_EQ(log->Count(engine::LogLevel::Error), 1);
-    EXPECT_TRUE(log->Contains("no TimeManager"));
+    std::string errors;
+    for (const auto& e : log->Entries())
+        if (e.level == engine::LogLevel::Error && e.text.rfind("GuiTemp", 0) == 0) errors += e.text + "\n";
+    EXPECT_EQ(errors, "GuiTemp: no TimeManager; the score page shows no timer lines\n");
 }
 
 TEST_F(LegacyScreenTest, ALevelMissedOnTimeSaysSoAndStoresNothing) {
@@ -164,19 +166,17 @@ TEST_F(LegacyScreenTest, NextLevelLoadsTheStoredLevelOnce) {
         Enter("Credits");
         Prefs::SetInt("NextLevel", level4);
         Prefs::SetInt("BrannicPro", c.brannic ? 1 : 0);
-        LoadingReceiver* receiver = nullptr;
+        LoadingReceiver::asked.clear();
         if (c.loader) {
             GameObject* loading = Make("LoadingObject");
-            if (c.receiver) receiver = loading->AddComponent<LoadingReceiver>();
+            if (c.receiver) loading->AddComponent<LoadingReceiver>();
         }
         engine::Ref<GuiTemp> screen = Page(GuiTemp::Level::Score);
         Press(13);
         if (screen) Press(13);  // pressed again while the loading object loads
         Step(2);
         EXPECT_EQ(loads, c.loads);
-        if (receiver) {
-            EXPECT_EQ(receiver->asked, c.asked);
-        }
+        EXPECT_EQ(LoadingReceiver::asked, c.asked);
         loads.clear();
     }
 }

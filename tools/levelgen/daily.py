@@ -9,7 +9,9 @@ def add_daily_reward(s):
     """Adds the popup (hidden until a gift is due) under a canvas of its own; returns the manager's
     object id."""
     canvas = s.add("DailyReward", [s.comp("Canvas"), s.comp("GraphicRaycaster")])
-    popup = s.add("DailyRewardPopUp", [s.comp("RectTransform", {"sizeDelta": [1400, 800]}), s.comp("Image")],
+    # The backdrop lets touches through to the menu: the gift is already given when it shows.
+    popup = s.add("DailyRewardPopUp", [s.comp("RectTransform", {"sizeDelta": [1400, 800]}),
+                                       s.comp("Image", {"raycastTarget": False})],
                   (960, 540, 0), canvas, active=False)
     reward = s.add("RewardText", [s.comp("Text", {"text": "", "fontSize": 48})], (0, 200, 0), popup)
     earned = s.add("EarnedCubesText", [s.comp("Text", {"text": "", "fontSize": 36})], (0, 280, 0), popup)
@@ -37,5 +39,5 @@ def add_daily_reward(s):
     s.add("Collect", [s.comp("RectTransform", {"sizeDelta": [320, 100]}), s.comp("Image"),
                       s.comp("Button", {"onClick": [{"target": {"id": canvas, "type": "DailyRewardManager"},
                                                      "method": "ClosePopUp"}]})],
-          (0, -300, 0), popup)
+          (0, -200, 0), popup)
     return canvas
