@@ -47,8 +47,9 @@ std::optional<DateTime> DailyRewardManager::LastGift(const DateTime& today) {
     if (!stored.empty()) {
         DateTime date;
         if (DateTime::TryParseIso8601(stored, date)) return date.Date();
-        engine::Log::Error("DailyRewardManager: the stored date \"" + stored + "\" is not a date; read the day of the year",
-                           this);
+        engine::Log::Error(
+            "DailyRewardManager: the stored date \"" + stored + "\" is not a date; read the day of the year",
+            this);
     }
     int number = Prefs::GetInt(kRewardedDayNumber, 0);
     if (number == 0) return std::nullopt;
@@ -80,8 +81,8 @@ bool DailyRewardManager::CheckDay() {
     std::int64_t days = DaysBetween(*last, today);
     if (days == 0) return false;  // one gift per calendar day, day 7 included
     if (days < 0) {
-        engine::Log::Warning("DailyRewardManager: the device's date lies before the last gift (" + DateText(*last) +
-                                 "); no gift",
+        engine::Log::Warning("DailyRewardManager: the device's date lies before the last gift (" +
+                                 DateText(*last) + "); no gift",
                              this);
         return false;
     }
@@ -98,8 +99,8 @@ void DailyRewardManager::Give(int day, const DateTime& today) {
 
     int reward = Reward(day);
     if (reward < 0) {
-        engine::Log::Error("DailyRewardManager: day " + std::to_string(day) + " gives a negative amount; it gives 0",
-                           this);
+        engine::Log::Error(
+            "DailyRewardManager: day " + std::to_string(day) + " gives a negative amount; it gives 0", this);
         reward = 0;
     }
     if (engine::Text* text = rewardText.Alive())
@@ -120,7 +121,8 @@ void DailyRewardManager::Give(int day, const DateTime& today) {
 }
 
 int DailyRewardManager::Reward(int day) const {
-    const int rewards[kCycle] = {day1Reward, day2Reward, day3Reward, day4Reward, day5Reward, day6Reward, day7Reward};
+    const int rewards[kCycle] = {day1Reward, day2Reward, day3Reward, day4Reward,
+                                 day5Reward, day6Reward, day7Reward};
     return day >= 1 && day <= kCycle ? rewards[day - 1] : 0;
 }
 
@@ -130,7 +132,8 @@ void DailyRewardManager::DrawTiles(int day) {
     for (size_t i = 0; i < days.size(); ++i) {
         const int tile = static_cast<int>(i) + 1;
         if (i < dayText.size())
-            if (engine::Text* label = dayText[i].Alive()) label->text = tile == day ? "Today" : "Day " + std::to_string(tile);
+            if (engine::Text* label = dayText[i].Alive())
+                label->text = tile == day ? "Today" : "Day " + std::to_string(tile);
         engine::Image* image = days[i].Alive();
         if (!image) continue;
         if (tile < day)

@@ -95,7 +95,8 @@ void GuiTemp::OnGUI() {
     if (auto left = Image(5))
         if (GUI::Button(Rect(2 * marg_x + pos_x, bottom, 3 * pos_x, pos_x), left)) PlayClick();
     if (auto right = Image(6))
-        if (GUI::Button(Rect(static_cast<float>(width_x) - marg_x - 4 * pos_x, bottom, 3 * pos_x, pos_x), right))
+        if (GUI::Button(Rect(static_cast<float>(width_x) - marg_x - 4 * pos_x, bottom, 3 * pos_x, pos_x),
+                        right))
             PlayClick();
 
     ShowLevels();
@@ -112,11 +113,13 @@ void GuiTemp::OnGUI() {
             break;
         }
         case Level::Settings:
-            if (GUI::Button(Rect(3.2f * pos_x, 4.25f * pos_y, 3.5f * pos_x, 1.3f * pos_y), "Back To Menu", GameStyle))
+            if (GUI::Button(Rect(3.2f * pos_x, 4.25f * pos_y, 3.5f * pos_x, 1.3f * pos_y), "Back To Menu",
+                            GameStyle))
                 SceneManagement::Load("Menu");
             break;
         case Level::GameOver:
-            if (auto picture = Image(12)) GUI::Label(Rect(2 * pos_x, 2.7f * pos_y, 6 * pos_x, 2 * pos_x), picture);
+            if (auto picture = Image(12))
+                GUI::Label(Rect(2 * pos_x, 2.7f * pos_y, 6 * pos_x, 2 * pos_x), picture);
             if (auto retry = Image(15))
                 if (GUI::Button(Rect(2 * marg_x + pos_x, static_cast<float>(height_y) - marg_y - 1.9f * pos_x,
                                      3 * pos_x, pos_x),
@@ -135,7 +138,8 @@ void GuiTemp::ShowLevels() {
     if (!list) return;
     if (level == Level::LevelSelect)
         list->SetActive(true);
-    else if (level == Level::Score || level == Level::Credits || level == Level::Settings || level == Level::GameOver)
+    else if (level == Level::Score || level == Level::Credits || level == Level::Settings ||
+             level == Level::GameOver)
         list->SetActive(false);
 }
 
@@ -143,11 +147,12 @@ void GuiTemp::DrawScore() {
     if (auto picture = Image(10)) GUI::Label(Rect(2 * pos_x, 2.7f * pos_y, 6 * pos_x, 1.5f * pos_x), picture);
     GameStyle.normal.textColor = engine::Color::white();
     const float x = 2.3f * pos_x, w = 6 * pos_x, h = pos_x;
-    GUI::Label(Rect(x, 4.2f * pos_y, w, h), "You Killed " + std::to_string(Prefs::GetInt("Killed")) + " Enemies",
-               GameStyle);
+    GUI::Label(Rect(x, 4.2f * pos_y, w, h),
+               "You Killed " + std::to_string(Prefs::GetInt("Killed")) + " Enemies", GameStyle);
     DrawTimerLines(x, w, h);
     if (auto next = Image(13))
-        if (GUI::Button(Rect(2 * marg_x + pos_x, static_cast<float>(height_y) - marg_y - 1.9f * pos_x, 3 * pos_x, pos_x),
+        if (GUI::Button(Rect(2 * marg_x + pos_x, static_cast<float>(height_y) - marg_y - 1.9f * pos_x,
+                             3 * pos_x, pos_x),
                         next))
             NextLevel();
 }
@@ -164,7 +169,8 @@ void GuiTemp::DrawTimerLines(float x, float w, float h) {
         return;
     }
     if (!TimeManager::ValidSlot(levelIndex)) {
-        missing.Error("GuiTemp: the level index " + std::to_string(levelIndex) + " has no permanent weapon", this);
+        missing.Error("GuiTemp: the level index " + std::to_string(levelIndex) + " has no permanent weapon",
+                      this);
         GUI::Label(Rect(x, 4.55f * pos_y, w, h), "And you beat the level's timer!", GameStyle);
         return;
     }
@@ -178,16 +184,19 @@ void GuiTemp::DrawTimerLines(float x, float w, float h) {
     const WeaponID weapon = static_cast<size_t>(levelIndex) < times->unlockableWeapon.size()
                                 ? times->unlockableWeapon[static_cast<size_t>(levelIndex)]
                                 : WeaponID::Unarmed;
-    GUI::Label(Rect(x, 4.9f * pos_y, w, h), "for the permanent weapon " + WeaponIDName(weapon) + "!", GameStyle);
+    GUI::Label(Rect(x, 4.9f * pos_y, w, h), "for the permanent weapon " + WeaponIDName(weapon) + "!",
+               GameStyle);
     GUI::Label(Rect(x, 4.55f * pos_y, w, h), "And you beat the level's timer", GameStyle);
 }
 
 void GuiTemp::NextLevel() {
     if (nextLevelRequested) return;
     const int index = Prefs::GetInt("NextLevel", -1);
-    const std::string name = index >= 0 ? engine::SceneManager::GetSceneNameByBuildIndex(index) : std::string();
+    const std::string name =
+        index >= 0 ? engine::SceneManager::GetSceneNameByBuildIndex(index) : std::string();
     if (name.empty()) {
-        engine::Log::Error("GuiTemp: no scene at the stored next level's build index " + std::to_string(index), this);
+        engine::Log::Error(
+            "GuiTemp: no scene at the stored next level's build index " + std::to_string(index), this);
         return;
     }
     nextLevelRequested = true;
@@ -199,7 +208,8 @@ void GuiTemp::NextLevel() {
                 loader->SendMessage("LoadNextLevel", engine::Value(name));
                 return;
             }
-        engine::Log::Warning("GuiTemp: the loading object does not answer \"LoadNextLevel\"; loading at once", this);
+        engine::Log::Warning("GuiTemp: the loading object does not answer \"LoadNextLevel\"; loading at once",
+                             this);
     }
     SceneManagement::Load(index);
 }

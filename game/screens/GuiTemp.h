@@ -21,7 +21,15 @@ class TimeManager;
 class GuiTemp : public engine::MonoBehaviour {
     VANTREL_TYPE(GuiTemp, engine::MonoBehaviour)
 
-    enum class Level { Menu = 0, Score = 1, Credits = 2, Settings = 3, LevelSelect = 4, GameOver = 5, Store = 6 };
+    enum class Level {
+        Menu = 0,
+        Score = 1,
+        Credits = 2,
+        Settings = 3,
+        LevelSelect = 4,
+        GameOver = 5,
+        Store = 6
+    };
 
     /// Scene value, then the stored flag; when set the next-level load goes through the loading object.
     bool BrannicPro = false;

@@ -20,8 +20,9 @@ engine::Routine MovingElevator::Move() {
             direction = -1.0f;
         else if (y < lower->position().y)
             direction = 1.0f;
-        transform()->Translate(engine::Vector3(0.0f, engine::Time::deltaTime() * 60.0f * speed * direction, 0.0f),
-                               engine::Space::World);
+        transform()->Translate(
+            engine::Vector3(0.0f, engine::Time::deltaTime() * 60.0f * speed * direction, 0.0f),
+            engine::Space::World);
         co_await engine::NextFrame();
     }
 }

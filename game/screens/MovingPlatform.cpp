@@ -12,7 +12,8 @@ engine::Routine MovingPlatform::Move() {
         engine::Transform* a = pointA.Alive();
         engine::Transform* b = pointB.Alive();
         if (!a || !b) {
-            engine::Log::Error("MovingPlatform: an end (pointA or pointB) is missing; the platform stays", this);
+            engine::Log::Error("MovingPlatform: an end (pointA or pointB) is missing; the platform stays",
+                               this);
             co_return;
         }
         float z = transform()->position().z;

@@ -27,7 +27,8 @@ void TextAnimation::Update() {
     // One whole UTF-8 character, never half of one.
     size_t end = static_cast<size_t>(characterIndex) + 1;
     while (end < fullText.size() && (static_cast<unsigned char>(fullText[end]) & 0xC0) == 0x80) ++end;
-    currentText.append(fullText, static_cast<size_t>(characterIndex), end - static_cast<size_t>(characterIndex));
+    currentText.append(fullText, static_cast<size_t>(characterIndex),
+                       end - static_cast<size_t>(characterIndex));
     characterIndex = static_cast<int>(end);
     label->text = currentText;
 }

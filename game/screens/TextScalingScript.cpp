@@ -12,10 +12,11 @@ int TextScalingScript::Factor(int screenWidth) { return screenWidth * 10 / kLayo
 
 std::vector<engine::Text*> TextScalingScript::Texts() const {
     std::vector<engine::Text*> out;
-    for (const auto* ref : {&m_ZoomText, &m_ReloadText, &m_JumpText, &m_RunText, &m_CrouchText, &m_TapText,
-                            &m_HealthText, &m_AmmoText, &m_LevelNumberText, &m_LevelTimerText, &m_EnemyText,
-                            &m_DeathScriptText, &m_DeathTimerText, &m_DeathNoThanksText, &m_LevelCompletedText1,
-                            &m_LevelCompletedText2, &m_LevelCompletedText3, &m_LevelCompletedText4})
+    for (const auto* ref :
+         {&m_ZoomText, &m_ReloadText, &m_JumpText, &m_RunText, &m_CrouchText, &m_TapText, &m_HealthText,
+          &m_AmmoText, &m_LevelNumberText, &m_LevelTimerText, &m_EnemyText, &m_DeathScriptText,
+          &m_DeathTimerText, &m_DeathNoThanksText, &m_LevelCompletedText1, &m_LevelCompletedText2,
+          &m_LevelCompletedText3, &m_LevelCompletedText4})
         if (engine::Text* text = ref->Alive())
             // A text wired into two slots is still scaled once.
             if (std::find(out.begin(), out.end(), text) == out.end()) out.push_back(text);

@@ -29,8 +29,9 @@ protected:
         object = Make("DailyReward");
         manager = object->AddComponent<DailyRewardManager>();
         int amount = 0;
-        for (int* reward : {&manager->day1Reward, &manager->day2Reward, &manager->day3Reward, &manager->day4Reward,
-                            &manager->day5Reward, &manager->day6Reward, &manager->day7Reward})
+        for (int* reward :
+             {&manager->day1Reward, &manager->day2Reward, &manager->day3Reward, &manager->day4Reward,
+              &manager->day5Reward, &manager->day6Reward, &manager->day7Reward})
             *reward = amount += 10;
         screen = Make("Menu UI");
         manager->ui = screen;
@@ -76,10 +77,18 @@ TEST_F(DailyRewardTest, ConsecutiveDaysWalkTheCycleWithOneGiftPerDayAndStartAgai
         int cubes;  // 0: refused
         int counter;
     } checks[] = {
-        {{2026, 3, 1, 9}, 10, 1},  {{2026, 3, 1, 23, 59}, 0, 1}, {{2026, 3, 2}, 20, 2}, {{2026, 3, 3}, 30, 3},
-        {{2026, 3, 4}, 40, 4},     {{2026, 3, 5}, 50, 5},        {{2026, 3, 6}, 60, 6}, {{2026, 3, 7, 8}, 70, 7},
+        {{2026, 3, 1, 9}, 10, 1},
+        {{2026, 3, 1, 23, 59}, 0, 1},
+        {{2026, 3, 2}, 20, 2},
+        {{2026, 3, 3}, 30, 3},
+        {{2026, 3, 4}, 40, 4},
+        {{2026, 3, 5}, 50, 5},
+        {{2026, 3, 6}, 60, 6},
+        {{2026, 3, 7, 8}, 70, 7},
         // The day of the seventh gift gives nothing more.
-        {{2026, 3, 7, 20}, 0, 7},  {{2026, 3, 8}, 10, 1},        {{2026, 3, 9}, 20, 2},
+        {{2026, 3, 7, 20}, 0, 7},
+        {{2026, 3, 8}, 10, 1},
+        {{2026, 3, 9}, 20, 2},
     };
     for (const Check& s : checks) {
         SCOPED_TRACE(s.date.ToString());
@@ -182,7 +191,8 @@ TEST_F(DailyRewardTest, GiftsGoThroughTheBalanceRule) {
 
 TEST_F(DailyRewardTest, TilesShowThePastTodayTomorrowAndLaterDays) {
     for (int day = 1; day <= 3; ++day) CheckOn(DateTime(2026, 8, day));
-    const std::vector<engine::Sprite*> expected = {previous, previous, current, next, upcoming, upcoming, upcoming};
+    const std::vector<engine::Sprite*> expected = {previous, previous, current, next,
+                                                   upcoming, upcoming, upcoming};
     for (size_t i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(manager->days[i]->sprite.Alive(), expected[i]);

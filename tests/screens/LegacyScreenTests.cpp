@@ -276,7 +276,8 @@ TEST_F(BuyGunTest, AClickBuysWithEnoughGoldAndTheLabelSaysOwned) {
         EXPECT_EQ(Prefs::GetInt("M4"), c.owned ? 1 : 0);
         EXPECT_EQ(Prefs::GetInt("Currency"), c.left);
         Step();
-        EXPECT_NE(engine::GUISystem::Current().FindLabel(c.owned ? "Owned" : std::to_string(c.cost)), nullptr);
+        EXPECT_NE(engine::GUISystem::Current().FindLabel(c.owned ? "Owned" : std::to_string(c.cost)),
+                  nullptr);
         engine::Object::Destroy(gun->gameObject());
         Step();
     }

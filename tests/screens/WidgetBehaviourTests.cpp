@@ -40,7 +40,9 @@ TEST_F(WidgetBehaviourTest, TheTypewriterShowsOneCharacterEachTimeTheDelayIsPass
     } cases[] = {
         {"empty", "", {"", "", "", ""}},
         {"ascii", "abc", {"", "", "a", "a", "a", "ab", "ab", "ab", "abc", "abc"}},
-        {"two-byte character", "\xC3\xA9t\xC3\xA9", {"", "", "\xC3\xA9", "\xC3\xA9", "\xC3\xA9", "\xC3\xA9t"}},
+        {"two-byte character",
+         "\xC3\xA9t\xC3\xA9",
+         {"", "", "\xC3\xA9", "\xC3\xA9", "\xC3\xA9", "\xC3\xA9t"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
