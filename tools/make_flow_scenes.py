@@ -40,6 +40,8 @@ def menu():
     s.add("Menu Camera", [s.comp("Camera")], (0, 2, -8), tag="MainCamera")
     s.add("Light", [s.comp("Light")], (0, 10, 0))
     s.add("Floor", [s.comp("BoxCollider", {"size": [20, 1, 20]})], (0, -0.5, 0))
+    from levelgen.daily import add_daily_reward  # noqa: E402
+    add_daily_reward(s)
     return s
 
 
