@@ -152,14 +152,22 @@ TEST_F(RemoteLogTest, AnAppendIsReportedAddedOnlyWhenTheServerAcceptedIt) {
         bool closed;
         const char* expected;
         LogLevel level;
+        int delayMs = 0;
     };
     for (const Case& c : {Case{"accepted", 200, false, "PlayerAI data added: stored", LogLevel::Info},
                           Case{"missing script", 404, false, "There was an error saving data: HTTP 404", LogLevel::Error},
                           Case{"server fault", 500, false, "There was an error saving data: HTTP 500", LogLevel::Error},
-                          Case{"nobody listening", 200, true, "There was an error saving data: ", LogLevel::Error}}) {
+                          Case{"nobody listening", 200, true, "There was an error saving data: ", LogLevel::Error},
+                          Case{"hangs", 200, false, "There was an error saving data: Request timeout", LogLevel::Error,
+                               1500}}) {
         SCOPED_TRACE(c.name);
         log->Clear();
-        server.Answer(c.status, "stored");
+        server.Answer(c.status, "stored", std::chrono::milliseconds(c.delayMs));
+        if (c.delayMs) {
+            game::DevToolsSettings s = game::DevToolsSettings::Current();
+            s.requestTimeout = 0.3f;
+            game::DevToolsSettings::Use(s);
+        }
         if (c.closed) {
             testing_support::LoopbackServer closed;
             game::DevToolsSettings s = game::DevToolsSettings::Current();
@@ -170,7 +178,9 @@ TEST_F(RemoteLogTest, AnAppendIsReportedAddedOnlyWhenTheServerAcceptedIt) {
         remote.SendPlayerAILog("line");
         remote.OnQuit();
         EXPECT_TRUE(log->Contains(c.expected, c.level));
-        EXPECT_EQ(log->Contains("PlayerAI data added", LogLevel::Info), c.status < 400 && !c.closed);
+        EXPECT_EQ(log->Contains("PlayerAI data added", LogLevel::Info), c.status < 400 && !c.closed && !c.delayMs);
+        EXPECT_EQ(remote.RequestsOut(), 0);
+        server.Answer(200, "ok");
         SwitchOn();
     }
 }

@@ -46,12 +46,15 @@ public:
             }
             int code;
             std::string text;
+            std::chrono::milliseconds wait;
             {
                 std::lock_guard lock(mutex);
                 hits.push_back(hit);
                 code = status;
                 text = reply;
+                wait = delay;
             }
+            if (wait.count() > 0) server.SlowDown(wait);
             res.status = code;
             res.set_content(text, "text/plain");
         });
@@ -69,10 +72,11 @@ public:
             if (h.path == path) out.push_back(h);
         return out;
     }
-    void Answer(int code, std::string text) {
+    void Answer(int code, std::string text, std::chrono::milliseconds wait = {}) {
         std::lock_guard lock(mutex);
         status = code;
         reply = std::move(text);
+        delay = wait;
     }
 
     testing_support::LoopbackServer server;
@@ -82,6 +86,7 @@ private:
     std::vector<Hit> hits;
     int status = 200;
     std::string reply = "ok";
+    std::chrono::milliseconds delay{0};
 };
 
 /// A headless engine with the developer log server switched on (pointing at a loopback server),

@@ -2,7 +2,12 @@
 
 #include "engine/imgui/GUISystem.h"
 #include "engine/input/Screen.h"
+#include "engine/reflect/TypeRegistry.h"
+#include "game/core/LaunchController.h"
+#include "game/core/Locator.h"
+#include "game/devtools/DevtoolsTypes.h"
 #include "game/devtools/FPSDisplay.h"
+#include "game/screens/SettingsManager.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -40,6 +45,22 @@ TEST_F(FPSDisplayTest, TheSmoothedFrameTimeSettlesOnTheFrameRate) {
     const auto* label = engine::GUISystem::Current().FindLabel("20.0 ms (50 fps)");
     ASSERT_NE(label, nullptr) << "drawn in the GUI pass";
     EXPECT_EQ(label->style.fontSize, engine::Screen::height() * 2 / 25);
+}
+
+TEST_F(FPSDisplayTest, TheSettingsSwitchFindsTheDisplayOnTheLaunchObject) {
+    // The switch finds the display by its registered name.
+    game::RegisterDevtoolsTypes(engine::TypeRegistry::Instance());
+    Make("Locator")->AddComponent<game::Locator>();
+    auto* launch = Make("Launch");
+    launch->AddComponent<game::LaunchController>();
+    auto* display = launch->AddComponent<FPSDisplay>();
+    display->SetEnabled(false);
+    auto* settings = Make("Settings")->AddComponent<game::SettingsManager>();
+    settings->ToggleFPS();
+    EXPECT_TRUE(display->enabled());
+    settings->ToggleFPS();
+    EXPECT_FALSE(display->enabled());
+    game::LaunchController::Instance = {};
 }
 
 }  // namespace
