@@ -63,7 +63,7 @@ void AIPlayerRemoteLog::OnQuit() {
         tempLog.clear();
         isSendTime = false;
     }
-    // Taken first: a completion handler may not change the list, but the copy keeps it simple.
+    // Blocking is fine here: the application ends right after, and each wait has its time-out.
     const auto pending = inFlight;
     for (const auto& request : pending)
         if (!request->isDone()) request->WaitForCompletion();
@@ -95,6 +95,7 @@ bool AIPlayerRemoteLog::Send(std::string_view what, const std::string& url, cons
         engine::Log::Error("Player AI " + std::string(what) + " refused: bad file name '" + fileName + "'");
         return false;
     }
+    // The bot's object is gone: its requests would be cancelled at once.
     if (owned && !owner) return false;
     std::erase_if(inFlight, [](const engine::WebRequest::Ptr& r) { return r->isDone(); });
     auto request = engine::WebRequest::Post(url, form);

@@ -145,6 +145,17 @@ TEST_F(RemoteLogTest, TheLastBatchIsDeliveredBeforeQuitting) {
     EXPECT_EQ(server.HitsTo(kAppend).size(), 1u);
 }
 
+TEST_F(RemoteLogTest, TextThatLooksLikeFormFieldsArrivesAsText) {
+    AIPlayerRemoteLog remote;
+    remote.writeLog("hit 50% & file=../index.php?x=1 \u00e9t\u00e9", true);
+    remote.OnQuit();
+    const auto appends = server.HitsTo(kAppend);
+    ASSERT_EQ(appends.size(), 1u);
+    EXPECT_EQ(appends[0].fields.at("action"), "hit 50% & file=../index.php?x=1 \u00e9t\u00e9\n<br>");
+    EXPECT_EQ(appends[0].fields.at("file"), "PlayerAIData_3.html");
+    EXPECT_EQ(appends[0].fields.size(), 3u) << "action, file and the query's var";
+}
+
 TEST_F(RemoteLogTest, AnAppendIsReportedAddedOnlyWhenTheServerAcceptedIt) {
     struct Case {
         const char* name;
