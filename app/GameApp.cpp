@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "engine/window/GameWindow.h"
 #include "game/core/CoreTypes.h"
+#include "game/devtools/DevtoolsTypes.h"
 #include "game/enemies/base/EnemyTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/online/OnlineTypes.h"
@@ -52,6 +53,7 @@ int RunGame(const AppOptions& options) {
     game::RegisterFlowTypes(registry);
     game::RegisterOnlineTypes(registry);
     game::RegisterVoxelTypes(registry);
+    game::RegisterDevtoolsTypes(registry);
 
     engine::Engine engine;
     // Input (whose BeforeUpdate runs Input::BeginFrame), scene loading, physics and the rest.
