@@ -1,6 +1,5 @@
 #include "game/screens/UIWeaponUpgradeScreen.h"
 
-#include <regex>
 
 #include "engine/analytics/Analytics.h"
 #include "engine/core/Log.h"
@@ -11,6 +10,7 @@
 #include "game/flow/UIManager.h"
 #include "game/screens/UIMenu.h"
 #include "game/screens/UIUpgradeSlot.h"
+#include "game/screens/UIUpgradeSlotManager.h"
 #include "game/screens/UIWeapon.h"
 #include "game/screens/UIWeaponUpgradePopup.h"
 #include "game/screens/WeaponWorldSpacePage.h"
@@ -69,8 +69,14 @@ void UIWeaponUpgradeScreen::ShowObject(engine::Component* c, bool value) {
 }
 
 std::string UIWeaponUpgradeScreen::DisplayName(const std::string& name) {
-    static const std::regex boundary("([a-z])([A-Z])");
-    return std::regex_replace(name, boundary, "$1 $2");
+    // As replacing "([a-z])([A-Z])" by "$1 $2" everywhere (ASCII letters only).
+    std::string out;
+    for (size_t i = 0; i < name.size(); ++i) {
+        out += name[i];
+        if (i + 1 < name.size() && name[i] >= 'a' && name[i] <= 'z' && name[i + 1] >= 'A' && name[i + 1] <= 'Z')
+            out += ' ';
+    }
+    return out;
 }
 
 void UIWeaponUpgradeScreen::UpdateBlockCurrencyText() {

@@ -1,5 +1,6 @@
 #include "game/screens/WeaponWorldSpacePage.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/Log.h"

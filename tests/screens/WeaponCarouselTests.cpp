@@ -115,9 +115,10 @@ TEST_F(CarouselTest, ASwipeSlidesByOneModelAtTheSetSpeedAndRaisesTheEventOnceAtT
     selected.clear();
     Swipe(-120.0f);
     ASSERT_TRUE(page->scrolling);
-    // The model coming in from beyond the right neighbour is a neighbour look at once.
+    // The model coming in from beyond the right neighbour has the neighbour look at once; the
+    // slide's first step (4 units a second for 0.02 s) is taken as it starts.
     EXPECT_TRUE(Shown(2));
-    EXPECT_EQ(Model(2)->localPosition(), Vector3(4.0f, 0.5f, -1.0f));
+    EXPECT_EQ(Model(2)->localPosition(), Vector3(4.0f - 0.08f, 0.5f, -1.0f));
     EXPECT_EQ(Look(2), transparent);
     EXPECT_EQ(Look(1), diffuse);
     Swipe(-120.0f);  // ignored while sliding

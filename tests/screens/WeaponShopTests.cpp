@@ -147,6 +147,7 @@ protected:
     /// Builds and opens the shop on `index` with `cubes` in the balance.
     void Open(int cubes, int index = 0) {
         BlockCurrency::Balance(cubes);
+        engine::Prefs::Save();
         GameObject* canvas = Make("Canvas");
         canvas->SetActive(false);
         carousel = Make("Carousel");
@@ -196,8 +197,9 @@ protected:
     bool Shown(UIButton* b) { return b->gameObject()->activeSelf(); }
     bool PopupShown() { return popup->gameObject()->activeSelf(); }
     game::UIWeapon* Weapon(int i) { return page->weapon[static_cast<size_t>(i)].Alive(); }
-    std::string Attachment(WeaponUpgradeID level, WeaponAttachType type, const char* flag) {
-        return Data::AttachmentKey(WeaponID::M4, level, type) + "_" + flag;
+    /// A stored flag ("unlocked" or "on") of one of the M4's attachments.
+    static bool Flag(WeaponUpgradeID level, WeaponAttachType type, const char* flag) {
+        return Data::LoadAttachment(Data::AttachmentKey(WeaponID::M4, level, type), flag);
     }
     void Own(WeaponID id) { Data::WeaponUnlocked(id, true); }
     /// What a new program would read from the disk.
@@ -300,8 +302,8 @@ TEST_F(ShopTest, AnAffordableUpgradeIsBoughtAndEquippedByATapAndTheNextOneIsOffe
     slots[0]->OnPointerUp({});
     ReopenStore();
     EXPECT_EQ(BlockCurrency::Balance(), 250);
-    EXPECT_EQ(engine::Prefs::GetInt(Attachment(WeaponUpgradeID::Upgrade1, WeaponAttachType::Scope, "unlocked")), 1);
-    EXPECT_EQ(engine::Prefs::GetInt(Attachment(WeaponUpgradeID::Upgrade1, WeaponAttachType::Scope, "on")), 1);
+    EXPECT_TRUE(Flag(WeaponUpgradeID::Upgrade1, WeaponAttachType::Scope, "unlocked"));
+    EXPECT_TRUE(Flag(WeaponUpgradeID::Upgrade1, WeaponAttachType::Scope, "on"));
     EXPECT_EQ(slots[0]->infoLabel->text, "Equipped");
     EXPECT_FALSE(slots[0]->costLabel->gameObject()->activeSelf()) << "an owned upgrade shows no price";
     EXPECT_EQ(manager->buyUpgradeButtonText->text, "Buy Muzzle");
@@ -315,7 +317,7 @@ TEST_F(ShopTest, AnAffordableUpgradeIsBoughtAndEquippedByATapAndTheNextOneIsOffe
     Press(manager->buyUpgradeButton.Alive());
     EXPECT_TRUE(PopupShown());
     EXPECT_EQ(BlockCurrency::Balance(), 250);
-    EXPECT_FALSE(Data::LoadAttachment(Data::AttachmentKey(WeaponID::M4, WeaponUpgradeID::Upgrade2, WeaponAttachType::Muzzle), "unlocked"));
+    EXPECT_FALSE(Flag(WeaponUpgradeID::Upgrade2, WeaponAttachType::Muzzle, "unlocked"));
 }
 
 TEST_F(ShopTest, OwnedUpgradesEquipAndUnequipAtNoCostAndTheBuyButtonHides) {
@@ -330,8 +332,8 @@ TEST_F(ShopTest, OwnedUpgradesEquipAndUnequipAtNoCostAndTheBuyButtonHides) {
     ASSERT_TRUE(slots[1]->interactable());
     slots[1]->OnPointerUp({});
     ReopenStore();
-    EXPECT_EQ(engine::Prefs::GetInt(Attachment(WeaponUpgradeID::Upgrade2, WeaponAttachType::Muzzle, "on")), 0);
-    EXPECT_EQ(engine::Prefs::GetInt(Attachment(WeaponUpgradeID::Upgrade2, WeaponAttachType::Muzzle, "unlocked")), 1);
+    EXPECT_FALSE(Flag(WeaponUpgradeID::Upgrade2, WeaponAttachType::Muzzle, "on"));
+    EXPECT_TRUE(Flag(WeaponUpgradeID::Upgrade2, WeaponAttachType::Muzzle, "unlocked"));
     EXPECT_EQ(slots[1]->infoLabel->text, "Unequipped");
     slots[1]->OnPointerUp({});
     EXPECT_EQ(slots[1]->infoLabel->text, "Equipped");
@@ -347,7 +349,7 @@ TEST_F(ShopTest, WithTwoUpgradesUnownedTheButtonNamesTheFirstInTheManagersOrder)
     EXPECT_EQ(manager->buyUpgradeButtonText->text, "Buy Muzzle");
     Press(manager->buyUpgradeButton.Alive());
     EXPECT_EQ(BlockCurrency::Balance(), 4600);
-    EXPECT_TRUE(Data::LoadAttachment(Data::AttachmentKey(WeaponID::M4, WeaponUpgradeID::Upgrade2, WeaponAttachType::Muzzle), "on"));
+    EXPECT_TRUE(Flag(WeaponUpgradeID::Upgrade2, WeaponAttachType::Muzzle, "on"));
     EXPECT_EQ(manager->buyUpgradeButtonText->text, "Buy Scope");
 }
 
@@ -427,7 +429,7 @@ TEST_F(ShopTest, AnUpgradeWithNoPriceOrAWeaponWithNoShopDataIsLeftAloneWithAnErr
     EXPECT_TRUE(log->Contains("has no upgrade Upgrade2"));
     EXPECT_EQ(BlockCurrency::Balance(), 5000);
     EXPECT_FALSE(slots[1]->gameObject()->activeSelf()) << "no slot offers a level without a price";
-    EXPECT_FALSE(Data::LoadAttachment(Data::AttachmentKey(WeaponID::M4, WeaponUpgradeID::Upgrade2, WeaponAttachType::Muzzle), "unlocked"));
+    EXPECT_FALSE(Flag(WeaponUpgradeID::Upgrade2, WeaponAttachType::Muzzle, "unlocked"));
 
     Weapon(1)->_stats = nullptr;
     page->MoveRight();
