@@ -13,6 +13,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Finds.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
