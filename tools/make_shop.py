@@ -168,7 +168,7 @@ def shop():
     s.add("Locator", [s.comp("Locator")])
     finder = s.add("Finder", [])
     s.add("Shop Camera", [s.comp("Camera")], (0, 0.3, -4), tag="MainCamera")
-    s.add("Light", [s.comp("Light")], (0, 5, -3))
+    s.add("Light", [s.comp("Light", {"type": "Directional"})], (0, 5, -3), rotation=[40, 20, 0])
 
     canvas = s.add("ShopCanvas", [s.comp("Canvas"), s.comp("GraphicRaycaster")])
     # First, so every widget drawn after it takes the pointer before it.
