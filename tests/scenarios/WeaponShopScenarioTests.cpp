@@ -131,6 +131,7 @@ protected:
 TEST_F(WeaponShopScenario, AWeaponBoughtWithCubesStaysOwnedAndPaidForAcrossARestart) {
     StoreCubes(1000);
     BootToShop();
+    ASSERT_EQ(Carousel()->Count(), 6) << "a model for every weapon template but the empty hand";
     EXPECT_EQ(Label("WeaponName"), "Machete");
     EXPECT_EQ(Label("Cubes"), "1000");
     SwipeToNext();

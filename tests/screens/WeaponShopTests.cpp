@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Material.h"
 #include "engine/time/Time.h"
@@ -339,6 +340,33 @@ TEST_F(ShopTest, OwnedUpgradesEquipAndUnequipAtNoCostAndTheBuyButtonHides) {
     EXPECT_EQ(slots[1]->infoLabel->text, "Equipped");
     EXPECT_EQ(BlockCurrency::Balance(), 0);
     EXPECT_FALSE(PopupShown());
+}
+
+TEST_F(ShopTest, ASlotPlaysItsBuyableEffectWhenAffordableAndItsEquippedEffectOnPurchase) {
+    Own(WeaponID::M4);
+    Open(450);
+    auto effect = [this](const char* name) {
+        auto* a = Make(name)->AddComponent<engine::Animator>();
+        a->SetController(engine::AnimatorController::Load("animators/ShopPlay"));
+        return a;
+    };
+    engine::Animator* buyable = effect("Buyable");
+    engine::Animator* equipped = effect("Equipped");
+    slots[0]->fx = {buyable, equipped};
+    slots[2]->fx = {effect("Unused"), nullptr};
+    auto playing = [](engine::Animator* a) { return a->GetCurrentAnimatorStateInfo(0).IsName("Play"); };
+    screen->Redraw();
+    Step();
+    EXPECT_TRUE(playing(buyable));
+    EXPECT_FALSE(slots[0]->playBuyable) << "played once for this redraw";
+    EXPECT_FALSE(playing(equipped));
+    EXPECT_FALSE(playing(slots[2]->fx.animatorBuyable.Alive())) << "a hidden slot plays nothing";
+    Step(60);
+    slots[0]->OnPointerUp({});
+    Step();
+    EXPECT_TRUE(playing(equipped));
+    EXPECT_FALSE(playing(buyable)) << "an owned slot is no longer buyable";
+    EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(ShopTest, WithTwoUpgradesUnownedTheButtonNamesTheFirstInTheManagersOrder) {
