@@ -7,7 +7,6 @@
 #include "game/core/Finder.h"
 #include "game/screens/IRewardedAds.h"
 #include "game/screens/UIWeaponUpgradeScreen.h"
-#include "game/screens/WeaponWorldSpacePage.h"
 #include "game/weapons/BlockCurrency.h"
 
 namespace game {
