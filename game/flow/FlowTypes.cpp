@@ -15,6 +15,7 @@
 #include "game/screens/UIWeaponUpgradeScreen.h"
 #include "game/flow/LevelFlowTypes.h"
 #include "game/screens/SmallScreenTypes.h"
+#include "game/screens/ShopTypes.h"
 
 namespace game {
 
@@ -33,6 +34,7 @@ void RegisterFlowTypes(engine::TypeRegistry& registry) {
     RegisterMainRoadTypes(registry);
     RegisterLevelFlowTypes(registry);
     RegisterSmallScreenTypes(registry);
+    RegisterShopTypes(registry);
 }
 
 }  // namespace game

@@ -42,6 +42,7 @@ void HomeScreen::Awake() {
         RewardedInterstitialAdUnitId = settings->rewardedInterstitialAdUnitId;
         MRecAdUnitId = settings->mrecAdUnitId;
         IInterstitialAds::Offer(this);
+        IRewardedAds::Offer(this);
         AdsSdk::AddListener(this);
         listening = true;
     }

@@ -6,6 +6,7 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "game/player/IInterstitialAds.h"
+#include "game/screens/IRewardedAds.h"
 #include "platform/ads/AdsSdk.h"
 
 namespace game {
@@ -15,7 +16,10 @@ namespace game {
 /// (so they go on while the game is stopped), holds time and sound while a rewarded ad is on screen
 /// and hands its reward to whoever asked for it. The first copy is the instance and survives scene
 /// loads; a later one removes its object.
-class HomeScreen : public engine::MonoBehaviour, public IInterstitialAds, public platform::IAdListener {
+class HomeScreen : public engine::MonoBehaviour,
+                   public IInterstitialAds,
+                   public IRewardedAds,
+                   public platform::IAdListener {
     VANTREL_TYPE(HomeScreen, engine::MonoBehaviour)
 
     static inline engine::Ref<HomeScreen> instance;
@@ -36,8 +40,8 @@ class HomeScreen : public engine::MonoBehaviour, public IInterstitialAds, public
     /// Shows the rewarded ad when one is ready and false otherwise (nothing is loaded here).
     /// `onReward` runs once, on the ad's reward event; an ad that fails or is closed early grants
     /// nothing. The caller's handler must check that what it rewards still exists.
-    bool ShowRewardedAd(Reward onReward = {});
-    bool IsRewardedAdReady() const;
+    bool ShowRewardedAd(Reward onReward = {}) override;
+    bool IsRewardedAdReady() const override;
     /// A rewarded ad was asked for and has not closed yet.
     bool IsRewardedAdShowing() const { return rewardedOpen; }
     void ShowRewardedInterstitialAd();
