@@ -28,6 +28,7 @@
 #include "game/player/PlayerTypes.h"
 #include "game/screens/UIWeaponUpgradeScreen.h"
 #include "game/screens/WeaponWorldSpacePage.h"
+#include "game/screens/DailyRewardManager.h"
 #include "game/weapons/BlockCurrency.h"
 #include "platform/touch/TouchTypes.h"
 #include "support/EngineFixture.h"
@@ -46,9 +47,14 @@ protected:
         game::RegisterPlayerTypes(registry);
         game::RegisterEnemyTypes(registry);
         game::RegisterFlowTypes(registry);
+        // Today's gift of the menu was given already, so only purchases move the balance.
+        game::DailyRewardManager::clock = [] { return engine::DateTime(2026, 12, 29, 12); };
+        engine::Prefs::SetString(game::DailyRewardManager::kRewardedDate, "2026-12-29");
+        engine::Prefs::SetInt(game::DailyRewardManager::kDayCounter, 1);
         Start();
     }
     ~WeaponShopScenario() override {
+        game::DailyRewardManager::clock = nullptr;
         engine::Input::Reset();
         engine::Time::SetTimeScale(1.0f);
     }
