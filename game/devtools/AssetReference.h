@@ -44,7 +44,8 @@ public:
             field = asset;
             return;
         }
-        engine::Log::Warning(std::string("No asset with guid ") + guidValue + " for " + what + "; the template's stays");
+        engine::Log::Warning(std::string("No asset with guid ") + guidValue + " for " + what +
+                             "; the template's stays");
     }
 
     bool Equals(const AssetReference* other) const;

@@ -15,14 +15,17 @@ namespace {
 constexpr std::string_view kSuffix = "Proxy";
 }
 
-ComponentDetails::ComponentDetails(std::unique_ptr<ComponentProxy> recorded) : ignored(false), proxy(std::move(recorded)) {
+ComponentDetails::ComponentDetails(std::unique_ptr<ComponentProxy> recorded)
+    : ignored(false), proxy(std::move(recorded)) {
     name = proxy ? proxy->ClassName() : std::string();
     if (std::string_view(name).ends_with(kSuffix)) name.resize(name.size() - kSuffix.size());
 }
 
-ComponentDetails::ComponentDetails(engine::Component* component, const std::vector<std::string>& componentsToIgnore) {
+ComponentDetails::ComponentDetails(engine::Component* component,
+                                   const std::vector<std::string>& componentsToIgnore) {
     name = EnemyExporterExtensionMethods::TypeName(component);
-    if (std::find(componentsToIgnore.begin(), componentsToIgnore.end(), name) != componentsToIgnore.end()) return;
+    if (std::find(componentsToIgnore.begin(), componentsToIgnore.end(), name) != componentsToIgnore.end())
+        return;
     proxy = ProxyRegistry::Create(name + std::string(kSuffix));
     if (!proxy) {
         engine::Log::Warning(engine::Fmt::Format("There is no proxy class for \"{0}\"", name));

@@ -33,18 +33,21 @@ bool ComponentProxy::SettingsFromJson(const nlohmann::json& j, std::string& erro
 const engine::FieldInfo& ComponentProxy::GetField(const engine::Object& object, std::string_view fieldName) {
     const engine::FieldInfo* field = object.GetType().FindField(fieldName);
     if (!field)
-        throw std::invalid_argument(object.GetType().Name() + " has no field \"" + std::string(fieldName) + "\"");
+        throw std::invalid_argument(object.GetType().Name() + " has no field \"" + std::string(fieldName) +
+                                    "\"");
     return *field;
 }
 
 engine::Value ComponentProxy::GetFieldValue(const engine::Object& object, std::string_view fieldName) {
     const engine::FieldInfo& field = GetField(object, fieldName);
     if (!field.read)
-        throw std::invalid_argument(object.GetType().Name() + "." + std::string(fieldName) + " cannot be read by name");
+        throw std::invalid_argument(object.GetType().Name() + "." + std::string(fieldName) +
+                                    " cannot be read by name");
     return field.read(object);
 }
 
-void ComponentProxy::SetFieldValue(engine::Object& object, std::string_view fieldName, const engine::Value& value) {
+void ComponentProxy::SetFieldValue(engine::Object& object, std::string_view fieldName,
+                                   const engine::Value& value) {
     const engine::FieldInfo& field = GetField(object, fieldName);
     if (!field.write || !field.write(object, value))
         throw std::invalid_argument(object.GetType().Name() + "." + std::string(fieldName) +

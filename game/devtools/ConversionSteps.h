@@ -34,8 +34,8 @@ public:
     /// T[to] = a copy of S[from]'s settings.
     static void Carry(const GameObjectProxy& s, GameObjectProxy& t, std::size_t from, std::size_t to) {
         if (from >= s.components.size() || to >= t.components.size() || !s.components[from].proxy) {
-            engine::Log::Error(engine::Fmt::Format("Converting {0}: no settings at entry {1} to carry", s.name,
-                                                   static_cast<int>(from)));
+            engine::Log::Error(engine::Fmt::Format("Converting {0}: no settings at entry {1} to carry",
+                                                   s.name, static_cast<int>(from)));
             return;
         }
         t.components[to].proxy = s.components[from].proxy->Clone();
@@ -46,7 +46,8 @@ public:
     /// the template's weapon (logged).
     static bool WeaponFromNumber(int number, WeaponID& out, const std::string& objectName) {
         if (number < 0 || number > static_cast<int>(WeaponID::GrenadeLauncher)) {
-            engine::Log::Error(engine::Fmt::Format("Converting {0}: weapon number {1} names no weapon", objectName, number));
+            engine::Log::Error(
+                engine::Fmt::Format("Converting {0}: weapon number {1} names no weapon", objectName, number));
             return false;
         }
         out = static_cast<WeaponID>(number);
@@ -58,8 +59,8 @@ private:
     static const P* Typed(const GameObjectProxy& g, std::size_t i, const char* side) {
         const P* p = i < g.components.size() ? dynamic_cast<const P*>(g.components[i].proxy.get()) : nullptr;
         if (!p)
-            engine::Log::Error(engine::Fmt::Format("Converting {0}: the {1} has no {2} at entry {3}", g.name, side,
-                                                   std::string(P::kClassName), static_cast<int>(i)));
+            engine::Log::Error(engine::Fmt::Format("Converting {0}: the {1} has no {2} at entry {3}", g.name,
+                                                   side, std::string(P::kClassName), static_cast<int>(i)));
         return p;
     }
 };

@@ -13,7 +13,8 @@ namespace game {
 std::string EnemyExporterExtensionMethods::TypeName(const engine::Component* component) {
     if (!engine::Object::IsAlive(component)) return {};
     std::string name = component->GetType().EngineName();
-    if (std::string_view(name).starts_with(kEngineNamespacePrefix)) name.erase(0, kEngineNamespacePrefixLength);
+    if (std::string_view(name).starts_with(kEngineNamespacePrefix))
+        name.erase(0, kEngineNamespacePrefixLength);
     return name;
 }
 
@@ -35,7 +36,8 @@ engine::Material* EnemyExporterExtensionMethods::FindPrimaryMaterial(const engin
     return renderer ? renderer->sharedMaterial() : nullptr;
 }
 
-void EnemyExporterExtensionMethods::SetPrimaryMaterial(const engine::GameObject& object, engine::Material* material) {
+void EnemyExporterExtensionMethods::SetPrimaryMaterial(const engine::GameObject& object,
+                                                       engine::Material* material) {
     engine::Renderer* renderer = FindPrimaryRenderer(object);
     if (renderer && material) renderer->SetSharedMaterial(material);
 }
@@ -53,7 +55,8 @@ std::string EnemyExporterExtensionMethods::RemoveWhitespace(std::string_view tex
     return out;
 }
 
-bool EnemyExporterExtensionMethods::EqualsAfterRemovingWhitespace(std::string_view text, std::string_view compareTo) {
+bool EnemyExporterExtensionMethods::EqualsAfterRemovingWhitespace(std::string_view text,
+                                                                  std::string_view compareTo) {
     return RemoveWhitespace(text) == RemoveWhitespace(compareTo);
 }
 

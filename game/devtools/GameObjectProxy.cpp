@@ -64,8 +64,9 @@ bool GameObjectProxy::PlaceInScene(engine::Transform* parent, bool) const {
         current = converted.get();
     }
     if (!current->CanPasteOntoGameObject(*prefab)) {
-        CreateEmptyPlaceholderObject(
-            engine::Fmt::Format("Could not paste settings from '{0}' into '{1}'", current->name, prefab->name), parent);
+        CreateEmptyPlaceholderObject(engine::Fmt::Format("Could not paste settings from '{0}' into '{1}'",
+                                                         current->name, prefab->name),
+                                     parent);
         return false;
     }
     engine::GameObject* copy = engine::GameObject::Instantiate(prefab);
@@ -79,11 +80,13 @@ bool GameObjectProxy::CanPasteOntoGameObject(const engine::GameObject& object) c
     std::string objectChain = Join(EnemyExporterExtensionMethods::GetComponentNames(object));
     std::string proxyChain = ChainText();
     if (objectChain == proxyChain) return true;
-    engine::Log::Warning(engine::Fmt::Format(
-                             "Cannot paste values from proxy into gameobjects. (Click for details).\nProxy: {0}\nGameObj: {1}",
-                             proxyChain, objectChain),
-                         &object);
-    engine::Log::Warning(engine::Fmt::Format("GameObjectContents: {0}, proxyContents: {1}", objectChain, proxyChain));
+    engine::Log::Warning(
+        engine::Fmt::Format(
+            "Cannot paste values from proxy into gameobjects. (Click for details).\nProxy: {0}\nGameObj: {1}",
+            proxyChain, objectChain),
+        &object);
+    engine::Log::Warning(
+        engine::Fmt::Format("GameObjectContents: {0}, proxyContents: {1}", objectChain, proxyChain));
     return false;
 }
 
@@ -98,17 +101,19 @@ void GameObjectProxy::PasteProxyObjectsIntoComponents(engine::GameObject& object
         std::string typeName = EnemyExporterExtensionMethods::TypeName(live[i]);
         engine::Log::Info(engine::Fmt::Format("PPOIC {0} -> {1}", entry.name, typeName));
         if (entry.name != typeName) {
-            engine::Log::Warning(engine::Fmt::Format("On {0}, expected {1} in index {2}, but got a {3}", object.name,
-                                                     entry.name, static_cast<int>(i), typeName));
+            engine::Log::Warning(engine::Fmt::Format("On {0}, expected {1} in index {2}, but got a {3}",
+                                                     object.name, entry.name, static_cast<int>(i), typeName));
             continue;
         }
         if (entry.ignored || !entry.proxy) continue;
-        engine::Log::Info(engine::Fmt::Format("<color=blue><b>realCompoent {0}</b></color>", live[i]->gameObject()->name));
+        engine::Log::Info(
+            engine::Fmt::Format("<color=blue><b>realCompoent {0}</b></color>", live[i]->gameObject()->name));
         entry.proxy->PasteProxyValuesIntoComponent(live[i]);
     }
 }
 
-engine::GameObject* GameObjectProxy::CreateEmptyPlaceholderObject(const std::string& name, engine::Transform* parent) {
+engine::GameObject* GameObjectProxy::CreateEmptyPlaceholderObject(const std::string& name,
+                                                                  engine::Transform* parent) {
     engine::GameObject* placeholder = engine::GameObject::Create(name);
     if (parent) placeholder->transform()->SetParent(parent, true);
     return placeholder;
@@ -136,9 +141,11 @@ bool GameObjectProxy::Equals(const GameObjectProxy* other, bool verbose) const {
         std::size_t n = std::max(components.size(), other->components.size());
         for (std::size_t i = 0; i < n; ++i) {
             bool a = i < components.size(), b = i < other->components.size();
-            report += engine::Fmt::Format("{0}: ", static_cast<int>(i)) + (a ? components[i].ToString() : "----") +
+            report += engine::Fmt::Format("{0}: ", static_cast<int>(i)) +
+                      (a ? components[i].ToString() : "----") +
                       " == " + (b ? other->components[i].ToString() : "----");
-            report += a && b ? engine::Fmt::Format("? {0}\n", components[i].Equals(&other->components[i])) : "? Nope\n";
+            report += a && b ? engine::Fmt::Format("? {0}\n", components[i].Equals(&other->components[i]))
+                             : "? Nope\n";
         }
         engine::Log::Info(report);
     }
@@ -151,7 +158,8 @@ bool GameObjectProxy::Equals(const GameObjectProxy* other, bool verbose) const {
     }
     if (name != other->name) {
         if (verbose)
-            engine::Log::Warning(engine::Fmt::Format("Proxy GameObject A is named {0}, but B is {1}", name, other->name));
+            engine::Log::Warning(
+                engine::Fmt::Format("Proxy GameObject A is named {0}, but B is {1}", name, other->name));
         return false;
     }
     for (std::size_t i = 0; i < components.size(); ++i)

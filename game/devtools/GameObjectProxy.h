@@ -39,7 +39,8 @@ public:
     bool PlaceInScene(engine::Transform* parent, bool updatePrefab = false) const;
     bool CanPasteOntoGameObject(const engine::GameObject& object) const;
     void PasteProxyObjectsIntoComponents(engine::GameObject& object) const;
-    static engine::GameObject* CreateEmptyPlaceholderObject(const std::string& name, engine::Transform* parent);
+    static engine::GameObject* CreateEmptyPlaceholderObject(const std::string& name,
+                                                            engine::Transform* parent);
 
     std::vector<AssetReference> GetAllAssetReferences() const;
 

@@ -13,7 +13,8 @@ GameObjectProxyGroup::GameObjectProxyGroup(const std::vector<engine::GameObject*
         if (engine::Object::IsAlive(g)) objects.emplace_back(*g);
 }
 
-PlacedInSceneResults GameObjectProxyGroup::PlaceInScene(const std::string& parentName, bool updatePrefab) const {
+PlacedInSceneResults GameObjectProxyGroup::PlaceInScene(const std::string& parentName,
+                                                        bool updatePrefab) const {
     PlacedInSceneResults results;
     engine::GameObject* existing = parentName == "Enemies" ? engine::GameObject::Find("Enemies") : nullptr;
     results.parent = existing ? existing : engine::GameObject::Create(parentName);
@@ -54,7 +55,8 @@ std::size_t GameObjectProxyGroup::Hash() const {
 }
 
 std::string GameObjectProxyGroup::ToString() const {
-    std::string out = engine::Fmt::Format("EnemyHordeProxy containing {0} enemies\n", static_cast<int>(objects.size()));
+    std::string out =
+        engine::Fmt::Format("EnemyHordeProxy containing {0} enemies\n", static_cast<int>(objects.size()));
     for (const auto& member : objects) out += engine::Fmt::Format("- {0}\n", member.ToString());
     return out;
 }

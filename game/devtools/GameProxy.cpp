@@ -8,7 +8,8 @@ std::string GameProxy::PathToLevel(int levelNumber) {
     constexpr const char* kExtension = ".json";
     const std::string gameplay = "Assets/_FPSProject/Scenes/Gameplay";
     std::error_code ec;
-    if (std::filesystem::is_directory(gameplay, ec)) return gameplay + "/Level" + std::to_string(levelNumber) + kExtension;
+    if (std::filesystem::is_directory(gameplay, ec))
+        return gameplay + "/Level" + std::to_string(levelNumber) + kExtension;
     if (std::filesystem::is_directory("Assets/_Scenes", ec))
         return "Assets/_Scenes/Level" + std::to_string(levelNumber) + kExtension;
     return {};

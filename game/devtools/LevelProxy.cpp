@@ -70,23 +70,28 @@ void LevelProxy::AddDataToScene() const {
     manager->SetEnemies();
 }
 
-GameObjectProxyGroup LevelProxy::AllExplosiveBarrels() { return GameObjectProxyGroup(ExplosiveObjectsWhere(true)); }
-GameObjectProxyGroup LevelProxy::AllSpiderBots() { return GameObjectProxyGroup(ExplosiveObjectsWhere(false)); }
+GameObjectProxyGroup LevelProxy::AllExplosiveBarrels() {
+    return GameObjectProxyGroup(ExplosiveObjectsWhere(true));
+}
+GameObjectProxyGroup LevelProxy::AllSpiderBots() {
+    return GameObjectProxyGroup(ExplosiveObjectsWhere(false));
+}
 
 std::optional<GameObjectProxy> LevelProxy::GetPlayerPosition() {
     // The player's root carries the walker; the weapon holder names it, since in these scenes the
     // holder rides in the camera rather than under the player.
     if (PlayerWeapons* holder = engine::FindObjectOfType<PlayerWeapons>()) {
         if (engine::GameObject* player = holder->playerObj.Alive()) return GameObjectProxy(*player);
-        if (engine::GameObject* parent = holder->gameObject()->ParentObject()) return GameObjectProxy(*parent);
+        if (engine::GameObject* parent = holder->gameObject()->ParentObject())
+            return GameObjectProxy(*parent);
     }
     engine::Log::Warning("Could not find player in scene");
     return std::nullopt;
 }
 
 bool LevelProxy::isBarrel(const engine::GameObject& object) {
-    return !object.GetComponent<engine::CharacterController>() && !object.GetComponent<engine::NavMeshAgent>() &&
-           object.name.find("Spider") == std::string::npos;
+    return !object.GetComponent<engine::CharacterController>() &&
+           !object.GetComponent<engine::NavMeshAgent>() && object.name.find("Spider") == std::string::npos;
 }
 
 void LevelProxy::DeleteGameObjects(const std::vector<engine::GameObject*>& objects) {
@@ -96,14 +101,16 @@ void LevelProxy::DeleteGameObjects(const std::vector<engine::GameObject*>& objec
 bool LevelProxy::Equals(const LevelProxy* other) const {
     return other && levelNumber == other->levelNumber && enemies.Equals(&other->enemies) &&
            healthPickups.Equals(&other->healthPickups) && weaponPickups.Equals(&other->weaponPickups) &&
-           ammoPickups.Equals(&other->ammoPickups) && OptionalEqual(explosiveBarrels, other->explosiveBarrels) &&
+           ammoPickups.Equals(&other->ammoPickups) &&
+           OptionalEqual(explosiveBarrels, other->explosiveBarrels) &&
            OptionalEqual(spiderBots, other->spiderBots) && OptionalEqual(ragdolls, other->ragdolls) &&
            OptionalEqual(playerPosition, other->playerPosition);
 }
 
 std::size_t LevelProxy::Hash() const {
     std::size_t h = std::hash<int>()(levelNumber);
-    for (const GameObjectProxyGroup* g : {&enemies, &healthPickups, &weaponPickups, &ammoPickups}) HashCombine(h, g->Hash());
+    for (const GameObjectProxyGroup* g : {&enemies, &healthPickups, &weaponPickups, &ammoPickups})
+        HashCombine(h, g->Hash());
     for (const auto* g : {&explosiveBarrels, &spiderBots, &ragdolls}) HashCombine(h, *g ? (*g)->Hash() : 1);
     HashCombine(h, playerPosition ? playerPosition->Hash() : 1);
     return h;
@@ -132,8 +139,9 @@ bool LevelProxy::FromJson(const nlohmann::json& j, std::string& error) {
         const char* key;
         GameObjectProxyGroup* group;
     };
-    for (Required r : {Required{"enemies", &read.enemies}, Required{"healthPickups", &read.healthPickups},
-                       Required{"weaponPickups", &read.weaponPickups}, Required{"ammoPickups", &read.ammoPickups}}) {
+    for (Required r :
+         {Required{"enemies", &read.enemies}, Required{"healthPickups", &read.healthPickups},
+          Required{"weaponPickups", &read.weaponPickups}, Required{"ammoPickups", &read.ammoPickups}}) {
         if (!j.contains(r.key)) {
             error = std::string("level: missing ") + r.key;
             return false;
@@ -147,8 +155,8 @@ bool LevelProxy::FromJson(const nlohmann::json& j, std::string& error) {
         const char* key;
         std::optional<GameObjectProxyGroup>* group;
     };
-    for (Optional o : {Optional{"explosiveBarrels", &read.explosiveBarrels}, Optional{"spiderBots", &read.spiderBots},
-                       Optional{"ragdolls", &read.ragdolls}}) {
+    for (Optional o : {Optional{"explosiveBarrels", &read.explosiveBarrels},
+                       Optional{"spiderBots", &read.spiderBots}, Optional{"ragdolls", &read.ragdolls}}) {
         if (!j.contains(o.key)) continue;
         GameObjectProxyGroup group;
         if (!group.FromJson(j[o.key], error)) {

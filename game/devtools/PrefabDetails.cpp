@@ -34,7 +34,8 @@ bool PrefabDetails::Equals(const PrefabDetails* other) const {
 }
 
 std::string PrefabDetails::ToString() const {
-    return engine::Fmt::Format("[PrefabDetails] hasPrefab: {0}, assetPath: {1}, guid: {2}", hasPrefab, assetPath, guid);
+    return engine::Fmt::Format("[PrefabDetails] hasPrefab: {0}, assetPath: {1}, guid: {2}", hasPrefab,
+                               assetPath, guid);
 }
 
 std::string PrefabDetails::ToHelpfulStringForMissingPrefab() const {

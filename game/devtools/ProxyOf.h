@@ -28,8 +28,8 @@ public:
         [[maybe_unused]] const Derived& self = static_cast<const Derived&>(*this);
         return std::apply(
             [&](const auto&... f) {
-                return (ProxyValue<std::remove_cvref_t<decltype(self.*(f.second))>>::Equal(self.*(f.second),
-                                                                                           other->*(f.second)) &&
+                return (ProxyValue<std::remove_cvref_t<decltype(self.*(f.second))>>::Equal(
+                            self.*(f.second), other->*(f.second)) &&
                         ...);
             },
             Derived::Fields());
@@ -43,7 +43,8 @@ public:
         std::size_t h = std::hash<std::string>()(Derived::kClassName);
         std::apply(
             [&](const auto&... f) {
-                (HashCombine(h, ProxyValue<std::remove_cvref_t<decltype(self.*(f.second))>>::Hash(self.*(f.second))),
+                (HashCombine(
+                     h, ProxyValue<std::remove_cvref_t<decltype(self.*(f.second))>>::Hash(self.*(f.second))),
                  ...);
             },
             Derived::Fields());
@@ -81,7 +82,8 @@ public:
         nlohmann::json j = nlohmann::json::object();
         std::apply(
             [&](const auto&... f) {
-                ((j[f.first] = ProxyValue<std::remove_cvref_t<decltype(self.*(f.second))>>::ToJson(self.*(f.second))),
+                ((j[f.first] =
+                      ProxyValue<std::remove_cvref_t<decltype(self.*(f.second))>>::ToJson(self.*(f.second))),
                  ...);
             },
             Derived::Fields());
@@ -95,11 +97,8 @@ public:
         }
         Derived read(static_cast<const Derived&>(*this));
         bool ok = true;
-        std::apply(
-            [&](const auto&... f) {
-                ((ok = ok && Read(j, f.first, read.*(f.second), error)), ...);
-            },
-            Derived::Fields());
+        std::apply([&](const auto&... f) { ((ok = ok && Read(j, f.first, read.*(f.second), error)), ...); },
+                   Derived::Fields());
         if (ok) static_cast<Derived&>(*this) = read;
         return ok;
     }
@@ -109,8 +108,9 @@ protected:
     static C& Expect(engine::Component* component) {
         auto* typed = dynamic_cast<C*>(component);
         if (!typed)
-            throw std::invalid_argument(std::string(Derived::kClassName) + " expects a " + C::StaticType().Name() +
-                                        ", got " + (component ? component->GetType().Name() : std::string("none")));
+            throw std::invalid_argument(std::string(Derived::kClassName) + " expects a " +
+                                        C::StaticType().Name() + ", got " +
+                                        (component ? component->GetType().Name() : std::string("none")));
         return *typed;
     }
 

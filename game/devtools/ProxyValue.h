@@ -164,7 +164,9 @@ struct ProxyValue<engine::Ref<engine::Mesh>> {
     static bool Equal(const engine::Ref<engine::Mesh>& a, const engine::Ref<engine::Mesh>& b) {
         return a.Alive() == b.Alive();
     }
-    static std::size_t Hash(const engine::Ref<engine::Mesh>& m) { return std::hash<const void*>()(m.Alive()); }
+    static std::size_t Hash(const engine::Ref<engine::Mesh>& m) {
+        return std::hash<const void*>()(m.Alive());
+    }
     static std::string Text(const engine::Ref<engine::Mesh>& m) { return m.Alive() ? m->GetName() : "none"; }
     static nlohmann::json ToJson(const engine::Ref<engine::Mesh>&) { return nullptr; }
     static bool FromJson(const nlohmann::json& j, engine::Ref<engine::Mesh>& out) {
@@ -181,7 +183,8 @@ struct RecordValue {
     static bool Equal(const R& a, const R& b) {
         return std::apply(
             [&](const auto&... f) {
-                return (ProxyValue<std::remove_cvref_t<decltype(a.*(f.second))>>::Equal(a.*(f.second), b.*(f.second)) &&
+                return (ProxyValue<std::remove_cvref_t<decltype(a.*(f.second))>>::Equal(a.*(f.second),
+                                                                                        b.*(f.second)) &&
                         ...);
             },
             R::Fields());
@@ -190,7 +193,9 @@ struct RecordValue {
         std::size_t h = 0;
         std::apply(
             [&](const auto&... f) {
-                (HashCombine(h, ProxyValue<std::remove_cvref_t<decltype(r.*(f.second))>>::Hash(r.*(f.second))), ...);
+                (HashCombine(h,
+                             ProxyValue<std::remove_cvref_t<decltype(r.*(f.second))>>::Hash(r.*(f.second))),
+                 ...);
             },
             R::Fields());
         return h;
@@ -210,7 +215,9 @@ struct RecordValue {
         nlohmann::json j = nlohmann::json::object();
         std::apply(
             [&](const auto&... f) {
-                ((j[f.first] = ProxyValue<std::remove_cvref_t<decltype(r.*(f.second))>>::ToJson(r.*(f.second))), ...);
+                ((j[f.first] =
+                      ProxyValue<std::remove_cvref_t<decltype(r.*(f.second))>>::ToJson(r.*(f.second))),
+                 ...);
             },
             R::Fields());
         return j;
@@ -221,8 +228,8 @@ struct RecordValue {
         return std::apply(
             [&](const auto&... f) {
                 return ((j.contains(f.first) &&
-                         ProxyValue<std::remove_cvref_t<decltype(out.*(f.second))>>::FromJson(j[f.first],
-                                                                                               out.*(f.second))) &&
+                         ProxyValue<std::remove_cvref_t<decltype(out.*(f.second))>>::FromJson(
+                             j[f.first], out.*(f.second))) &&
                         ...);
             },
             R::Fields());
@@ -237,10 +244,13 @@ struct ProxyValue<FloatRange> {
         HashCombine(h, ProxyValue<float>::Hash(r.max));
         return h;
     }
-    static std::string Text(const FloatRange& r) { return "{" + engine::Fmt::Arg(r.min) + ", " + engine::Fmt::Arg(r.max) + "}"; }
+    static std::string Text(const FloatRange& r) {
+        return "{" + engine::Fmt::Arg(r.min) + ", " + engine::Fmt::Arg(r.max) + "}";
+    }
     static nlohmann::json ToJson(const FloatRange& r) { return {{"min", r.min}, {"max", r.max}}; }
     static bool FromJson(const nlohmann::json& j, FloatRange& out) {
-        return j.is_object() && j.contains("min") && j.contains("max") && ProxyValue<float>::FromJson(j["min"], out.min) &&
+        return j.is_object() && j.contains("min") && j.contains("max") &&
+               ProxyValue<float>::FromJson(j["min"], out.min) &&
                ProxyValue<float>::FromJson(j["max"], out.max);
     }
 };

@@ -33,10 +33,11 @@ enum class RecognizedType {
 
 }  // namespace game
 
-VANTREL_ENUM_NAMES(game::RecognizedType, {0, "Unrecognized"}, {1, "C10Enemy"}, {2, "C18Enemy"}, {3, "C16Enemy"},
-                   {4, "C10WeaponPickup"}, {5, "C17WeaponPickup"}, {6, "C18WeaponPickup"}, {7, "C10AmmoPickup"},
-                   {8, "C17AmmoPickup"}, {9, "C20AmmoPickup"}, {10, "C10HealthPickup"}, {11, "C20HealthPickup"},
-                   {12, "C10AmmoPickupStyle2"}, {13, "C17AmmoPickupStyle2"}, {14, "C10ExplosiveBarrel"},
-                   {15, "C16ExplosiveBarrelType2"}, {16, "C18SpiderBot"}, {17, "C18_1SpiderBot"}, {18, "C16SpiderBot"},
-                   {19, "C18aSpiderBot"}, {20, "C16_3SpiderBot"}, {21, "C10SpiderBot"}, {22, "C10Ragdoll"},
+VANTREL_ENUM_NAMES(game::RecognizedType, {0, "Unrecognized"}, {1, "C10Enemy"}, {2, "C18Enemy"},
+                   {3, "C16Enemy"}, {4, "C10WeaponPickup"}, {5, "C17WeaponPickup"}, {6, "C18WeaponPickup"},
+                   {7, "C10AmmoPickup"}, {8, "C17AmmoPickup"}, {9, "C20AmmoPickup"}, {10, "C10HealthPickup"},
+                   {11, "C20HealthPickup"}, {12, "C10AmmoPickupStyle2"}, {13, "C17AmmoPickupStyle2"},
+                   {14, "C10ExplosiveBarrel"}, {15, "C16ExplosiveBarrelType2"}, {16, "C18SpiderBot"},
+                   {17, "C18_1SpiderBot"}, {18, "C16SpiderBot"}, {19, "C18aSpiderBot"},
+                   {20, "C16_3SpiderBot"}, {21, "C10SpiderBot"}, {22, "C10Ragdoll"},
                    {23, "C10Pickup_Shotgun"})

@@ -21,9 +21,12 @@ bool TooDeep(const std::string& text) {
     bool inString = false, escaped = false;
     for (char c : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
         } else if (c == '"') {
             inString = true;
         } else if (c == '{' || c == '[') {
@@ -96,7 +99,8 @@ std::optional<LevelProxy> SnapshotFile::Parse(const std::string& text, const std
         Refuse(source, std::string("not a level snapshot (expected format \"") + kFormat + "\")");
         return std::nullopt;
     }
-    if (!j.contains("version") || !j["version"].is_number_integer() || j["version"].get<long long>() != kVersion) {
+    if (!j.contains("version") || !j["version"].is_number_integer() ||
+        j["version"].get<long long>() != kVersion) {
         Refuse(source, "unsupported version (this build reads version " + std::to_string(kVersion) + ")");
         return std::nullopt;
     }

@@ -14,13 +14,16 @@ std::string WithoutCloneSuffix(std::string name) {
 }
 }  // namespace
 
-TemplateCatalogue::TemplateCatalogue() : previous(IPrefabCatalogue::Current()) { IPrefabCatalogue::SetCurrent(this); }
+TemplateCatalogue::TemplateCatalogue() : previous(IPrefabCatalogue::Current()) {
+    IPrefabCatalogue::SetCurrent(this);
+}
 
 TemplateCatalogue::~TemplateCatalogue() {
     if (IPrefabCatalogue::Current() == this) IPrefabCatalogue::SetCurrent(previous);
 }
 
-void TemplateCatalogue::AddTemplate(const std::string& guid, const std::string& assetPath, engine::GameObject* root) {
+void TemplateCatalogue::AddTemplate(const std::string& guid, const std::string& assetPath,
+                                    engine::GameObject* root) {
     if (root) templates.push_back({guid, assetPath, root});
 }
 
@@ -35,7 +38,8 @@ PrefabDetails TemplateCatalogue::DetailsFor(const engine::GameObject& object) co
         if (engine::Object::IsAlive(t.root) && t.root->name == name) return details(t);
     auto chain = EnemyExporterExtensionMethods::GetComponentNames(object);
     for (const Template& t : templates)
-        if (engine::Object::IsAlive(t.root) && EnemyExporterExtensionMethods::GetComponentNames(*t.root) == chain)
+        if (engine::Object::IsAlive(t.root) &&
+            EnemyExporterExtensionMethods::GetComponentNames(*t.root) == chain)
             return details(t);
     return {};
 }

@@ -6,8 +6,8 @@
 #include "game/devtools/proxies/CharacterDamageProxy.h"
 #include "game/devtools/proxies/EnemyProxy.h"
 #include "game/devtools/proxies/EnemyWeaponProxy.h"
-#include "game/devtools/proxies/NavMeshAgentProxy.h"
 #include "game/devtools/proxies/NPCAttackProxy.h"
+#include "game/devtools/proxies/NavMeshAgentProxy.h"
 #include "game/devtools/proxies/StatsProxy.h"
 #include "game/devtools/proxies/TransformProxy.h"
 
@@ -39,7 +39,8 @@ public:
                 agent->height = controller->height;
             }
         if (const auto* damage = S::Source<CharacterDamageProxy>(source, 3))
-            if (auto* stats = S::Target<StatsProxy>(target, 6)) stats->health = stats->maxHealth = damage->hitPoints;
+            if (auto* stats = S::Target<StatsProxy>(target, 6))
+                stats->health = stats->maxHealth = damage->hitPoints;
         if (const auto* gun = S::Source<NPCAttackProxy>(source, 4))
             if (auto* weapon = S::Target<EnemyWeaponProxy>(target, 5)) {
                 auto& p = weapon->properties;

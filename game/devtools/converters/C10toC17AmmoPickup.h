@@ -8,7 +8,8 @@ namespace game {
 /// The older ammunition pickup onto the pickup that names its weapon.
 class C10toC17AmmoPickup {
 public:
-    static GameObjectProxy& ConvertC10ToC17AmmoPickup(const GameObjectProxy& source, GameObjectProxy& target) {
+    static GameObjectProxy& ConvertC10ToC17AmmoPickup(const GameObjectProxy& source,
+                                                      GameObjectProxy& target) {
         using S = ConversionSteps;
         S::Begin(source, target);
         S::Carry(source, target, 0);

@@ -8,7 +8,8 @@ namespace game {
 /// The same as the plain ammunition conversion, on the second pickup style.
 class C10toC17AmmoPickup1 {
 public:
-    static GameObjectProxy& ConvertC10ToC17AmmoPickup1(const GameObjectProxy& source, GameObjectProxy& target) {
+    static GameObjectProxy& ConvertC10ToC17AmmoPickup1(const GameObjectProxy& source,
+                                                       GameObjectProxy& target) {
         using S = ConversionSteps;
         S::Begin(source, target);
         S::Carry(source, target, 0);

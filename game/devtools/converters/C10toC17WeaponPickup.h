@@ -8,7 +8,8 @@ namespace game {
 /// The older weapon pickup onto the pickup that names its weapon.
 class C10toC17WeaponPickup {
 public:
-    static GameObjectProxy& ConvertC10ToC17WeaponPickup(const GameObjectProxy& source, GameObjectProxy& target) {
+    static GameObjectProxy& ConvertC10ToC17WeaponPickup(const GameObjectProxy& source,
+                                                        GameObjectProxy& target) {
         using S = ConversionSteps;
         S::Begin(source, target);
         std::string listing = "C10 components length: " + std::to_string(source.components.size());

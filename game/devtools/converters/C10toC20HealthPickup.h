@@ -7,7 +7,8 @@ namespace game {
 /// The health pickup with its own mesh onto the plain one.
 class C10toC20HealthPickup {
 public:
-    static GameObjectProxy& ConvertC10Toc20HealthPickup(const GameObjectProxy& source, GameObjectProxy& target) {
+    static GameObjectProxy& ConvertC10Toc20HealthPickup(const GameObjectProxy& source,
+                                                        GameObjectProxy& target) {
         using S = ConversionSteps;
         S::Begin(source, target);
         S::Carry(source, target, 0);

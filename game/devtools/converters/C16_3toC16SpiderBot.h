@@ -8,7 +8,8 @@ namespace game {
 /// The spider-bot without a body onto the one with a rigid body.
 class C16_3toC16SpiderBot {
 public:
-    static GameObjectProxy& ConvertC16_3toC16SpiderBot(const GameObjectProxy& source, GameObjectProxy& target) {
+    static GameObjectProxy& ConvertC16_3toC16SpiderBot(const GameObjectProxy& source,
+                                                       GameObjectProxy& target) {
         using S = ConversionSteps;
         S::Begin(source, target);
         S::Carry(source, target, 0);

@@ -8,7 +8,8 @@ namespace game {
 /// rotation, scale and weapon stay the template's.
 class C17toC18WeaponPickup {
 public:
-    static GameObjectProxy& ConvertC17ToC18WeaponPickup(const GameObjectProxy& source, GameObjectProxy& target) {
+    static GameObjectProxy& ConvertC17ToC18WeaponPickup(const GameObjectProxy& source,
+                                                        GameObjectProxy& target) {
         using S = ConversionSteps;
         S::Begin(source, target);
         if (const auto* from = S::Source<TransformProxy>(source, 0))

@@ -7,13 +7,15 @@ namespace game {
 /// The ammunition pickup with its own mesh onto the plain one; the slot number stays the template's.
 class C17toC20AmmoPickup {
 public:
-    static GameObjectProxy& ConvertC17ToC20AmmoPickup(const GameObjectProxy& source, GameObjectProxy& target) {
+    static GameObjectProxy& ConvertC17ToC20AmmoPickup(const GameObjectProxy& source,
+                                                      GameObjectProxy& target) {
         using S = ConversionSteps;
         S::Begin(source, target);
         auto listing = [](const char* label, const GameObjectProxy& g) {
             std::string entries;
             for (const auto& c : g.components) entries += c.ToString() + ", ";
-            return engine::Fmt::Format(std::string(label) + ": {0},{1}", static_cast<int>(g.components.size()), entries);
+            return engine::Fmt::Format(std::string(label) + ": {0},{1}",
+                                       static_cast<int>(g.components.size()), entries);
         };
         engine::Log::Info(listing("C17Components", source));
         engine::Log::Info(listing("C20Components", target));

@@ -1,7 +1,6 @@
 #pragma once
 #include "game/devtools/ConversionSteps.h"
 
-
 namespace game {
 
 /// The enemy whose agent had settings onto the current enemy: transform, enemy, state machine and

@@ -35,16 +35,18 @@ public:
     bool Mine = false;
     AssetReference skinMaterial;
 
-#define VANTREL_AI_PROXY_FIELDS(X)                                                                             \
-    X(randomSpawnChance) X(runSpeed) X(walkSpeed) X(walkAnimSpeed) X(runAnimSpeed) X(pushPower) X(rotationSpeed) \
-    X(targetPlayer) X(shootRange) X(attackRange) X(listenRange) X(shotDuration) X(shootAnimSpeed)              \
-    X(attackRangeAmt) X(sneakRangeMod) X(dontComeCloserRange) X(delayShootTime) X(eyeHeight) X(doPatrol)       \
-    X(patrolOnce) X(walkOnPatrol) X(Mine)
+#define VANTREL_AI_PROXY_FIELDS(X)                                                                           \
+    X(randomSpawnChance)                                                                                     \
+    X(runSpeed) X(walkSpeed) X(walkAnimSpeed) X(runAnimSpeed) X(pushPower) X(rotationSpeed) X(targetPlayer)  \
+        X(shootRange) X(attackRange) X(listenRange) X(shotDuration) X(shootAnimSpeed) X(attackRangeAmt)      \
+            X(sneakRangeMod) X(dontComeCloserRange) X(delayShootTime) X(eyeHeight) X(doPatrol) X(patrolOnce) \
+                X(walkOnPatrol) X(Mine)
 #define VANTREL_AI_PROXY_PAIR(n) std::pair{#n, &AIProxy::n},
 #define VANTREL_AI_PROXY_READ(n) n = c.n;
 #define VANTREL_AI_PROXY_WRITE(n) c.n = n;
     static auto Fields() {
-        return std::make_tuple(VANTREL_AI_PROXY_FIELDS(VANTREL_AI_PROXY_PAIR) std::pair{"skinMaterial", &AIProxy::skinMaterial});
+        return std::make_tuple(VANTREL_AI_PROXY_FIELDS(VANTREL_AI_PROXY_PAIR)
+                                   std::pair{"skinMaterial", &AIProxy::skinMaterial});
     }
     void Capture(AI& c) {
         VANTREL_AI_PROXY_FIELDS(VANTREL_AI_PROXY_READ)
@@ -53,7 +55,8 @@ public:
     void Paste(AI& c) const {
         VANTREL_AI_PROXY_FIELDS(VANTREL_AI_PROXY_WRITE)
         if (!skinMaterial.IsNullAssetReference())
-            EnemyExporterExtensionMethods::SetPrimaryMaterial(*c.gameObject(), skinMaterial.As<engine::Material>());
+            EnemyExporterExtensionMethods::SetPrimaryMaterial(*c.gameObject(),
+                                                              skinMaterial.As<engine::Material>());
     }
 #undef VANTREL_AI_PROXY_WRITE
 #undef VANTREL_AI_PROXY_READ

@@ -36,7 +36,8 @@ public:
 private:
     static void Report(const char* side, const AmmoPickupC17& c) {
         engine::Log::Info(engine::Fmt::Format("{0}: weaponID {1}, Number: {2}, ammo {3}", side,
-                                              std::string(engine::EnumToName(c.weaponID)), c.weaponNumber, c.ammoToAdd));
+                                              std::string(engine::EnumToName(c.weaponID)), c.weaponNumber,
+                                              c.ammoToAdd));
     }
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/weapons/AmmoPickup.h"
 #include "game/devtools/ProxyOf.h"
+#include "game/weapons/AmmoPickup.h"
 
 namespace game {
 
@@ -12,7 +12,10 @@ public:
     int weaponNumber = 0;
     int ammoToAdd = 1;
 
-    static auto Fields() { return std::make_tuple(std::pair{"weaponNumber", &AmmoPickupProxy::weaponNumber}, std::pair{"ammoToAdd", &AmmoPickupProxy::ammoToAdd}); }
+    static auto Fields() {
+        return std::make_tuple(std::pair{"weaponNumber", &AmmoPickupProxy::weaponNumber},
+                               std::pair{"ammoToAdd", &AmmoPickupProxy::ammoToAdd});
+    }
     void Capture(AmmoPickup& c) {
         weaponNumber = c.weaponNumber;
         ammoToAdd = c.ammoToAdd;

@@ -12,12 +12,8 @@ public:
     engine::Vector3 bodyPosition = engine::Vector3::zero();
 
     static auto Fields() { return std::make_tuple(std::pair{"bodyPosition", &AnimatorProxy::bodyPosition}); }
-    void Capture(engine::Animator& c) {
-        bodyPosition = c.bodyPosition();
-    }
-    void Paste(engine::Animator& c) const {
-        c.SetBodyPosition(bodyPosition);
-    }
+    void Capture(engine::Animator& c) { bodyPosition = c.bodyPosition(); }
+    void Paste(engine::Animator& c) const { c.SetBodyPosition(bodyPosition); }
 };
 
 }  // namespace game

@@ -26,7 +26,23 @@ public:
     float maxDistance = 0.0f;
     float spread = 0.0f;
 
-    static auto Fields() { return std::make_tuple(std::pair{"mute", &AudioSourceProxy::mute}, std::pair{"bypassEffects", &AudioSourceProxy::bypassEffects}, std::pair{"bypassListenerEffects", &AudioSourceProxy::bypassListenerEffects}, std::pair{"bypassReverbZones", &AudioSourceProxy::bypassReverbZones}, std::pair{"playOnAwake", &AudioSourceProxy::playOnAwake}, std::pair{"loop", &AudioSourceProxy::loop}, std::pair{"priority", &AudioSourceProxy::priority}, std::pair{"volume", &AudioSourceProxy::volume}, std::pair{"pitch", &AudioSourceProxy::pitch}, std::pair{"spatialBlend", &AudioSourceProxy::spatialBlend}, std::pair{"reverbZoneMix", &AudioSourceProxy::reverbZoneMix}, std::pair{"dopplerLevel", &AudioSourceProxy::dopplerLevel}, std::pair{"rolloffMode", &AudioSourceProxy::rolloffMode}, std::pair{"minDistance", &AudioSourceProxy::minDistance}, std::pair{"maxDistance", &AudioSourceProxy::maxDistance}, std::pair{"spread", &AudioSourceProxy::spread}); }
+    static auto Fields() {
+        return std::make_tuple(
+            std::pair{"mute", &AudioSourceProxy::mute},
+            std::pair{"bypassEffects", &AudioSourceProxy::bypassEffects},
+            std::pair{"bypassListenerEffects", &AudioSourceProxy::bypassListenerEffects},
+            std::pair{"bypassReverbZones", &AudioSourceProxy::bypassReverbZones},
+            std::pair{"playOnAwake", &AudioSourceProxy::playOnAwake},
+            std::pair{"loop", &AudioSourceProxy::loop}, std::pair{"priority", &AudioSourceProxy::priority},
+            std::pair{"volume", &AudioSourceProxy::volume}, std::pair{"pitch", &AudioSourceProxy::pitch},
+            std::pair{"spatialBlend", &AudioSourceProxy::spatialBlend},
+            std::pair{"reverbZoneMix", &AudioSourceProxy::reverbZoneMix},
+            std::pair{"dopplerLevel", &AudioSourceProxy::dopplerLevel},
+            std::pair{"rolloffMode", &AudioSourceProxy::rolloffMode},
+            std::pair{"minDistance", &AudioSourceProxy::minDistance},
+            std::pair{"maxDistance", &AudioSourceProxy::maxDistance},
+            std::pair{"spread", &AudioSourceProxy::spread});
+    }
     void Capture(engine::AudioSource& c) {
         mute = c.mute;
         bypassEffects = c.bypassEffects;

@@ -13,7 +13,11 @@ public:
     engine::Vector3 center = engine::Vector3::zero();
     engine::Vector3 size = engine::Vector3::zero();
 
-    static auto Fields() { return std::make_tuple(std::pair{"isTrigger", &BoxColliderProxy::isTrigger}, std::pair{"center", &BoxColliderProxy::center}, std::pair{"size", &BoxColliderProxy::size}); }
+    static auto Fields() {
+        return std::make_tuple(std::pair{"isTrigger", &BoxColliderProxy::isTrigger},
+                               std::pair{"center", &BoxColliderProxy::center},
+                               std::pair{"size", &BoxColliderProxy::size});
+    }
     void Capture(engine::BoxCollider& c) {
         isTrigger = c.isTrigger();
         center = c.center();

@@ -15,7 +15,13 @@ public:
     float height = 0.0f;
     int direction = 0;
 
-    static auto Fields() { return std::make_tuple(std::pair{"isTrigger", &CapsuleColliderProxy::isTrigger}, std::pair{"center", &CapsuleColliderProxy::center}, std::pair{"radius", &CapsuleColliderProxy::radius}, std::pair{"height", &CapsuleColliderProxy::height}, std::pair{"direction", &CapsuleColliderProxy::direction}); }
+    static auto Fields() {
+        return std::make_tuple(std::pair{"isTrigger", &CapsuleColliderProxy::isTrigger},
+                               std::pair{"center", &CapsuleColliderProxy::center},
+                               std::pair{"radius", &CapsuleColliderProxy::radius},
+                               std::pair{"height", &CapsuleColliderProxy::height},
+                               std::pair{"direction", &CapsuleColliderProxy::direction});
+    }
     void Capture(engine::CapsuleCollider& c) {
         isTrigger = c.isTrigger();
         center = c.center();

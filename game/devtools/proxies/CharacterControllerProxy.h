@@ -15,7 +15,13 @@ public:
     float height = 0.0f;
     float stepOffset = 0.0f;
 
-    static auto Fields() { return std::make_tuple(std::pair{"slopeLimit", &CharacterControllerProxy::slopeLimit}, std::pair{"center", &CharacterControllerProxy::center}, std::pair{"radius", &CharacterControllerProxy::radius}, std::pair{"height", &CharacterControllerProxy::height}, std::pair{"stepOffset", &CharacterControllerProxy::stepOffset}); }
+    static auto Fields() {
+        return std::make_tuple(std::pair{"slopeLimit", &CharacterControllerProxy::slopeLimit},
+                               std::pair{"center", &CharacterControllerProxy::center},
+                               std::pair{"radius", &CharacterControllerProxy::radius},
+                               std::pair{"height", &CharacterControllerProxy::height},
+                               std::pair{"stepOffset", &CharacterControllerProxy::stepOffset});
+    }
     void Capture(engine::CharacterController& c) {
         slopeLimit = c.slopeLimit();
         center = c.center();

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/weapons/CharacterDamage.h"
 #include "game/devtools/ProxyOf.h"
+#include "game/weapons/CharacterDamage.h"
 
 namespace game {
 

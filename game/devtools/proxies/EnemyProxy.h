@@ -27,10 +27,11 @@ public:
     void SetRun(float v) { _speed.run = v; }
 
     static auto Fields() {
-        return std::make_tuple(std::pair{"_state", &EnemyProxy::_state}, std::pair{"_behaviour", &EnemyProxy::_behaviour},
-                               std::pair{"_speed", &EnemyProxy::_speed}, std::pair{"_distance", &EnemyProxy::_distance},
-                               std::pair{"ragdollPrefab", &EnemyProxy::ragdollPrefab},
-                               std::pair{"skinMaterial", &EnemyProxy::skinMaterial});
+        return std::make_tuple(
+            std::pair{"_state", &EnemyProxy::_state}, std::pair{"_behaviour", &EnemyProxy::_behaviour},
+            std::pair{"_speed", &EnemyProxy::_speed}, std::pair{"_distance", &EnemyProxy::_distance},
+            std::pair{"ragdollPrefab", &EnemyProxy::ragdollPrefab},
+            std::pair{"skinMaterial", &EnemyProxy::skinMaterial});
     }
     void Capture(Enemy& c) {
         _state = c.state();
@@ -47,7 +48,8 @@ public:
         c.distance() = _distance;
         ragdollPrefab.PasteInto(c.dependencies().ragdollPrefab, "the ragdoll template");
         if (!skinMaterial.IsNullAssetReference())
-            EnemyExporterExtensionMethods::SetPrimaryMaterial(*c.gameObject(), skinMaterial.As<engine::Material>());
+            EnemyExporterExtensionMethods::SetPrimaryMaterial(*c.gameObject(),
+                                                              skinMaterial.As<engine::Material>());
     }
     std::vector<AssetReference> GetAllAssetReferences() const override { return {skinMaterial}; }
 };

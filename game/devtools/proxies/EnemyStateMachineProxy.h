@@ -1,6 +1,6 @@
 #pragma once
-#include "game/enemies/base/EnemyStateMachine.h"
 #include "game/devtools/ProxyOf.h"
+#include "game/enemies/base/EnemyStateMachine.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/enemies/base/EnemyWeapon.h"
 #include "game/devtools/ProxyOf.h"
+#include "game/enemies/base/EnemyWeapon.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/weapons/ExplosiveObject.h"
 #include "game/devtools/ProxyOf.h"
+#include "game/weapons/ExplosiveObject.h"
 
 namespace game {
 
@@ -16,7 +16,14 @@ public:
     float shockwaveHeight = 0.45f;
     float radius = 7.0f;
 
-    static auto Fields() { return std::make_tuple(std::pair{"explosionDamage", &ExplosiveObjectProxy::explosionDamage}, std::pair{"damageDelay", &ExplosiveObjectProxy::damageDelay}, std::pair{"blastForce", &ExplosiveObjectProxy::blastForce}, std::pair{"explosionHeight", &ExplosiveObjectProxy::explosionHeight}, std::pair{"shockwaveHeight", &ExplosiveObjectProxy::shockwaveHeight}, std::pair{"radius", &ExplosiveObjectProxy::radius}); }
+    static auto Fields() {
+        return std::make_tuple(std::pair{"explosionDamage", &ExplosiveObjectProxy::explosionDamage},
+                               std::pair{"damageDelay", &ExplosiveObjectProxy::damageDelay},
+                               std::pair{"blastForce", &ExplosiveObjectProxy::blastForce},
+                               std::pair{"explosionHeight", &ExplosiveObjectProxy::explosionHeight},
+                               std::pair{"shockwaveHeight", &ExplosiveObjectProxy::shockwaveHeight},
+                               std::pair{"radius", &ExplosiveObjectProxy::radius});
+    }
     void Capture(ExplosiveObject& c) {
         explosionDamage = c.explosionDamage;
         damageDelay = c.damageDelay;

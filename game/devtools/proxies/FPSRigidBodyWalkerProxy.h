@@ -1,6 +1,6 @@
 #pragma once
-#include "game/player/FPSRigidBodyWalker.h"
 #include "game/devtools/ProxyOf.h"
+#include "game/player/FPSRigidBodyWalker.h"
 
 namespace game {
 
@@ -15,7 +15,12 @@ public:
     float sprintSpeed = 9.0f;
     float stairHeight = 1.0f;
 
-    static auto Fields() { return std::make_tuple(std::pair{"walkSpeed", &FPSRigidBodyWalkerProxy::walkSpeed}, std::pair{"m_SlowWalkSpeed", &FPSRigidBodyWalkerProxy::m_SlowWalkSpeed}, std::pair{"sprintSpeed", &FPSRigidBodyWalkerProxy::sprintSpeed}, std::pair{"stairHeight", &FPSRigidBodyWalkerProxy::stairHeight}); }
+    static auto Fields() {
+        return std::make_tuple(std::pair{"walkSpeed", &FPSRigidBodyWalkerProxy::walkSpeed},
+                               std::pair{"m_SlowWalkSpeed", &FPSRigidBodyWalkerProxy::m_SlowWalkSpeed},
+                               std::pair{"sprintSpeed", &FPSRigidBodyWalkerProxy::sprintSpeed},
+                               std::pair{"stairHeight", &FPSRigidBodyWalkerProxy::stairHeight});
+    }
     void Capture(FPSRigidBodyWalker& c) {
         walkSpeed = c.walkSpeed;
         m_SlowWalkSpeed = c.m_SlowWalkSpeed;

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/weapons/HealthPickup.h"
 #include "game/devtools/ProxyOf.h"
+#include "game/weapons/HealthPickup.h"
 
 namespace game {
 
@@ -11,13 +11,11 @@ public:
 
     float healthToAdd = 25.0f;
 
-    static auto Fields() { return std::make_tuple(std::pair{"healthToAdd", &HealthPickupProxy::healthToAdd}); }
-    void Capture(HealthPickup& c) {
-        healthToAdd = c.healthToAdd;
+    static auto Fields() {
+        return std::make_tuple(std::pair{"healthToAdd", &HealthPickupProxy::healthToAdd});
     }
-    void Paste(HealthPickup& c) const {
-        c.healthToAdd = healthToAdd;
-    }
+    void Capture(HealthPickup& c) { healthToAdd = c.healthToAdd; }
+    void Paste(HealthPickup& c) const { c.healthToAdd = healthToAdd; }
 };
 
 }  // namespace game

@@ -12,7 +12,10 @@ public:
     bool convex = false;
     bool isTrigger = false;
 
-    static auto Fields() { return std::make_tuple(std::pair{"convex", &MeshColliderProxy::convex}, std::pair{"isTrigger", &MeshColliderProxy::isTrigger}); }
+    static auto Fields() {
+        return std::make_tuple(std::pair{"convex", &MeshColliderProxy::convex},
+                               std::pair{"isTrigger", &MeshColliderProxy::isTrigger});
+    }
     void Capture(engine::MeshCollider& c) {
         convex = c.convex();
         isTrigger = c.isTrigger();

@@ -13,7 +13,10 @@ public:
     bool receiveShadows = false;
     bool useLightProbes = false;
 
-    static auto Fields() { return std::make_tuple(std::pair{"receiveShadows", &MeshRendererProxy::receiveShadows}, std::pair{"useLightProbes", &MeshRendererProxy::useLightProbes}); }
+    static auto Fields() {
+        return std::make_tuple(std::pair{"receiveShadows", &MeshRendererProxy::receiveShadows},
+                               std::pair{"useLightProbes", &MeshRendererProxy::useLightProbes});
+    }
     void Capture(engine::MeshRenderer& c) {
         receiveShadows = c.receiveShadows;
         useLightProbes = c.useLightProbes();

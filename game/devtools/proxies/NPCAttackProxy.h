@@ -1,6 +1,6 @@
 #pragma once
-#include "game/enemies/soldier/NPCAttack.h"
 #include "game/devtools/ProxyOf.h"
+#include "game/enemies/soldier/NPCAttack.h"
 
 namespace game {
 
@@ -21,7 +21,17 @@ public:
     float reloadTime = 1.75f;
     float flashTime = 0.02f;
 
-    static auto Fields() { return std::make_tuple(std::pair{"range", &NPCAttackProxy::range}, std::pair{"inaccuracy", &NPCAttackProxy::inaccuracy}, std::pair{"fireRate", &NPCAttackProxy::fireRate}, std::pair{"burstShots", &NPCAttackProxy::burstShots}, std::pair{"randomShots", &NPCAttackProxy::randomShots}, std::pair{"force", &NPCAttackProxy::force}, std::pair{"damage", &NPCAttackProxy::damage}, std::pair{"bulletsPerClip", &NPCAttackProxy::bulletsPerClip}, std::pair{"ammo", &NPCAttackProxy::ammo}, std::pair{"reloadTime", &NPCAttackProxy::reloadTime}, std::pair{"flashTime", &NPCAttackProxy::flashTime}); }
+    static auto Fields() {
+        return std::make_tuple(
+            std::pair{"range", &NPCAttackProxy::range}, std::pair{"inaccuracy", &NPCAttackProxy::inaccuracy},
+            std::pair{"fireRate", &NPCAttackProxy::fireRate},
+            std::pair{"burstShots", &NPCAttackProxy::burstShots},
+            std::pair{"randomShots", &NPCAttackProxy::randomShots},
+            std::pair{"force", &NPCAttackProxy::force}, std::pair{"damage", &NPCAttackProxy::damage},
+            std::pair{"bulletsPerClip", &NPCAttackProxy::bulletsPerClip},
+            std::pair{"ammo", &NPCAttackProxy::ammo}, std::pair{"reloadTime", &NPCAttackProxy::reloadTime},
+            std::pair{"flashTime", &NPCAttackProxy::flashTime});
+    }
     void Capture(NPCAttack& c) {
         range = c.range;
         inaccuracy = c.inaccuracy;

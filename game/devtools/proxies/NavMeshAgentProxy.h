@@ -24,7 +24,21 @@ public:
     bool autoRepath = false;
     int areaMask = 0;
 
-    static auto Fields() { return std::make_tuple(std::pair{"radius", &NavMeshAgentProxy::radius}, std::pair{"height", &NavMeshAgentProxy::height}, std::pair{"baseOffset", &NavMeshAgentProxy::baseOffset}, std::pair{"speed", &NavMeshAgentProxy::speed}, std::pair{"angularSpeed", &NavMeshAgentProxy::angularSpeed}, std::pair{"acceleration", &NavMeshAgentProxy::acceleration}, std::pair{"stoppingDistance", &NavMeshAgentProxy::stoppingDistance}, std::pair{"autoBraking", &NavMeshAgentProxy::autoBraking}, std::pair{"obstacleAvoidanceType", &NavMeshAgentProxy::obstacleAvoidanceType}, std::pair{"avoidancePriority", &NavMeshAgentProxy::avoidancePriority}, std::pair{"autoTraverseOffMeshLink", &NavMeshAgentProxy::autoTraverseOffMeshLink}, std::pair{"autoRepath", &NavMeshAgentProxy::autoRepath}, std::pair{"areaMask", &NavMeshAgentProxy::areaMask}); }
+    static auto Fields() {
+        return std::make_tuple(
+            std::pair{"radius", &NavMeshAgentProxy::radius}, std::pair{"height", &NavMeshAgentProxy::height},
+            std::pair{"baseOffset", &NavMeshAgentProxy::baseOffset},
+            std::pair{"speed", &NavMeshAgentProxy::speed},
+            std::pair{"angularSpeed", &NavMeshAgentProxy::angularSpeed},
+            std::pair{"acceleration", &NavMeshAgentProxy::acceleration},
+            std::pair{"stoppingDistance", &NavMeshAgentProxy::stoppingDistance},
+            std::pair{"autoBraking", &NavMeshAgentProxy::autoBraking},
+            std::pair{"obstacleAvoidanceType", &NavMeshAgentProxy::obstacleAvoidanceType},
+            std::pair{"avoidancePriority", &NavMeshAgentProxy::avoidancePriority},
+            std::pair{"autoTraverseOffMeshLink", &NavMeshAgentProxy::autoTraverseOffMeshLink},
+            std::pair{"autoRepath", &NavMeshAgentProxy::autoRepath},
+            std::pair{"areaMask", &NavMeshAgentProxy::areaMask});
+    }
     void Capture(engine::NavMeshAgent& c) {
         radius = c.radius;
         height = c.height;

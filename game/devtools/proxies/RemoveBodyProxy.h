@@ -1,6 +1,6 @@
 #pragma once
-#include "game/weapons/RemoveBody.h"
 #include "game/devtools/ProxyOf.h"
+#include "game/weapons/RemoveBody.h"
 
 namespace game {
 

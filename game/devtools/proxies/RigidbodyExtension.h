@@ -9,8 +9,8 @@ public:
     static void Set(engine::Rigidbody& body, const RigidbodyProxy& proxy) { proxy.Paste(body); }
     static bool Matches(const engine::Rigidbody& subject, const engine::Rigidbody* target) {
         return target && subject.mass() == target->mass() && subject.drag() == target->drag() &&
-               subject.angularDrag() == target->angularDrag() && subject.useGravity() == target->useGravity() &&
-               subject.isKinematic() == target->isKinematic();
+               subject.angularDrag() == target->angularDrag() &&
+               subject.useGravity() == target->useGravity() && subject.isKinematic() == target->isKinematic();
     }
 };
 

@@ -17,11 +17,13 @@ public:
     bool isKinematic = false;
 
     RigidbodyProxy() = default;
-    RigidbodyProxy(float m, float d, float ad, bool g, bool k) : mass(m), drag(d), angularDrag(ad), gravity(g), isKinematic(k) {}
+    RigidbodyProxy(float m, float d, float ad, bool g, bool k)
+        : mass(m), drag(d), angularDrag(ad), gravity(g), isKinematic(k) {}
     explicit RigidbodyProxy(engine::Rigidbody& body) { Capture(body); }
 
     static auto Fields() {
-        return std::make_tuple(std::pair{"mass", &RigidbodyProxy::mass}, std::pair{"drag", &RigidbodyProxy::drag},
+        return std::make_tuple(std::pair{"mass", &RigidbodyProxy::mass},
+                               std::pair{"drag", &RigidbodyProxy::drag},
                                std::pair{"angularDrag", &RigidbodyProxy::angularDrag},
                                std::pair{"gravity", &RigidbodyProxy::gravity},
                                std::pair{"isKinematic", &RigidbodyProxy::isKinematic});
@@ -41,8 +43,9 @@ public:
         c.SetIsKinematic(isKinematic);
     }
     std::string ToString() const override {
-        return engine::Fmt::Format("[RigidbodyProxy] Mass: {0}, Drag: {1}, angularDrag: {2}, gravity: {3}, isKinematic: {4}",
-                                   mass, drag, angularDrag, gravity, isKinematic);
+        return engine::Fmt::Format(
+            "[RigidbodyProxy] Mass: {0}, Drag: {1}, angularDrag: {2}, gravity: {3}, isKinematic: {4}", mass,
+            drag, angularDrag, gravity, isKinematic);
     }
 };
 

@@ -13,7 +13,11 @@ public:
     engine::Vector3 center = engine::Vector3::zero();
     float radius = 0.0f;
 
-    static auto Fields() { return std::make_tuple(std::pair{"isTrigger", &SphereColliderProxy::isTrigger}, std::pair{"center", &SphereColliderProxy::center}, std::pair{"radius", &SphereColliderProxy::radius}); }
+    static auto Fields() {
+        return std::make_tuple(std::pair{"isTrigger", &SphereColliderProxy::isTrigger},
+                               std::pair{"center", &SphereColliderProxy::center},
+                               std::pair{"radius", &SphereColliderProxy::radius});
+    }
     void Capture(engine::SphereCollider& c) {
         isTrigger = c.isTrigger();
         center = c.center();

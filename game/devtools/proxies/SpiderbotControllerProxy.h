@@ -1,6 +1,6 @@
 #pragma once
-#include "game/enemies/spider/SpiderbotController.h"
 #include "game/devtools/ProxyOf.h"
+#include "game/enemies/spider/SpiderbotController.h"
 
 namespace game {
 
@@ -11,13 +11,11 @@ public:
 
     bool minimalCalls = false;
 
-    static auto Fields() { return std::make_tuple(std::pair{"minimalCalls", &SpiderbotControllerProxy::minimalCalls}); }
-    void Capture(SpiderbotController& c) {
-        minimalCalls = c.minimalCalls;
+    static auto Fields() {
+        return std::make_tuple(std::pair{"minimalCalls", &SpiderbotControllerProxy::minimalCalls});
     }
-    void Paste(SpiderbotController& c) const {
-        c.minimalCalls = minimalCalls;
-    }
+    void Capture(SpiderbotController& c) { minimalCalls = c.minimalCalls; }
+    void Paste(SpiderbotController& c) const { c.minimalCalls = minimalCalls; }
 };
 
 }  // namespace game

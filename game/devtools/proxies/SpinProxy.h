@@ -12,12 +12,8 @@ public:
     float speed = 0.0f;
 
     static auto Fields() { return std::make_tuple(std::pair{"speed", &SpinProxy::speed}); }
-    void Capture(Spin& c) {
-        speed = c.speed;
-    }
-    void Paste(Spin& c) const {
-        c.speed = speed;
-    }
+    void Capture(Spin& c) { speed = c.speed; }
+    void Paste(Spin& c) const { c.speed = speed; }
 };
 
 }  // namespace game

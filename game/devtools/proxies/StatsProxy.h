@@ -1,6 +1,6 @@
 #pragma once
-#include "game/weapons/Stats.h"
 #include "game/devtools/ProxyOf.h"
+#include "game/weapons/Stats.h"
 
 namespace game {
 
@@ -12,7 +12,10 @@ public:
     float health = 0.0f;
     float maxHealth = 0.0f;
 
-    static auto Fields() { return std::make_tuple(std::pair{"health", &StatsProxy::health}, std::pair{"maxHealth", &StatsProxy::maxHealth}); }
+    static auto Fields() {
+        return std::make_tuple(std::pair{"health", &StatsProxy::health},
+                               std::pair{"maxHealth", &StatsProxy::maxHealth});
+    }
     void Capture(Stats& c) {
         health = GetFieldValue(c, "health").AsFloat();
         maxHealth = GetFieldValue(c, "maxHealth").AsFloat();

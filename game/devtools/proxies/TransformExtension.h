@@ -17,7 +17,8 @@ public:
     }
     static bool Matches(const engine::Transform& subject, const engine::Transform* target) {
         return target && subject.localPosition() == target->localPosition() &&
-               subject.localRotation() == target->localRotation() && subject.localScale() == target->localScale();
+               subject.localRotation() == target->localRotation() &&
+               subject.localScale() == target->localScale();
     }
 };
 

@@ -29,7 +29,8 @@ public:
 
     static auto Fields() {
         return std::make_tuple(std::pair{"position", &TransformProxy::position},
-                               std::pair{"rotation", &TransformProxy::rotation}, std::pair{"scale", &TransformProxy::scale});
+                               std::pair{"rotation", &TransformProxy::rotation},
+                               std::pair{"scale", &TransformProxy::scale});
     }
     void Capture(engine::Transform& c) {
         position = c.position();
@@ -56,7 +57,9 @@ public:
 
     /// The grid values equality and hash use.
     std::array<std::int64_t, 10> Grid() const {
-        auto step = [](float v, float s) { return static_cast<std::int64_t>(std::llround(static_cast<double>(v) / s)); };
+        auto step = [](float v, float s) {
+            return static_cast<std::int64_t>(std::llround(static_cast<double>(v) / s));
+        };
         std::array<std::int64_t, 4> q{step(rotation.w, kRotationStep), step(rotation.x, kRotationStep),
                                       step(rotation.y, kRotationStep), step(rotation.z, kRotationStep)};
         // q and -q are one rotation: make the first non-zero component positive.
@@ -66,9 +69,16 @@ public:
                 for (auto& c : q) c = -c;
             break;
         }
-        return {step(position.x, kPositionStep), step(position.y, kPositionStep), step(position.z, kPositionStep),
-                q[0], q[1], q[2], q[3],
-                step(scale.x, kPositionStep), step(scale.y, kPositionStep), step(scale.z, kPositionStep)};
+        return {step(position.x, kPositionStep),
+                step(position.y, kPositionStep),
+                step(position.z, kPositionStep),
+                q[0],
+                q[1],
+                q[2],
+                q[3],
+                step(scale.x, kPositionStep),
+                step(scale.y, kPositionStep),
+                step(scale.z, kPositionStep)};
     }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "game/weapons/WeaponPickupC17.h"
-#include "game/devtools/ProxyOf.h"
 #include "game/core/WeaponID.h"
+#include "game/devtools/ProxyOf.h"
+#include "game/weapons/WeaponPickupC17.h"
 
 namespace game {
 
@@ -13,7 +13,10 @@ public:
     WeaponID weaponID = WeaponID::Unarmed;
     bool removeOnUse = false;
 
-    static auto Fields() { return std::make_tuple(std::pair{"weaponID", &WeaponPickupC17Proxy::weaponID}, std::pair{"removeOnUse", &WeaponPickupC17Proxy::removeOnUse}); }
+    static auto Fields() {
+        return std::make_tuple(std::pair{"weaponID", &WeaponPickupC17Proxy::weaponID},
+                               std::pair{"removeOnUse", &WeaponPickupC17Proxy::removeOnUse});
+    }
     void Capture(WeaponPickupC17& c) {
         weaponID = c.weaponID;
         removeOnUse = c.removeOnUse;

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/weapons/WeaponPickup.h"
 #include "game/devtools/ProxyOf.h"
+#include "game/weapons/WeaponPickup.h"
 
 namespace game {
 
@@ -12,7 +12,10 @@ public:
     int weaponNumber = 0;
     bool removeOnUse = false;
 
-    static auto Fields() { return std::make_tuple(std::pair{"weaponNumber", &WeaponPickupProxy::weaponNumber}, std::pair{"removeOnUse", &WeaponPickupProxy::removeOnUse}); }
+    static auto Fields() {
+        return std::make_tuple(std::pair{"weaponNumber", &WeaponPickupProxy::weaponNumber},
+                               std::pair{"removeOnUse", &WeaponPickupProxy::removeOnUse});
+    }
     void Capture(WeaponPickup& c) {
         weaponNumber = c.weaponNumber;
         removeOnUse = c.removeOnUse;
