@@ -20,6 +20,13 @@ public:
         target.name = source.name;
     }
 
+    /// Only the place carries over: everything else stays the template's.
+    static GameObjectProxy& PlaceOnly(const GameObjectProxy& source, GameObjectProxy& target) {
+        Begin(source, target);
+        Carry(source, target, 0);
+        return target;
+    }
+
     template <typename P>
     static const P* Source(const GameObjectProxy& s, std::size_t i) {
         return Typed<P>(s, i, "source");

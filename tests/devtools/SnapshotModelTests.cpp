@@ -221,4 +221,20 @@ TEST_F(SnapshotModel, AChainTheTemplateDoesNotHaveLeavesAPlaceholder) {
     EXPECT_NE(GameObject::Find("Could not paste settings from 'Medkit' into 'Medkit'"), nullptr);
 }
 
+TEST_F(SnapshotModel, ExporterHelpersNameTypesAndCompareTexts) {
+    using X = game::EnemyExporterExtensionMethods;
+    GameObject* g = Chain("Spider", {"AI.NavMeshAgent", "BoxCollider"});
+    EXPECT_EQ(X::GetComponentNames(*g),
+              (std::vector<std::string>{"Transform", "AI.NavMeshAgent", "BoxCollider"}));
+    EXPECT_EQ(X::TypeName(nullptr), "");
+    EXPECT_EQ(X::RemoveWhitespace(" a b\tc\n"), "abc");
+    EXPECT_TRUE(X::EqualsAfterRemovingWhitespace("Transform, Stats", "Transform,Stats"));
+    EXPECT_FALSE(X::EqualsAfterRemovingWhitespace("Transform, Stats", "Transform, Spin"));
+    EXPECT_EQ(X::KeyValueString({{"a", "1"}, {"b", "2"}}), "a => 1; b => 2; ");
+    std::map<std::string, int> d1{{"a", 1}, {"b", 2}}, d2{{"b", 2}, {"a", 1}}, d3{{"a", 1}, {"b", 3}};
+    EXPECT_TRUE(X::ContentEquals(&d1, &d2));
+    EXPECT_FALSE(X::ContentEquals(&d1, &d3));
+    EXPECT_FALSE((X::ContentEquals<std::string, int>(&d1, nullptr)));
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/devtools/ConversionSteps.h"
+#include "game/devtools/LegacyEnemySteps.h"
 #include "game/devtools/proxies/AIProxy.h"
 #include "game/devtools/proxies/AudioSourceProxy.h"
 #include "game/devtools/proxies/CharacterControllerProxy.h"
@@ -16,24 +17,8 @@ public:
         using S = ConversionSteps;
         S::Begin(source, target);
         S::Carry(source, target, 0);
-        if (const auto* ai = S::Source<AIProxy>(source, 4))
-            if (auto* enemy = S::Target<EnemyProxy>(target, 4)) {
-                enemy->skinMaterial = ai->skinMaterial;
-                enemy->_speed.run = ai->runSpeed;
-                enemy->_speed.walk = ai->walkSpeed;
-                enemy->_speed.rotation = ai->rotationSpeed;
-                enemy->_behaviour.attack = ai->targetPlayer;
-                enemy->_behaviour.explode = ai->Mine;
-                enemy->_distance.stop = ai->dontComeCloserRange;
-                enemy->_distance.attack = ai->shootRange;
-                enemy->_distance.follow = ai->attackRange;
-                enemy->_distance.listen = ai->listenRange;
-            }
-        if (const auto* controller = S::Source<CharacterControllerProxy>(source, 3))
-            if (auto* agent = S::Target<NavMeshAgentProxy>(target, 1)) {
-                agent->radius = controller->radius;
-                agent->height = controller->height;
-            }
+        LegacyEnemySteps::EnemyFromBrain(source, 4, target, 4);
+        LegacyEnemySteps::AgentFromController(source, 3, target, 1);
         if (const auto* from = S::Source<ExplosiveObjectProxy>(source, 2))
             if (auto* to = S::Target<ExplosiveObjectProxy>(target, 3)) *to = *from;
         S::Carry(source, target, 1, 7);
