@@ -24,6 +24,8 @@
 #include "game/devtools/proxies/EnemyStateMachineProxy.h"
 #include "game/devtools/proxies/EnemyWeaponProxy.h"
 #include "game/devtools/proxies/FPSRigidBodyWalkerProxy.h"
+#include "game/devtools/proxies/RigidbodyExtension.h"
+#include "game/devtools/proxies/TransformExtension.h"
 #include "game/devtools/proxies/TransformProxy.h"
 #include "game/enemies/soldier/AI.h"
 #include "game/enemies/soldier/NPCAttack.h"
@@ -415,6 +417,34 @@ TEST_F(ComponentProxies, MisuseIsAProgrammingErrorThatStopsLoudly) {
                  std::invalid_argument);
     game::ComponentProxy::SetFieldValue(*stats, "health", 12.0f);
     EXPECT_FLOAT_EQ(game::ComponentProxy::GetFieldValue(*stats, "health").AsFloat(), 12.0f);
+}
+
+TEST_F(ComponentProxies, ExtensionsSetLocalValuesAndCompareSettings) {
+    GameObject* parent = Make("Parent");
+    parent->transform()->SetPosition({10, 0, 0});
+    game::TransformProxy proxy({1, 2, 3}, Quaternion::identity(), {2, 2, 2});
+    GameObject* child = Make("Child");
+    game::TransformExtension::Set(*child->transform(), proxy, parent->transform());
+    // The values are taken as local, then the world placement is kept under the parent.
+    EXPECT_TRUE(child->transform()->position() == Vector3(1, 2, 3));
+    EXPECT_EQ(child->transform()->parent(), parent->transform());
+    GameObject* twin = Make("Twin");
+    game::TransformExtension::Set(*twin->transform(), proxy, nullptr);
+    GameObject* triplet = Make("Triplet");
+    game::TransformExtension::Set(*triplet->transform(), proxy, nullptr);
+    EXPECT_TRUE(game::TransformExtension::Matches(*twin->transform(), triplet->transform()));
+    EXPECT_FALSE(game::TransformExtension::Matches(*twin->transform(), Make("Other")->transform()));
+    EXPECT_FALSE(game::TransformExtension::Matches(*twin->transform(), nullptr));
+
+    auto* a = Chain("A", {"Rigidbody"})->GetComponent<engine::Rigidbody>();
+    auto* b = Chain("B", {"Rigidbody"})->GetComponent<engine::Rigidbody>();
+    game::RigidbodyExtension::Set(*a, game::RigidbodyProxy(2, 0.1f, 0.2f, false, true));
+    EXPECT_FALSE(game::RigidbodyExtension::Matches(*a, b));
+    game::RigidbodyExtension::Set(*b, game::RigidbodyProxy(*a));
+    EXPECT_TRUE(game::RigidbodyExtension::Matches(*a, b));
+    EXPECT_FALSE(game::RigidbodyExtension::Matches(*a, nullptr));
+    EXPECT_EQ(game::RigidbodyProxy(*a).ToString(),
+              "[RigidbodyProxy] Mass: 2, Drag: 0.1, angularDrag: 0.2, gravity: False, isKinematic: True");
 }
 
 }  // namespace

@@ -339,4 +339,26 @@ TEST_F(Converters, AWeaponNumberOutsideTheIdentifiersKeepsTheTemplatesWeapon) {
     EXPECT_TRUE(log->Contains("weapon number 400 names no weapon"));
 }
 
+TEST_F(Converters, AnOlderEnemyPlacedOnTheCurrentTemplateMovesWithItsOwnSpeeds) {
+    GameObject* current = Template("Soldier", Components(RecognizedType::C18Enemy));
+    current->GetComponent<game::Enemy>()->speed() = {1, 6, 5};
+    game::TemplateCatalogue catalogue;
+    catalogue.AddTemplate("soldier", "assets/prefabs/Soldier.json", current);
+
+    GameObjectProxy older = Legacy("Scout", ChainOf(RecognizedType::C16Enemy));
+    older.prefabDetails = {true, "soldier", "assets/prefabs/Soldier.json"};
+    At<game::EnemyProxy>(older, 3)->_speed = {2.5f, 8.5f, 7};
+    At<game::EnemyProxy>(older, 3)->_distance.listen = 50;
+    ASSERT_TRUE(older.PlaceInScene(nullptr));
+
+    GameObject* placed = GameObject::Find("Scout");
+    ASSERT_NE(placed, nullptr);
+    auto* enemy = placed->GetComponent<game::Enemy>();
+    EXPECT_FLOAT_EQ(enemy->walk(), 2.5f);
+    EXPECT_FLOAT_EQ(enemy->run(), 8.5f);
+    EXPECT_FLOAT_EQ(enemy->speed().rotation, 7);
+    EXPECT_FLOAT_EQ(enemy->distance().listen, 50);
+    EXPECT_FLOAT_EQ(current->GetComponent<game::Enemy>()->run(), 6) << "the template changed";
+}
+
 }  // namespace
