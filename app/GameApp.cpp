@@ -17,6 +17,8 @@
 #include "engine/time/Time.h"
 #include "engine/window/GameWindow.h"
 #include "game/core/CoreTypes.h"
+#include "game/devtools/AIPlayerRun.h"
+#include "game/devtools/DevtoolsTypes.h"
 #include "game/enemies/base/EnemyTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/online/OnlineTypes.h"
@@ -52,6 +54,7 @@ int RunGame(const AppOptions& options) {
     game::RegisterFlowTypes(registry);
     game::RegisterOnlineTypes(registry);
     game::RegisterVoxelTypes(registry);
+    game::RegisterDevtoolsTypes(registry);
 
     engine::Engine engine;
     // Input (whose BeforeUpdate runs Input::BeginFrame), scene loading, physics and the rest.
@@ -79,6 +82,10 @@ int RunGame(const AppOptions& options) {
         engine::Log::Error("vantrel: scene '" + scene + "' could not be loaded (see above)");
         return kBadStart;
     }
+
+    // The developer run puts the bot on the level's player; it is never part of a normal run.
+    game::AIPlayerRun botRun;
+    if (options.bot && !botRun.Attach()) return kBadStart;
 
     engine::InputScript script;
     bool scripted = !options.inputScript.empty();
@@ -118,6 +125,10 @@ int RunGame(const AppOptions& options) {
         }
         engine.Step(dt);
         if (window) window->DrawFrame();
+        if (options.bot) {
+            botRun.Poll();
+            if (botRun.Finished()) break;
+        }
     }
     if (window && !options.screenshot.empty()) {
         if (!window->SaveScreenshot(options.screenshot)) return kBadStart;
@@ -125,6 +136,7 @@ int RunGame(const AppOptions& options) {
                           "x" + std::to_string(window->height()) + ", " +
                           std::to_string(window->stats().drawCalls) + " draw calls)");
     }
+    if (options.bot) std::printf("%s\n", game::FormatOutcome(botRun.Outcome()).c_str());
     // Components save and close here, while every scene is still loaded.
     engine.Quit();
     engine::Log::Info("vantrel: ran " + std::to_string(engine::Time::frameCount()) + " frames; scene " +

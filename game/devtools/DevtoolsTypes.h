@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace game {
+
+/// Makes the developer tools' components known to scenes and calls by name.
+void RegisterDevtoolsTypes(engine::TypeRegistry& registry);
+
+}  // namespace game
