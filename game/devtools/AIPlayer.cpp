@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 #include "game/enemies/base/Enemy.h"
+#include "game/enemies/spawning/EnemyManager.h"
 #include "game/player/FPSPlayer.h"
 #include "game/weapons/AmmoPickup.h"
 #include "game/weapons/CubePickup.h"
@@ -147,6 +148,18 @@ void AIPlayer::findObjects() {
     collect(engine::FindObjectsOfType<CubePickup>(), droppedCubesPickups);
     enemies.clear();
     for (Enemy* e : engine::FindObjectsOfType<Enemy>()) enemies.emplace_back(e->gameObject());
+    // The older soldiers, spider-bots and tanks carry no Enemy component here; the level's enemy
+    // container lists every enemy the level counts, so those are taken from it.
+    if (EnemyManager* container = engine::FindObjectOfType<EnemyManager>()) {
+        for (int i = 0; i < container->Children(); ++i) {
+            engine::Transform* t = container->Item(i);
+            engine::GameObject* g = t ? t->gameObject() : nullptr;
+            if (!g || !g->activeInHierarchy() || !g->CompareTag("Enemy")) continue;
+            bool listed = false;
+            for (auto& known : enemies) listed = listed || known == g;
+            if (!listed) enemies.emplace_back(g);
+        }
+    }
 }
 
 void AIPlayer::selectClosestTarget() {

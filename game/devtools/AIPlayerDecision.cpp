@@ -207,7 +207,11 @@ void AIPlayer::StopFiring() {
 }
 
 void AIPlayer::Fire() {
-    if (Weapon* w = activeWeapon.Alive()) w->aiFire = true;
+    Weapon* w = activeWeapon.Alive();
+    if (!w) return;
+    // The bot counts on a shot in every frame it fires, but a semi-automatic weapon fires once per
+    // pull: after a pull the trigger is let go for a frame so that the next one is a new pull.
+    w->aiFire = !(w->semiAuto && w->semiState);
 }
 
 void AIPlayer::Hold() { StopFiring(); }

@@ -211,6 +211,29 @@ TEST_F(AIPlayerTest, TheTooCloseShotComparesTheSquaredEnemyDistanceWithASquaredR
     }
 }
 
+TEST_F(AIPlayerTest, ASemiAutomaticWeaponKeepsFiringWhileTheBotHoldsItsAttack) {
+    AIPlayer* bot = Bot();
+    bot->SetEnabled(false);  // the test runs the firing check itself, once a frame
+    game::AIPlayerProbe probe(*bot);
+    bot->target = Make("Enemy")->transform();
+    Box("Wall", rig.player->transform()->position() + Vector3(0, 1, 3), {4, 4, 0.5f});
+    game::Weapon* rifle = Active();
+    ASSERT_NE(rifle, nullptr);
+    rifle->semiAuto = true;
+    rifle->bulletsLeft = rifle->bulletsPerClip = 30;
+    int before = rifle->bulletsLeft;
+    for (int frame = 0; frame < 50; ++frame) {
+        bot->aiState = State::Attack;
+        probe.SetActiveWeapon(rifle);
+        probe.remainingDistanceToTarget() = 1.5f;
+        probe.distanceToEnemy() = 4.0f;
+        probe.direction() = Vector3::forward();
+        probe.FiringCheck();
+        Step();
+    }
+    EXPECT_GE(before - rifle->bulletsLeft, 3) << "one pull would give a single shot";
+}
+
 TEST_F(AIPlayerTest, AWeaponSwitchIsAskedOnlyWhenNoneIsRunningAndStepsTowardsTheLastLoadedWeapon) {
     Unarmed();
     Rifle(game::WeaponID::M4);
