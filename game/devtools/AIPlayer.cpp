@@ -37,6 +37,10 @@ void AIPlayer::Start() {
 
 void AIPlayer::Update() {
     if (!isActive) return;
+    if (!HasTarget() && !targetName.empty()) {
+        Report("kill: " + targetName + " is gone");
+        targetName.clear();
+    }
     refreshTargets();
     SetNoTarget();
     timer();
@@ -189,6 +193,7 @@ void AIPlayer::selectClosestTarget() {
         if (d < distanceToEnemy) {
             closestEnemy = item;
             target = engine::Ref<engine::Transform>(g->transform());
+            targetName = g->name;
             distanceToEnemy = d;
         }
     }

@@ -251,6 +251,8 @@ private:
     engine::Vector3 direction = engine::Vector3::forward();
     engine::NavMeshPathStatus lastPathStatus = engine::NavMeshPathStatus::PathInvalid;
     std::string messageLog;
+    /// The name of the enemy targeted, for the bot's log when it is gone.
+    std::string targetName;
 
     // Popups.
     bool isDead = false;
