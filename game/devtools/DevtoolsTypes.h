@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace game {
 
-/// Makes the developer tools' components known to scenes and calls by name.
+/// Makes the developer-tool components known to scenes and calls by name.
 void RegisterDevtoolsTypes(engine::TypeRegistry& registry);
 
 }  // namespace game
