@@ -62,6 +62,8 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& options, std::string& er
             if (!value(v)) return false;
             if (!*v) return error = "--screenshot needs a file name", false;
             options.screenshot = v;
+        } else if (arg == "--bot") {
+            options.bot = true;
         } else if (arg == "--input") {
             if (!value(v)) return false;
             options.inputScript = v;
@@ -72,6 +74,9 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& options, std::string& er
     }
     if (options.headless && !options.screenshot.empty())
         return error = "--screenshot draws a frame and cannot run --headless", false;
+    if (options.bot && !options.screenshot.empty())
+        return error = "--bot plays a run and cannot take a --screenshot", false;
+    if (options.bot && options.frames < 0) options.frames = kBotRunFrames;
     if (options.headless && options.frames < 0) options.frames = 600;
     if (!options.screenshot.empty() && options.frames < 0) options.frames = 60;
     return true;

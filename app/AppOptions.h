@@ -12,7 +12,12 @@ struct AppOptions {
     std::string inputScript;
     /// Writes the last frame there as PNG and exits (after `frames`, 60 by default).
     std::string screenshot;
+    /// The developer run: the test bot plays the scene and one outcome line is printed.
+    bool bot = false;
 };
+
+/// Frames of a bot run without --frames: a little over the bot's own 1208 s at 60 frames a second.
+constexpr int kBotRunFrames = 73000;
 
 enum class AppDisplay { Headless, Window, Offscreen };
 

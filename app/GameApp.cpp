@@ -17,6 +17,7 @@
 #include "engine/time/Time.h"
 #include "engine/window/GameWindow.h"
 #include "game/core/CoreTypes.h"
+#include "game/devtools/AIPlayerRun.h"
 #include "game/devtools/DevtoolsTypes.h"
 #include "game/enemies/base/EnemyTypes.h"
 #include "game/flow/FlowTypes.h"
@@ -82,6 +83,10 @@ int RunGame(const AppOptions& options) {
         return kBadStart;
     }
 
+    // The developer run puts the bot on the level's player; it is never part of a normal run.
+    game::AIPlayerRun botRun;
+    if (options.bot && !botRun.Attach()) return kBadStart;
+
     engine::InputScript script;
     bool scripted = !options.inputScript.empty();
     if (scripted && !script.Load(options.inputScript)) {
@@ -120,6 +125,10 @@ int RunGame(const AppOptions& options) {
         }
         engine.Step(dt);
         if (window) window->DrawFrame();
+        if (options.bot) {
+            botRun.Poll();
+            if (botRun.Finished()) break;
+        }
     }
     if (window && !options.screenshot.empty()) {
         if (!window->SaveScreenshot(options.screenshot)) return kBadStart;
@@ -127,6 +136,7 @@ int RunGame(const AppOptions& options) {
                           "x" + std::to_string(window->height()) + ", " +
                           std::to_string(window->stats().drawCalls) + " draw calls)");
     }
+    if (options.bot) std::printf("%s\n", game::FormatOutcome(botRun.Outcome()).c_str());
     // Components save and close here, while every scene is still loaded.
     engine.Quit();
     engine::Log::Info("vantrel: ran " + std::to_string(engine::Time::frameCount()) + " frames; scene " +

@@ -6,6 +6,10 @@
 #include "game/devtools/SendLog.h"
 #include "game/devtools/SendToGoogle.h"
 #include "game/devtools/TestButtonScript.h"
+#include "game/devtools/AIDataManager.h"
+#include "game/devtools/AIPlayer.h"
+#include "game/devtools/AIPlayerPersistent.h"
+#include "game/devtools/GridObjectController.h"
 
 namespace game {
 
@@ -15,6 +19,10 @@ void RegisterDevtoolsTypes(engine::TypeRegistry& registry) {
     registry.Register<FPSDisplay>();
     registry.Register<TestButtonScript>();
     registry.Register<README>();
+    registry.Register<AIPlayer>();
+    registry.Register<AIPlayerPersistent>();
+    registry.Register<AIDataManager>();
+    registry.Register<GridObjectController>();
 }
 
 }  // namespace game

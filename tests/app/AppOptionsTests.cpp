@@ -33,6 +33,27 @@ TEST(AppOptionsTest, ReadsTheHeadlessRunOptions) {
     EXPECT_EQ(d.frames, 600);  // a headless run without a count still ends
 }
 
+TEST(AppOptionsTest, ABotRunWithoutAFrameCountLastsAsLongAsTheBotsOwnRun) {
+    struct Case {
+        std::vector<std::string> args;
+        bool bot;
+        int frames;
+    } cases[] = {
+        {{"--headless", "--bot", "--scene", "Level1"}, true, vantrel::kBotRunFrames},
+        {{"--headless", "--bot", "--frames", "900"}, true, 900},
+        {{"--headless"}, false, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.size());
+        vantrel::AppOptions o;
+        std::string error;
+        ASSERT_TRUE(Parse(c.args, o, error)) << error;
+        EXPECT_EQ(o.bot, c.bot);
+        EXPECT_EQ(o.frames, c.frames);
+    }
+    EXPECT_GT(vantrel::kBotRunFrames, 1208 * 60) << "the bot ends its own run 1208 s in";
+}
+
 TEST(AppOptionsTest, RefusesUnknownAndMalformedOptions) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},
@@ -48,6 +69,7 @@ TEST(AppOptionsTest, RefusesUnknownAndMalformedOptions) {
         {"--screenshot"},
         {"--screenshot", ""},
         {"--headless", "--screenshot", "shot.png"},
+        {"--bot", "--screenshot", "shot.png"},
     };
     for (auto& args : bad) {
         SCOPED_TRACE(args[0] + (args.size() > 1 ? " " + args[1] : ""));

@@ -1,0 +1,317 @@
+// The test bot on a player built from code: off in normal play, the sensor grid it builds when it
+// switches on, its decisions by what it senses, its weapon switching and its answers to the
+// death popups.
+#include <gtest/gtest.h>
+
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Transform.h"
+#include "game/devtools/AIPlayer.h"
+#include "game/devtools/DevtoolsTypes.h"
+#include "game/devtools/GridObjectController.h"
+#include "game/flow/UIManager.h"
+#include "game/online/SaveLifeScript.h"
+#include "game/online/UIRemoveAdsGameplay.h"
+#include "game/player/InputControl.h"
+#include "game/weapons/PlayerWeapons.h"
+#include "weapons/WeaponRig.h"
+
+namespace game {
+
+/// Reaches the bot's working state, which only its own frame drives in play.
+class AIPlayerProbe {
+public:
+    explicit AIPlayerProbe(AIPlayer& bot) : bot(bot) {}
+
+    float& distanceToEnemy() { return bot.distanceToEnemy; }
+    float& distanceToTarget() { return bot.distanceToTarget; }
+    float& remainingDistanceToTarget() { return bot.remainingDistanceToTarget; }
+    float& distanceToHealthPickup() { return bot.distanceToHealthPickup; }
+    engine::Vector3& direction() { return bot.direction; }
+    void SetHealthPickup(engine::GameObject* pickup) {
+        bot.closestHeathPickup = pickup;
+        bot.healthPickups = {engine::Ref<engine::GameObject>(pickup)};
+    }
+    void SetActiveWeapon(Weapon* w) { bot.activeWeapon = w; }
+    /// With the agent off, the decision keeps the path length it is given.
+    void Decide() {
+        if (engine::NavMeshAgent* a = bot.agent.Alive()) a->SetEnabled(false);
+        bot.stateMachine();
+    }
+    void FiringCheck() { bot.raycastTarget(); }
+    void WeaponChoice() {
+        bot.currentWeaponNoEmpty = bot.checkAmmo();
+        Weapon* w = bot.PlayerActiveWeapon();
+        bot.isMelee = w && AIPlayer::IsMeleeWeapon(w->id);
+        bot.WeaponsStatus();
+    }
+    void AnswerPopups() { bot.playerStatus(); }
+
+    AIPlayer& bot;
+};
+
+}  // namespace game
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using game::AIPlayer;
+using State = game::AIPlayer::AIState;
+
+class AIPlayerTest : public testing_support::WeaponFixture {
+protected:
+    AIPlayerTest() { game::RegisterDevtoolsTypes(engine::TypeRegistry::Instance()); }
+    ~AIPlayerTest() override { game::UIManager::instance = nullptr; }
+
+    /// The armed player with the bot on its object, past its start (which leaves it off).
+    AIPlayer* Bot(bool switchOn = true) {
+        Unarmed();
+        Rifle(game::WeaponID::M4);
+        Arm();
+        rig.player->AddComponent<engine::NavMeshAgent>()->SetEnabled(false);
+        AIPlayer* bot = rig.player->AddComponent<AIPlayer>();
+        Step();
+        Take(game::WeaponID::M4);
+        if (switchOn) bot->SwitchOn();
+        return bot;
+    }
+};
+
+TEST_F(AIPlayerTest, InNormalPlayTheBotStaysOffBuildsNothingAndLeavesThePlayerInControl) {
+    AIPlayer* bot = Bot(false);
+    Step(10);
+    EXPECT_FALSE(bot->IsActive());
+    EXPECT_EQ(bot->GridPivot(), nullptr);
+    EXPECT_TRUE(rig.input->enabled()) << "the player's own input stays on";
+    EXPECT_FALSE(rig.body->isKinematic());
+}
+
+TEST_F(AIPlayerTest, SwitchingOnBuildsTheNineCellGridUnderTheBotAndItFollowsTheBot) {
+    AIPlayer* bot = Bot();
+    engine::Transform* pivot = bot->GridPivot();
+    ASSERT_NE(pivot, nullptr) << "built at switch-on, before the first active frame moves it";
+    EXPECT_EQ(pivot->gameObject()->name, "Grid");
+    EXPECT_EQ(pivot->parent(), rig.player->transform());
+    ASSERT_EQ(pivot->childCount(), 9);
+    for (int i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        GameObject* cell = bot->GridCell(i);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->name, "gridOBJ" + std::to_string(i));
+        EXPECT_EQ(cell->layer, 2) << "kept out of the bot's own line-of-sight ray";
+        auto* box = cell->GetComponent<engine::BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isTrigger());
+        EXPECT_EQ(cell->GetComponent<game::GridObjectController>()->index, i);
+        Vector3 offset = cell->transform()->localPosition();
+        EXPECT_NEAR(offset.x, static_cast<float>(AIPlayer::gridX[static_cast<size_t>(i)]) * bot->gridSize, 1e-4f);
+        EXPECT_NEAR(offset.z, static_cast<float>(AIPlayer::gridZ[static_cast<size_t>(i)]) * bot->gridSize, 1e-4f);
+    }
+    EXPECT_FALSE(rig.input->enabled()) << "the bot takes the player's input out of play";
+    EXPECT_TRUE(rig.body->isKinematic());
+    Step(5);
+    EXPECT_LT(Vector3::Distance(pivot->position(), rig.player->transform()->position()), 1e-3f);
+}
+
+TEST(GridObjectControllerTest, TheCellNumberComesFromTheNameAfterItsPrefix) {
+    struct Case {
+        const char* name;
+        int index;
+    } cases[] = {{"gridOBJ0", 0}, {"gridOBJ3", 3}, {"gridOBJ8", 8}, {"gridOBJ9", -1},
+                 {"gridOBJ", -1}, {"gridOBJx", -1}, {"Grid", -1},    {"gridOBJ-1", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(game::GridObjectController::IndexFromName(c.name), c.index);
+    }
+}
+
+TEST_F(AIPlayerTest, ACellRecordsWhatEntersAndAnyLeavingColliderEmptiesItsSlot) {
+    AIPlayer* bot = Bot();
+    Step();
+    Vector3 centre = bot->GridCell(8)->transform()->position();
+    auto solid = [&](const std::string& name, const Vector3& at) {
+        GameObject* g = Make(name);
+        g->tag = "Enemy";
+        g->transform()->SetPosition(at);
+        g->AddComponent<engine::BoxCollider>()->SetSize({0.2f, 0.2f, 0.2f});
+        auto* rb = g->AddComponent<engine::Rigidbody>();
+        rb->SetIsKinematic(true);
+        return g;
+    };
+    GameObject* first = solid("First", centre + Vector3(0, 0.5f, 0));
+    Step(3);
+    EXPECT_EQ(bot->detectionArray[8].Alive(), first);
+    GameObject* second = solid("Second", centre + Vector3(0, 0.5f, 0.2f));
+    Step(3);
+    EXPECT_EQ(bot->detectionArray[8].Alive(), second);
+    second->transform()->SetPosition(centre + Vector3(0, 30, 0));
+    Step(3);
+    EXPECT_EQ(bot->detectionArray[8].Alive(), nullptr) << "emptied although the first is still inside";
+}
+
+TEST_F(AIPlayerTest, TheStateFollowsTheSensedDistancesSquaredAgainstSquaredThresholds) {
+    AIPlayer* bot = Bot();
+    game::AIPlayerProbe probe(*bot);
+    GameObject* enemy = Make("Enemy");
+    bot->target = enemy->transform();
+    GameObject* health = Make("Health");
+    struct Case {
+        const char* what;
+        State before;
+        float straight;  ///< straight-line distance to the enemy, units
+        float path;      ///< path length to the target, units
+        bool healthNear;
+        State after;
+    } cases[] = {
+        {"an enemy 300 away by path is chased", State::Idle, 300, 300, false, State::Chase},
+        {"an enemy 20 away is attacked", State::Idle, 20, 20, false, State::Attack},
+        {"beyond the listen radius the bot idles", State::Chase, 360, 360, false, State::Idle},
+        {"exactly at the listen radius the state stands", State::Chase, 450, 350, false, State::Chase},
+        {"a near health pickup with no enemy within 400", State::Idle, 450, 450, true, State::PickupHealthMode},
+        {"a near health pickup with an enemy at 399", State::Idle, 399, 380, true, State::Idle},
+        {"a near health pickup with an enemy at 300", State::Idle, 300, 300, true, State::Chase},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bot->aiState = c.before;
+        probe.distanceToEnemy() = c.straight * c.straight;
+        probe.distanceToTarget() = c.path;
+        probe.distanceToHealthPickup() = c.healthNear ? 25.0f : engine::Mathf::Infinity;
+        probe.SetHealthPickup(c.healthNear ? health : nullptr);
+        probe.Decide();
+        EXPECT_EQ(bot->aiState, c.after);
+    }
+}
+
+TEST_F(AIPlayerTest, TheTooCloseShotComparesTheSquaredEnemyDistanceWithASquaredRange) {
+    AIPlayer* bot = Bot();
+    game::AIPlayerProbe probe(*bot);
+    bot->target = Make("Enemy")->transform();
+    // A wall ahead: the ray hits something that is no enemy, so the range test decides.
+    Box("Wall", rig.player->transform()->position() + Vector3(0, 1, 3), {4, 4, 0.5f});
+    Step();
+    game::Weapon* rifle = Active();
+    ASSERT_NE(rifle, nullptr);
+    struct Case {
+        float straight;
+        bool fires;
+    } cases[] = {{2.5f, true}, {5.0f, true}, {9.9f, true}, {12.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.straight);
+        bot->aiState = State::Attack;
+        probe.SetActiveWeapon(rifle);
+        rifle->aiFire = false;
+        probe.remainingDistanceToTarget() = 1.5f;
+        probe.distanceToEnemy() = c.straight * c.straight;
+        probe.direction() = Vector3::forward();
+        probe.FiringCheck();
+        EXPECT_EQ(rifle->aiFire, c.fires);
+    }
+}
+
+TEST_F(AIPlayerTest, ASemiAutomaticWeaponKeepsFiringWhileTheBotHoldsItsAttack) {
+    AIPlayer* bot = Bot();
+    bot->SetEnabled(false);  // the test runs the firing check itself, once a frame
+    game::AIPlayerProbe probe(*bot);
+    bot->target = Make("Enemy")->transform();
+    Box("Wall", rig.player->transform()->position() + Vector3(0, 1, 3), {4, 4, 0.5f});
+    game::Weapon* rifle = Active();
+    ASSERT_NE(rifle, nullptr);
+    rifle->semiAuto = true;
+    rifle->bulletsLeft = rifle->bulletsPerClip = 30;
+    int before = rifle->bulletsLeft;
+    for (int frame = 0; frame < 50; ++frame) {
+        bot->aiState = State::Attack;
+        probe.SetActiveWeapon(rifle);
+        probe.remainingDistanceToTarget() = 1.5f;
+        probe.distanceToEnemy() = 4.0f;
+        probe.direction() = Vector3::forward();
+        probe.FiringCheck();
+        Step();
+    }
+    EXPECT_GE(before - rifle->bulletsLeft, 3) << "one pull would give a single shot";
+}
+
+TEST_F(AIPlayerTest, AWeaponSwitchIsAskedOnlyWhenNoneIsRunningAndStepsTowardsTheLastLoadedWeapon) {
+    Unarmed();
+    Rifle(game::WeaponID::M4);
+    Rifle(game::WeaponID::AK47);
+    Arm();
+    rig.player->AddComponent<engine::NavMeshAgent>()->SetEnabled(false);
+    AIPlayer* bot = rig.player->AddComponent<AIPlayer>();
+    Step();
+    bot->SwitchOn();
+    bot->SetEnabled(false);  // the test drives the weapon choice itself
+    PastStart();
+    game::PlayerWeapons* weapons = rig.weapons;
+    Take(game::WeaponID::Unarmed);
+    ASSERT_EQ(weapons->CurrentWeaponIndex(), 0);
+    game::AIPlayerProbe probe(*bot);
+
+    probe.WeaponChoice();
+    ASSERT_TRUE(weapons->switching) << "the empty hand asks for a loaded ranged weapon";
+    float asked = weapons->switchTime;
+    Step(2);
+    probe.WeaponChoice();
+    EXPECT_EQ(weapons->switchTime, asked) << "no second switch while the first runs";
+    ASSERT_TRUE(RunUntil([&] { return !weapons->switching; }, 2.0f));
+    EXPECT_EQ(weapons->CurrentWeaponIndex(), 1) << "one step at a time";
+
+    // The first rifle is ranged and loaded, so the choice no longer looks for another.
+    probe.WeaponChoice();
+    EXPECT_FALSE(weapons->switching);
+    weapons->activeWeapon->bulletsLeft = 0;
+    weapons->activeWeapon->ammo = 0;
+    probe.WeaponChoice();
+    EXPECT_TRUE(weapons->switching) << "an empty weapon makes the bot move on";
+    ASSERT_TRUE(RunUntil([&] { return !weapons->switching; }, 2.0f));
+    EXPECT_EQ(weapons->CurrentWeaponIndex(), 2);
+}
+
+TEST_F(AIPlayerTest, EachDeathGetsOneContinueEvenWithBothDeathPopupsOnScreen) {
+    AIPlayer* bot = Bot(false);
+    GameObject* root = Make("UI");
+    GameObject* saveMe = Make("SaveMe");
+    saveMe->SetActive(false);
+    auto* save = saveMe->AddComponent<game::SaveLifeScript>();
+    GameObject* second = Make("WatchVideo");
+    second->SetActive(false);
+    auto* removeAds = second->AddComponent<game::UIRemoveAdsGameplay>();
+    removeAds->saveLife = save;
+    auto* ui = root->AddComponent<game::UIManager>();
+    ui->saveMe = saveMe;
+    ui->removeAds = second;
+    bot->SwitchOn();
+    bot->SetEnabled(false);  // the test answers the popups itself
+    game::AIPlayerProbe probe(*bot);
+    // Without an ads manager every continue asked for is logged as waiting for an ad.
+    auto continues = [&] {
+        int n = 0;
+        for (const auto& e : log->Entries()) n += e.text.find("no rewarded ad can be shown") != std::string::npos;
+        return n;
+    };
+
+    saveMe->SetActive(true);
+    second->SetActive(true);
+    log->Clear();
+    probe.AnswerPopups();
+    EXPECT_EQ(continues(), 1) << "the second popup's continue already runs the save-me continue";
+    probe.AnswerPopups();
+    Step();
+    probe.AnswerPopups();
+    EXPECT_EQ(continues(), 1) << "not asked again while the same death waits";
+    EXPECT_EQ(bot->dieCounter, 1);
+
+    saveMe->SetActive(false);
+    second->SetActive(false);
+    probe.AnswerPopups();
+    RunFor(2.1f);
+    saveMe->SetActive(true);
+    probe.AnswerPopups();
+    EXPECT_EQ(continues(), 2) << "a new death gets its continue";
+    EXPECT_EQ(bot->dieCounter, 2);
+}
+
+}  // namespace
