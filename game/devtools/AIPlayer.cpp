@@ -37,6 +37,7 @@ void AIPlayer::Start() {
 
 void AIPlayer::Update() {
     if (!isActive) return;
+    remoteLog.Update(engine::Time::deltaTime());
     if (!HasTarget() && !targetName.empty()) {
         Report("kill: " + targetName + " is gone");
         targetName.clear();

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "game/core/WeaponID.h"
+#include "game/devtools/AIPlayerRemoteLog.h"
 #include "game/player/LogOnce.h"
 
 namespace engine {
@@ -42,6 +43,9 @@ class AIPlayer : public engine::MonoBehaviour {
     VANTREL_TYPE(AIPlayer, engine::MonoBehaviour)
 
 public:
+    /// The bot's HTML log, remote log and uploads (off unless the developer log server is set).
+    AIPlayerRemoteLog remoteLog;
+
     enum class AIState {
         Idle = 0,
         Chase = 1,
@@ -155,7 +159,9 @@ public:
 private:
     friend class AIPlayerProbe;
 
+    void Awake() override { remoteLog.OnCreated(gameObject()); }
     void Start() override;
+    void OnDestroy() override { remoteLog.OnQuit(); }
     void Update() override;
 
     // Playing logic.

@@ -52,7 +52,10 @@ void AIPlayer::SwitchOn() {
     InitParameters();
 }
 
-void AIPlayer::Report(const std::string& line) { engine::Log::Info("AIPlayer: " + line, this); }
+void AIPlayer::Report(const std::string& line) {
+    engine::Log::Info("AIPlayer: " + line, this);
+    remoteLog.AddLine(line);
+}
 
 void AIPlayer::InitParameters() {
     if (!isActive) return;
@@ -219,6 +222,7 @@ void AIPlayer::timer() {
 
 engine::Routine AIPlayer::EndOfRun() {
     engine::Log::Info("Waiting to send last log to server (including screenshoot)", this);
+    remoteLog.OnQuit();
     co_await engine::WaitForSeconds(kEndWaitSeconds);
     engine::Application::Quit();
 }
