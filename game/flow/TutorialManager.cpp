@@ -46,6 +46,10 @@ void TutorialManager::Start() {
     gameplay = Locator::Get<UIGamePlay>();
     player = Locator::Get<FPSPlayer>();
     infomngr = UIInformationManager::Instance();
+    // Before the HUD has ever been shown its holder of texts has not woken, so it is no instance
+    // yet; its scene references are there all the same.
+    if (!infomngr && gameplay)
+        infomngr = gameplay.Alive()->gameObject()->GetComponentInChildren<UIInformationManager>(true);
     if (UIGamePlay* hud = gameplay.Alive()) {
         Show(hud->cubePanel(), false);
         Show(hud->pauseButtonGameObject(), false);
