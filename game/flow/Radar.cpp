@@ -65,12 +65,12 @@ void Radar::OnGUI() {
     engine::GUI::SetColor(ColorMult);
     engine::Vector2 centre = inposition + engine::Vector2(Size / 2.0f, Size / 2.0f);
     float heading = transform()->eulerAngles().y;
-    if (MapRotation) engine::GUI::RotateAroundPivot(-heading, centre);
+    if (MapRotation) engine::GUIUtility::RotateAroundPivot(-heading, centre);
     for (size_t i = 0; i < EnemyTag.size(); ++i)
         DrawNav(engine::GameObject::FindGameObjectsWithTag(EnemyTag[i]), i < Navtexture.size() ? Navtexture[i].Alive() : nullptr);
     if (NavBG) engine::GUI::DrawTexture(engine::Rect(inposition.x, inposition.y, Size, Size), NavBG);
     // The compass turns when the map does not.
-    engine::GUI::RotateAroundPivot(heading, centre);
+    engine::GUIUtility::RotateAroundPivot(heading, centre);
     if (engine::Texture* compass = NavCompass.Alive()) {
         float w = static_cast<float>(compass->width()), h = static_cast<float>(compass->height());
         engine::GUI::DrawTexture(engine::Rect(centre.x - w / 2.0f, centre.y - h / 2.0f, w, h), NavCompass);

@@ -17,6 +17,8 @@ protected:
     ComicTest() {
         Enter("Tutorial");
         comic = Make("Comics");
+        // Kept across the load it starts, so the test can see how it was left.
+        engine::Object::DontDestroyOnLoad(comic);
         comic->SetActive(false);
         controller = comic->AddComponent<game::ComicController>();
         controller->m_TimeBetweenSlides = 1.0f;

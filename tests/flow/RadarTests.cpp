@@ -107,6 +107,7 @@ TEST_F(RadarTest, OutOfRangeBlipsSitOnTheRimOrHide) {
         {"past the range, diagonal", true, {-40, 0, -30}, true, {-24, -18, 0}},
         {"past the range, not pinned", false, {0, 0, 50}, false, {}},
     };
+    Step();  // the radar's own start
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -45,15 +45,18 @@ TEST(TutorialTable, OnlyAClearTurnOfTheViewEndsTheLookLesson) {
         float yaw, pitch;
         bool looked;
     };
+    // A small upward tilt reads back as 359: the raw angles differ by far more than 1.5.
     const Case cases[] = {{0, 0, false},   {10, 0, false},  {10.5f, 0, true}, {0, 1.5f, false},
-                          {0, 2.0f, true}, {-5, 1, true},   {6, 1.4f, false}};
+                          {0, 2.0f, true}, {0, -1, true},   {6, 1.4f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "yaw " << c.yaw << " pitch " << c.pitch);
         TutorialCase rig;
-        rig.Turn(20.0f, 10.0f);
+        // The body turns only about the vertical; the saved pitch is the body's (0), which the
+        // camera's pitch is measured against.
+        rig.Turn(20.0f, 0.0f);
         rig.Start();
         rig.RunFor(3.1f);
-        rig.Turn(20.0f + c.yaw, 10.0f + c.pitch);
+        rig.Turn(20.0f + c.yaw, c.pitch);
         rig.RunFor(1.0f);
         EXPECT_EQ(rig.tutorial->LookTutorial.Alive()->bFadingOut, c.looked);
         EXPECT_EQ(rig.tutorial->stage, c.looked ? Stage::Movement : Stage::Look);
@@ -96,7 +99,9 @@ TEST(TutorialTable, MovingMoreThanTheRootOfTenEndsTheMovementLesson) {
         rig.RunFor(0.2f);
         EXPECT_EQ(rig.tutorial->stage, c.moved ? Stage::Pickup : Stage::Movement);
         EXPECT_EQ(rig.grabHint->activeSelf(), c.moved);
-        if (c.moved) EXPECT_EQ(rig.stickImage->color, engine::Color::white());
+        if (c.moved) {
+            EXPECT_EQ(rig.stickImage->color, engine::Color::white());
+        }
     }
 }
 
@@ -113,15 +118,14 @@ TEST_F(TutorialTest, AHintThatFadesWithinOneFrameDoesNotStallTheMovementLesson) 
 }
 
 TEST_F(TutorialTest, OnlyAFirearmInHandEndsThePickupLesson) {
+    weapon->bulletsPerClip = 1;  // a melee weapon
     Start();
     PassLook();
     RunFor(3.1f);
     player->transform()->SetPosition(tutorial->originalpos + engine::Vector3(4, 0, 0));
     RunFor(0.1f);
     ASSERT_EQ(tutorial->stage, Stage::Pickup);
-    RunFor(3.1f);
-    weapon->bulletsPerClip = 1;  // a melee weapon
-    RunFor(0.5f);
+    RunFor(3.6f);
     EXPECT_EQ(tutorial->stage, Stage::Pickup);
     EXPECT_TRUE(gun->activeSelf());
     weapon->bulletsPerClip = 30;
