@@ -13,6 +13,7 @@
 #include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Finds.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Selectable.h"
 #include "enemies/EnemyRig.h"
@@ -124,7 +125,8 @@ TEST_F(TutorialScenario, TheLessonsRunOnThePlayersInputAndEndInTheLevelSelect) {
 
     // Shoot: both targets.
     for (auto& target : targets) ASSERT_TRUE(ShootDown(target)) << Errors();
-    ASSERT_TRUE(RunUntil([&] { return tutorial->stage == Stage::Finished; }, 5.0f));
+    // The finished step acts on the frame after the last target is gone.
+    ASSERT_TRUE(RunUntil([&] { return tutorial->stage == Stage::Finished && !tutorial->enter; }, 5.0f));
     EXPECT_TRUE(game::Data::FinishedTutorial());
     ASSERT_NE(GameObject::Find("EndTutorial"), nullptr) << "the end animation plays";
 
