@@ -81,7 +81,8 @@ void ComicController::changeLevel() {
     if (UILoading* overlay = ui->Loader())
         overlay->LoadAsync("Level1");
     else
-        engine::Log::Error("ComicController: the interface root has no loading overlay; \"Level1\" is not loaded", this);
+        engine::Log::Error(
+            "ComicController: the interface root has no loading overlay; \"Level1\" is not loaded", this);
 }
 
 void ComicController::Describe(engine::TypeBuilder<ComicController>& t) {

@@ -14,7 +14,8 @@ class NavBlipReference : public engine::MonoBehaviour {
     engine::Ref<engine::Transform> m_NavBlipReference;
 
     static void Describe(engine::TypeBuilder<NavBlipReference>& t) {
-        t.Field("m_EdgeMode", &NavBlipReference::m_EdgeMode).Field("m_NavBlipReference", &NavBlipReference::m_NavBlipReference);
+        t.Field("m_EdgeMode", &NavBlipReference::m_EdgeMode)
+            .Field("m_NavBlipReference", &NavBlipReference::m_NavBlipReference);
     }
 };
 

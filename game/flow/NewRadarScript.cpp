@@ -38,7 +38,8 @@ void NewRadarScript::Start() { Rest(); }
 
 void NewRadarScript::OnEnable() {
     sceneListener = engine::SceneManager::sceneLoaded.Add(
-        [this](engine::Scene& scene, engine::LoadSceneMode mode) { OnLevelFinishedLoading(scene, mode); }, this);
+        [this](engine::Scene& scene, engine::LoadSceneMode mode) { OnLevelFinishedLoading(scene, mode); },
+        this);
     // A radar on a HUD that was hidden missed the load that showed it: it starts over as after one.
     Rest();
 }
@@ -109,7 +110,8 @@ void NewRadarScript::ConfigureTheRadar() {
 
 void NewRadarScript::ClearRadar() {
     engine::Transform* self = transform();
-    for (int i = self->childCount() - 1; i >= 0; --i) engine::Object::Destroy(self->GetChild(i)->gameObject());
+    for (int i = self->childCount() - 1; i >= 0; --i)
+        engine::Object::Destroy(self->GetChild(i)->gameObject());
 }
 
 void NewRadarScript::StartTheRadar() {
@@ -130,8 +132,8 @@ float NewRadarScript::SquaredRange(const engine::Vector3& p) const {
     return self ? (p - self->transform()->position()).sqrMagnitude() : 0.0f;
 }
 
-void NewRadarScript::MakeBlip(engine::Transform* target, float scale, const engine::Color& tint, float arrowScale,
-                              const engine::Color& arrowTint) {
+void NewRadarScript::MakeBlip(engine::Transform* target, float scale, const engine::Color& tint,
+                              float arrowScale, const engine::Color& arrowTint) {
     engine::Image* disc = navRadar.Alive();
     if (!disc) {
         missing.Error("NewRadarScript: no radar disc (navRadar); no blips", this);
@@ -174,7 +176,8 @@ void NewRadarScript::DrawNav() {
 void NewRadarScript::DrawSpecialNav() {
     for (auto& ref : vehicles) {
         engine::Transform* vehicle = ref.Alive();
-        if (!vehicle || !vehicle->gameObject()->activeInHierarchy() || vehicle->gameObject()->name == "WayPoints")
+        if (!vehicle || !vehicle->gameObject()->activeInHierarchy() ||
+            vehicle->gameObject()->name == "WayPoints")
             continue;
         MakeBlip(vehicle, kSpecialBlipScale, specialEnemyColor, specialArrowSize, specialUpArrowColor);
     }
@@ -186,7 +189,8 @@ std::vector<engine::Transform*> NewRadarScript::Blips() const {
     if (!disc) return out;
     engine::Transform* t = disc->transform();
     for (int i = 0; i < t->childCount(); ++i)
-        if (engine::Transform* child = t->GetChild(i); !child->gameObject()->IsDestroyed()) out.push_back(child);
+        if (engine::Transform* child = t->GetChild(i); !child->gameObject()->IsDestroyed())
+            out.push_back(child);
     return out;
 }
 
@@ -236,7 +240,8 @@ void NewRadarScript::CheckHeight() {
             bool up = dy > heightToCheck;
             picture->SetEnabled(false);
             arrow->sprite = up ? upArrow : downArrow;
-            arrow->color = special ? (up ? specialUpArrowColor : specialDownArrowColor) : (up ? upArrowColor : downArrowColor);
+            arrow->color = special ? (up ? specialUpArrowColor : specialDownArrowColor)
+                                   : (up ? upArrowColor : downArrowColor);
             float size = special ? specialArrowSize : arrowsSize;
             arrow->transform()->SetLocalScale(engine::Vector3(size, size, size));
             arrow->gameObject()->SetActive(true);

@@ -18,13 +18,26 @@ void Radar::Update() {
     float middle = static_cast<float>(engine::Screen::width() / 2) - Size * 0.5f;
     engine::Vector2 corner;
     switch (PositionAlignment) {
-        case Alignment::None: break;
-        case Alignment::LeftTop: corner = {0.0f, 0.0f}; break;
-        case Alignment::RightTop: corner = {width - Size, 0.0f}; break;
-        case Alignment::LeftBot: corner = {0.0f, height - Size}; break;
-        case Alignment::RightBot: corner = {width - Size, height - Size}; break;
-        case Alignment::MiddleTop: corner = {middle, 0.0f}; break;
-        case Alignment::MiddleBot: corner = {middle, height - Size}; break;
+        case Alignment::None:
+            break;
+        case Alignment::LeftTop:
+            corner = {0.0f, 0.0f};
+            break;
+        case Alignment::RightTop:
+            corner = {width - Size, 0.0f};
+            break;
+        case Alignment::LeftBot:
+            corner = {0.0f, height - Size};
+            break;
+        case Alignment::RightBot:
+            corner = {width - Size, height - Size};
+            break;
+        case Alignment::MiddleTop:
+            corner = {middle, 0.0f};
+            break;
+        case Alignment::MiddleBot:
+            corner = {middle, height - Size};
+            break;
     }
     inposition = corner + PositionOffset;
 }
@@ -54,7 +67,8 @@ void Radar::DrawNav(const std::vector<engine::GameObject*>& objects, engine::Tex
         if ((p - at).magnitude() > Distance * Scale) continue;
         engine::Vector2 dot = ConvertToNavPosition(p);
         if ((dot - centre).magnitude() + static_cast<float>(texture->width() / 2) >= Size * 0.5f) continue;
-        engine::GUI::DrawTexture(engine::Rect(dot.x - w / 2.0f, dot.y - h / 2.0f, w, h), engine::Ref<engine::Texture>(texture));
+        engine::GUI::DrawTexture(engine::Rect(dot.x - w / 2.0f, dot.y - h / 2.0f, w, h),
+                                 engine::Ref<engine::Texture>(texture));
     }
 }
 
@@ -67,7 +81,8 @@ void Radar::OnGUI() {
     float heading = transform()->eulerAngles().y;
     if (MapRotation) engine::GUIUtility::RotateAroundPivot(-heading, centre);
     for (size_t i = 0; i < EnemyTag.size(); ++i)
-        DrawNav(engine::GameObject::FindGameObjectsWithTag(EnemyTag[i]), i < Navtexture.size() ? Navtexture[i].Alive() : nullptr);
+        DrawNav(engine::GameObject::FindGameObjectsWithTag(EnemyTag[i]),
+                i < Navtexture.size() ? Navtexture[i].Alive() : nullptr);
     if (NavBG) engine::GUI::DrawTexture(engine::Rect(inposition.x, inposition.y, Size, Size), NavBG);
     // The compass turns when the map does not.
     engine::GUIUtility::RotateAroundPivot(heading, centre);

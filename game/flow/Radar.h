@@ -20,7 +20,15 @@ namespace game {
 class Radar : public engine::MonoBehaviour {
     VANTREL_TYPE(Radar, engine::MonoBehaviour)
 
-    enum class Alignment { None = 0, LeftTop = 1, RightTop = 2, LeftBot = 3, RightBot = 4, MiddleTop = 5, MiddleBot = 6 };
+    enum class Alignment {
+        None = 0,
+        LeftTop = 1,
+        RightTop = 2,
+        LeftBot = 3,
+        RightBot = 4,
+        MiddleTop = 5,
+        MiddleBot = 6
+    };
 
     /// Top-left corner on screen, pixels (y downward).
     engine::Vector2 inposition;

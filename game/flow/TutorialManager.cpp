@@ -73,7 +73,8 @@ void TutorialManager::Update() {
             if (UIGamePlay* hud = gameplay.Alive()) Show(hud->gameObject(), true);
             Show(TutorialCanvas.Alive(), true);
             if (stage != TutorialStage::Finished)
-                if (UIInformationManager* info = infomngr.Alive()) Show(info->SkipTutorialButton.Alive(), true);
+                if (UIInformationManager* info = infomngr.Alive())
+                    Show(info->SkipTutorialButton.Alive(), true);
         }
     }
     fTimer = std::min(fTimer + engine::Time::deltaTime(), kStageTimerCap);
@@ -87,11 +88,21 @@ void TutorialManager::Update() {
     }
     if (fTimer < kStepAfter && stage != TutorialStage::Finished) return;
     switch (stage) {
-        case TutorialStage::Look: LookStep(); break;
-        case TutorialStage::Movement: MovementStep(); break;
-        case TutorialStage::Pickup: PickupStep(); break;
-        case TutorialStage::Shoot: ShootStep(); return;
-        case TutorialStage::Finished: FinishedStep(); return;
+        case TutorialStage::Look:
+            LookStep();
+            break;
+        case TutorialStage::Movement:
+            MovementStep();
+            break;
+        case TutorialStage::Pickup:
+            PickupStep();
+            break;
+        case TutorialStage::Shoot:
+            ShootStep();
+            return;
+        case TutorialStage::Finished:
+            FinishedStep();
+            return;
     }
     EndWhenEnemiesGone();
 }
@@ -109,7 +120,8 @@ void TutorialManager::LookStep() {
         // Raw 0..360 Euler angles, as the engine reads them back.
         float yaw = p->transform()->eulerAngles().y;
         float pitch = camera->transform()->eulerAngles().x;
-        if (std::abs(yaw - originalrot.y) <= kLookYaw && std::abs(pitch - originalrot.x) <= kLookPitch) return;
+        if (std::abs(yaw - originalrot.y) <= kLookYaw && std::abs(pitch - originalrot.x) <= kLookPitch)
+            return;
         if (hint) hint->FadeOut();
     }
     // The look lesson waits for its hint's fade to end.
@@ -193,7 +205,8 @@ void TutorialManager::FinishedStep() {
 bool TutorialManager::EnemiesDied() const {
     // Gone in any way counts: a despawned enemy, or one that fell out of the world with health
     // left, must not hold the lesson for ever.
-    return std::none_of(enemies.begin(), enemies.end(), [](const engine::Ref<Stats>& e) { return e.Alive(); });
+    return std::none_of(enemies.begin(), enemies.end(),
+                        [](const engine::Ref<Stats>& e) { return e.Alive(); });
 }
 
 void TutorialManager::NextStage() {

@@ -41,7 +41,8 @@ void killstreak::Update() {
     if (ticking && hitpoints < 0.0f) ResetStreak();
     // Any count starts the tick: two kills in one frame (a grenade) must not leave the streak
     // waiting for a count of exactly one that never comes.
-    if (!ticking && enemiesKilled >= 1) InvokeRepeating(kTick, static_cast<float>(countdown), static_cast<float>(countdown));
+    if (!ticking && enemiesKilled >= 1)
+        InvokeRepeating(kTick, static_cast<float>(countdown), static_cast<float>(countdown));
 }
 
 void killstreak::StreakTimer() {
@@ -51,9 +52,9 @@ void killstreak::StreakTimer() {
             bool killstreak::*flag;
         };
         static constexpr Step kSteps[] = {
-            {"double kill!", &killstreak::doublekill},  {"triple kill!", &killstreak::triplekill},
-            {"multi kill!", &killstreak::multikill},    {"kill Machine!", &killstreak::killingMachine},
-            {"carnage", &killstreak::carnagekill},      {"godlike!", &killstreak::godlike},
+            {"double kill!", &killstreak::doublekill}, {"triple kill!", &killstreak::triplekill},
+            {"multi kill!", &killstreak::multikill},   {"kill Machine!", &killstreak::killingMachine},
+            {"carnage", &killstreak::carnagekill},     {"godlike!", &killstreak::godlike},
             {"impossible!", &killstreak::impossible},
         };
         if (enemiesKilled >= 2) {
@@ -67,7 +68,8 @@ void killstreak::StreakTimer() {
                         label->SetActive(false);
                         label->SetActive(true);
                     }
-                    if (auto* text = label->GetComponentInChildren<engine::Text>(true)) text->text = step.message;
+                    if (auto* text = label->GetComponentInChildren<engine::Text>(true))
+                        text->text = step.message;
                 } else {
                     missing.Error("killstreak: no streak label to show", this);
                 }

@@ -26,8 +26,8 @@ class killstreak : public engine::MonoBehaviour, public IKillStreakCounter {
     /// The player's health, copied each frame.
     float hitpoints = 0.0f;
     engine::Ref<UIManager> managerUI;
-    bool doublekill = false, triplekill = false, multikill = false, killingMachine = false, carnagekill = false,
-         godlike = false, impossible = false;
+    bool doublekill = false, triplekill = false, multikill = false, killingMachine = false,
+         carnagekill = false, godlike = false, impossible = false;
     /// The HUD's streak label (UIManager.killStreakText).
     engine::Ref<engine::GameObject> killStreakText;
 

@@ -57,8 +57,9 @@ TEST_F(ComicTest, PagesShowPanelByPanelAndThenLevelOneLoads) {
         bool page1, panel1, panel2, page2;
     };
     const Moment moments[] = {
-        {0.2f, false, false, false, false}, {0.4f, true, true, false, false}, {1.2f, true, true, false, false},
-        {1.4f, true, true, true, false},    {3.7f, true, true, true, false},  {3.9f, true, true, true, true},
+        {0.2f, false, false, false, false}, {0.4f, true, true, false, false},
+        {1.2f, true, true, false, false},   {1.4f, true, true, true, false},
+        {3.7f, true, true, true, false},    {3.9f, true, true, true, true},
     };
     float now = 0.0f;
     for (const Moment& m : moments) {

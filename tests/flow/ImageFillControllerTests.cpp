@@ -11,7 +11,9 @@ class HomeScreen : public engine::MonoBehaviour {
     VANTREL_TYPE(HomeScreen, engine::MonoBehaviour)
     int openAds = 0;
     void ShowOpenAd() { ++openAds; }
-    static void Describe(engine::TypeBuilder<HomeScreen>& t) { t.Method("ShowOpenAd", &HomeScreen::ShowOpenAd); }
+    static void Describe(engine::TypeBuilder<HomeScreen>& t) {
+        t.Method("ShowOpenAd", &HomeScreen::ShowOpenAd);
+    }
 };
 
 class ImageFillTest : public testing_support::FlowScenesFixture {

@@ -137,7 +137,9 @@ TEST_F(RadarTest, TargetsFarAboveOrBelowShowAsArrows) {
     Configure();
     RunFor(0.3f);
     auto arrowOf = [&](const char* name) { return BlipOf(name)->Find("Arrow")->gameObject(); };
-    auto pictureOf = [&](const char* name) { return BlipOf(name)->gameObject()->GetComponent<engine::Image>(); };
+    auto pictureOf = [&](const char* name) {
+        return BlipOf(name)->gameObject()->GetComponent<engine::Image>();
+    };
     EXPECT_TRUE(arrowOf("High")->activeSelf());
     EXPECT_FALSE(pictureOf("High")->enabled());
     EXPECT_EQ(arrowOf("High")->GetComponent<engine::Image>()->sprite.Alive(), up);
@@ -240,8 +242,8 @@ TEST_F(ImmediateRadarTest, TheSquareSitsWhereItsAlignmentSays) {
         A alignment;
         engine::Vector2 corner;
     };
-    const Case cases[] = {{A::None, {5, 7}},       {A::LeftTop, {5, 7}},      {A::RightTop, {755, 7}},
-                          {A::LeftBot, {5, 557}},  {A::RightBot, {755, 557}}, {A::MiddleTop, {380, 7}},
+    const Case cases[] = {{A::None, {5, 7}},         {A::LeftTop, {5, 7}},      {A::RightTop, {755, 7}},
+                          {A::LeftBot, {5, 557}},    {A::RightBot, {755, 557}}, {A::MiddleTop, {380, 7}},
                           {A::MiddleBot, {380, 557}}};
     radar->PositionOffset = {5, 7};
     for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "flow/TutorialRig.h"
 #include "game/core/Data.h"
+#include "game/flow/TutorialObjContainer.h"
 #include "game/flow/UIEndTutorialAnimation.h"
 
 namespace {
@@ -46,8 +47,8 @@ TEST(TutorialTable, OnlyAClearTurnOfTheViewEndsTheLookLesson) {
         bool looked;
     };
     // A small upward tilt reads back as 359: the raw angles differ by far more than 1.5.
-    const Case cases[] = {{0, 0, false},   {10, 0, false},  {10.5f, 0, true}, {0, 1.5f, false},
-                          {0, 2.0f, true}, {0, -1, true},   {6, 1.4f, false}};
+    const Case cases[] = {{0, 0, false},   {10, 0, false}, {10.5f, 0, true}, {0, 1.5f, false},
+                          {0, 2.0f, true}, {0, -1, true},  {6, 1.4f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "yaw " << c.yaw << " pitch " << c.pitch);
         TutorialCase rig;
@@ -251,7 +252,8 @@ TEST_F(TutorialTest, SwitchingTheTutorialOffEndsTheRunAndGivesTheHudBack) {
     EXPECT_TRUE(hud->firePanel()->activeSelf());
     EXPECT_TRUE(enemyPanel->activeSelf());
     EXPECT_EQ(tutorial->stage, Stage::Finished);
-    EXPECT_EQ(analytics.Names(), std::vector<std::string>{"TutorialStarted"}) << "no event for the scene ending";
+    EXPECT_EQ(analytics.Names(), std::vector<std::string>{"TutorialStarted"})
+        << "no event for the scene ending";
 }
 
 TEST_F(TutorialTest, WithoutTheHudTheBackKeyStillEndsTheRun) {
@@ -286,6 +288,22 @@ TEST_F(TutorialTest, TheHintFadeKeepsColoursAndHaltsWhileTimeIsStopped) {
     Step(20, 0.1f);
     EXPECT_FLOAT_EQ(text->color.a, 0.0f);
     EXPECT_FALSE(fader->gameObject()->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TutorialTest, AnObjectSwitchSetsItsObjectAsItSaysAndSkipsAMissingOne) {
+    engine::GameObject* target = Make("Target");
+    for (bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        game::TutorialObjContainer entry{target, on};
+        entry.Toggle();
+        EXPECT_EQ(target->activeSelf(), on);
+    }
+    game::TutorialObjContainer nothing;
+    nothing.Toggle();
 }
 
 }  // namespace

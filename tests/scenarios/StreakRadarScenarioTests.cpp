@@ -5,10 +5,10 @@
 
 #include <string>
 
+#include "enemies/EnemyRig.h"
 #include "engine/scene/Finds.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Graphic.h"
-#include "enemies/EnemyRig.h"
 #include "game/flow/FlowTypes.h"
 #include "game/flow/NewRadarScript.h"
 #include "game/flow/UIManager.h"
@@ -32,7 +32,9 @@ protected:
         ui = engine::FindObjectOfType<game::UIManager>();
         ASSERT_TRUE(container && ui);
     }
-    game::Enemy* Soldier(const std::string& name) { return GameObject::Find(name)->GetComponent<game::Enemy>(); }
+    game::Enemy* Soldier(const std::string& name) {
+        return GameObject::Find(name)->GetComponent<game::Enemy>();
+    }
     engine::Transform* Blip(const std::string& target) {
         auto* radar = engine::FindObjectOfType<game::NewRadarScript>();
         return radar ? radar->transform()->Find("NavMesh_" + target) : nullptr;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/EnemyRig.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
@@ -16,7 +17,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Selectable.h"
-#include "enemies/EnemyRig.h"
 #include "game/core/Data.h"
 #include "game/flow/FlowTypes.h"
 #include "game/flow/TutorialManager.h"
@@ -115,8 +115,9 @@ TEST_F(TutorialScenario, TheLessonsRunOnThePlayersInputAndEndInTheLevelSelect) {
     Input::InjectKey(KeyCode::W, true);
     bool armed = RunUntil([&] { return tutorial->stage == Stage::Shoot; }, 12.0f);
     Input::InjectKey(KeyCode::W, false);
-    ASSERT_TRUE(armed) << "stage " << static_cast<int>(tutorial->stage) << " at z " << player->transform()->position().z
-                       << "\n" << Errors();
+    ASSERT_TRUE(armed) << "stage " << static_cast<int>(tutorial->stage) << " at z "
+                       << player->transform()->position().z << "\n"
+                       << Errors();
     game::Weapon* held = player->WeaponBehaviorComponent.Alive();
     ASSERT_NE(held, nullptr);
     EXPECT_GT(held->bulletsPerClip, 1);
