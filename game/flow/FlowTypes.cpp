@@ -16,6 +16,7 @@
 #include "game/flow/LevelFlowTypes.h"
 #include "game/screens/SmallScreenTypes.h"
 #include "game/screens/ShopTypes.h"
+#include "game/flow/TutorialTypes.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ void RegisterFlowTypes(engine::TypeRegistry& registry) {
     RegisterLevelFlowTypes(registry);
     RegisterSmallScreenTypes(registry);
     RegisterShopTypes(registry);
+    RegisterTutorialTypes(registry);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 """The level road's scene pieces: the persistent launch object with the difficulty and the level
 targets, the UI root with its loading overlay, and the per-level end and score pieces."""
+from .streak_radar import add_kill_streak
 
 # Per mission slot (level number - 1): minutes and seconds to beat, enemies to defeat.
 TARGETS = [
@@ -37,3 +38,4 @@ def level_flow(s):
     the result screen's scene over the level."""
     s.add("EnemyCounter", [s.comp("EnemyCounter")])
     s.add("PointSystem", [s.comp("PointSystemManager", {"loadScoreCanvas": True})])
+    add_kill_streak(s)

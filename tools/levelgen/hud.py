@@ -2,6 +2,7 @@
 popups the flow drives. The first scene places it and keeps it; a level places its own copy so it
 also runs alone, and that copy removes itself when the first one is alive."""
 from . import flow
+from . import streak_radar
 
 
 def _text(s, name, parent, text="", active=True):
@@ -170,6 +171,7 @@ def add_interface_root(s, levels=12):
         "m_MovementSlider": _ref(movement, "Slider"), "m_CameraSlider": _ref(camera, "Slider"),
         "gameplay": _ref(g["hud"], "UIGamePlay"), "loader": _ref(loading, "UILoading"),
         "rateUs": _ref(rate_us, "RateUsManager"), "invulnerabilityPanel": g["shield"]}))
+    streak_radar.add_hud_extras(s, g["hud"], root)
     return root
 
 
