@@ -14,6 +14,9 @@
 #include "game/screens/UIMenu.h"
 #include "game/screens/UIWeaponUpgradeScreen.h"
 #include "game/flow/LevelFlowTypes.h"
+#include "game/flow/LevelBalanceManager.h"
+#include "game/flow/CinematicManager.h"
+#include "game/flow/LoadingComponent.h"
 
 namespace game {
 
@@ -31,6 +34,9 @@ void RegisterFlowTypes(engine::TypeRegistry& registry) {
     registry.Register<RateUsManager>();
     RegisterMainRoadTypes(registry);
     RegisterLevelFlowTypes(registry);
+    registry.Register<LevelBalanceManager>();
+    registry.Register<CinematicManager>();
+    registry.Register<LoadingComponent>();
 }
 
 }  // namespace game
