@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/scene/Finds.h"
+#include "engine/video/VideoPlayer.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/SceneManagement.h"
 #include "game/enemies/drone/FlyingObjectDamaged.h"
@@ -14,6 +15,7 @@
 #include "game/enemies/tank/TankDamaged.h"
 #include "game/flow/EnemyCounter.h"
 #include "game/flow/FlowTypes.h"
+#include "game/flow/PointSystemManager.h"
 #include "game/online/OnlineTypes.h"
 #include "game/weapons/CharacterDamage.h"
 #include "game/weapons/Stats.h"
@@ -21,13 +23,33 @@
 
 namespace {
 
+using engine::GameObject;
+
 class MissionLevelsScenario : public testing_support::EnemyFixture {
 protected:
     MissionLevelsScenario() {
         game::RegisterFlowTypes(engine::TypeRegistry::Instance());
         game::RegisterOnlineTypes(engine::TypeRegistry::Instance());
     }
-    void SetUp() override { engine::InstallSceneManagement(*engine); }
+    void SetUp() override {
+        engine::InstallSceneManagement(*engine);
+        engine::InstallVideo(*engine);
+    }
+    /// Loads `level`, lets the player land and kills every enemy; false when the level never ends.
+    bool Clear(const std::string& level, game::EnemyCounter*& counter) {
+        engine::SceneManager::LoadScene(level);
+        if (!RunUntil([&] { return game::SceneManagement::Name() == level; }, 2.0f)) return false;
+        Settle();
+        auto* container = engine::FindObjectOfType<game::EnemyManager>();
+        counter = engine::FindObjectOfType<game::EnemyCounter>();
+        if (!container || !counter) return false;
+        return RunUntil(
+            [&] {
+                ShootEveryEnemy(container);
+                return counter->completed;
+            },
+            30.0f);
+    }
 
     template <typename T>
     int Inside(game::EnemyManager* container) {
@@ -86,6 +108,23 @@ TEST_F(MissionLevelsScenario, LevelsWithTheNewFamiliesLoadCleanlyAndEndWhenTheir
             30.0f))
             << "enemies left " << container->Children();
     }
+}
+
+TEST_F(MissionLevelsScenario, LevelSixEndsThroughItsCinematicAndTheResultFollowsTheVideo) {
+    game::EnemyCounter* counter = nullptr;
+    ASSERT_TRUE(Clear("Level6", counter));
+    log->Clear();  // the helper's hits are logged by enemies without a damage text
+    GameObject* cinematic = GameObject::Find("Cinematic");
+    ASSERT_NE(cinematic, nullptr) << "the video's object is shown at the level end";
+    auto* score = engine::FindObjectOfType<game::PointSystemManager>();
+    ASSERT_NE(score, nullptr);
+    EXPECT_FALSE(counter->IsInvoking("StartResultScreen")) << "the video, not a timer, leads on";
+    RunFor(3.0f);
+    EXPECT_FALSE(score->levelEndTriggered);
+    RunFor(4.0f);
+    EXPECT_TRUE(score->levelEndTriggered) << "the 6 s clip ended and the result started";
+    EXPECT_FALSE(cinematic->activeSelf());
+    EXPECT_EQ(Errors(), "");
 }
 
 }  // namespace

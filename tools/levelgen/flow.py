@@ -43,7 +43,10 @@ def level_flow(s, name=None):
     """A mission level's end and score pieces: the enemy counter, the level's analytics recorder
     (named after the scene `name`) and the score keeper, which lays the result screen's scene over
     the level."""
-    s.add("EnemyCounter", [s.comp("EnemyCounter")])
+    counter = s.comp("EnemyCounter", None, True)
+    s.add("EnemyCounter", [counter])
+    if name == "Level6":
+        cinematic(s, counter)
     # Finds the level's pickups, enemies and walker by their parents' names.
     s.add("LevelBalance", [s.comp("LevelBalanceManager")])
     if name:
@@ -69,3 +72,15 @@ def services(s):
         s.comp("ABTest_HordeModeEventRecorder"),
         s.comp("TransitionSaveSystem"),
     ])
+
+
+def cinematic(s, counter):
+    """Level 6's transition video, hidden until the level ends; it plays over a hidden HUD and the
+    result follows its end. `counter` is the level end's component."""
+    video = s.comp("VideoPlayer", {"playOnAwake": False}, True)
+    audio = s.comp("AudioSource", {"playOnAwake": False}, True)
+    holder = s.add("Cinematic", [video, audio, s.comp("CinematicManager", {
+        "videoPlayer": video["id"], "clipResource": "LevelSixTransition", "audioSource": audio["id"],
+        "enemyCounter": counter["id"]})], active=False)
+    counter["fields"] = {"cinematicCamera": holder}
+    return holder
