@@ -65,9 +65,10 @@ def drone(s, name, position, parent=None, patrol=(), search_parent=None):
         s.comp("FlyingObjectDamaged", {"health": 60, "damageValue": 1,
                                        "vehicleRenderers": [{"id": body, "type": "MeshRenderer"}],
                                        "hitIntake": stats["id"]}),
-        s.comp("DroneBulletPooling", {"bulletPrefab": {"prefab": "DroneBullet"}, "bulletPoolNumber": 12,
-                                      "explosionPrefab": {"prefab": "DroneExplosion"}, "explosionPoolNumber": 6,
-                                      "fxAudioSource": fx["id"]}),
+        # The helicopter's pool and sound holder serve any owner; the drone has no bombs.
+        s.comp("BulletPooling", {"helicopterBullet": {"prefab": "DroneBullet"}, "bulletPoolNumber": 12,
+                                 "explosionPrefab": {"prefab": "DroneExplosion"}, "explosionPoolNumber": 6}),
+        s.comp("HelicopterSoundManager", {"fxAudioSource": fx["id"]}),
     ]
     return root
 
@@ -77,9 +78,8 @@ def bullet_template():
     root = s.add("DroneBullet", [], None, layer="EnemyArrows", active=False)
     box = s.comp("BoxCollider", {"size": [0.3, 0.3, 0.3]}, True)
     body = s.comp("Rigidbody", {"useGravity": False, "mass": 0.05}, True)
-    s.find(root)["components"] = [box, body, s.comp("DroneBullet", {
-        "damage": 6, "secondsForDestroy": 3, "speed": 25, "radiusForAreaDamage": 2, "areaDamage": 2,
-        "body": body["id"], "boxCollider": box["id"]})]
+    s.find(root)["components"] = [box, body, s.comp("HelicopterBullet", {
+        "damage": 6, "secondsForDestroy": 3, "speed": 25, "radiusForAreaDamage": 2, "areaDamage": 2})]
     return s
 
 

@@ -56,7 +56,7 @@ def level():
     for i, p in enumerate(SPAWN_POINTS):
         s.add("SpawnPoint%d" % (i + 1), [], p, spawner)
     s.add("Goal", [s.comp("BoxCollider", {"size": [3, 2, 3], "isTrigger": True}), s.comp("EnemyGoalController")], GOAL)
-    level_flow(s)
+    level_flow(s, "Level1")
     return s
 
 

@@ -49,7 +49,7 @@ def level():
     route = s.add("TankRoute")
     points = [s.add("TankWaypoint%d" % (i + 1), [], p, route) for i, p in enumerate(TANK_WAYPOINTS)]
     tank(s, "Tank", TANK, points, enemies)
-    level_flow(s)
+    level_flow(s, "Level2")
     return s
 
 

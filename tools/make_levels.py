@@ -9,6 +9,8 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelgen.scene import Scene  # noqa: E402
 from levelgen.enemies import base_enemy, legacy_soldier  # noqa: E402
+from levelgen.families import spider, tank  # noqa: E402
+from make_drone_range import drone  # noqa: E402
 from levelgen.flow import launch_object, level_flow  # noqa: E402
 from levelgen.player import player  # noqa: E402
 
@@ -30,25 +32,53 @@ def place_legacy(s, name, feet, container, level):
     legacy_soldier(s, name, feet, ids[0], container)
 
 
+def place_spider(s, name, feet, container, level):
+    spider(s, name, feet, container)
+
+
+def place_tank(s, name, feet, container, level):
+    """A tank patrolling a square around where it stands."""
+    x, y, z = feet
+    route = s.add(name + "Route")
+    points = [s.add("%sWaypoint%d" % (name, i + 1), [], p, route)
+              for i, p in enumerate([(x - 5, y, z - 4), (x + 5, y, z - 4), (x + 5, y, z + 4), (x - 5, y, z + 4)])]
+    tank(s, name, feet, points, container)
+
+
+def place_drone(s, name, feet, container, level):
+    """A drone patrolling above the walls, between two points along the arena."""
+    x, _, z = feet
+    points = [s.add("%sPatrol%d" % (name, i + 1), [], p) for i, p in enumerate([(x, 6, z - 12), (x, 6, z + 12)])]
+    drone(s, name, (x, 6, z), container, patrol=points)
+
+
 # Enemy families by the name the level descriptions use; a new family is one line here.
 FAMILIES = {
     "base": place_base,
     "legacy": place_legacy,
+    "spider": place_spider,
+    "tank": place_tank,
+    "drone": place_drone,
 }
 
 # Each mission level: arena half-width and half-length, rows of dividing walls (each with a gap
 # on alternating sides), cover boxes, and the enemies by family. They grow in size and enemies.
+# The later levels mix in spider-bots, tanks and drones, a few at a time, so each stays winnable
+# with the weapons the player has by then.
 LEVELS = [
     ("Level3", dict(half=(16, 40), dividers=1, cover=6, enemies={"base": 5, "legacy": 1})),
-    ("Level4", dict(half=(18, 45), dividers=2, cover=8, enemies={"base": 6, "legacy": 1})),
-    ("Level5", dict(half=(20, 50), dividers=2, cover=10, enemies={"base": 6, "legacy": 2})),
-    ("Level6", dict(half=(22, 55), dividers=3, cover=12, enemies={"base": 7, "legacy": 2})),
-    ("LevelExt-1", dict(half=(24, 60), dividers=3, cover=12, enemies={"base": 8, "legacy": 2})),
-    ("LevelExt-2", dict(half=(26, 65), dividers=3, cover=14, enemies={"base": 9, "legacy": 2})),
-    ("LevelExt-3", dict(half=(28, 70), dividers=4, cover=14, enemies={"base": 9, "legacy": 3})),
-    ("LevelExt-4", dict(half=(30, 75), dividers=4, cover=16, enemies={"base": 10, "legacy": 3})),
-    ("LevelExt-5", dict(half=(32, 80), dividers=4, cover=18, enemies={"base": 11, "legacy": 3})),
-    ("LevelExt-6", dict(half=(34, 90), dividers=5, cover=20, enemies={"base": 12, "legacy": 4})),
+    ("Level4", dict(half=(18, 45), dividers=2, cover=8, enemies={"base": 6, "legacy": 1, "spider": 2})),
+    ("Level5", dict(half=(20, 50), dividers=2, cover=10, enemies={"base": 6, "legacy": 2, "spider": 2})),
+    ("Level6", dict(half=(22, 55), dividers=3, cover=12, enemies={"base": 7, "legacy": 2, "tank": 1})),
+    ("LevelExt-1", dict(half=(24, 60), dividers=3, cover=12, enemies={"base": 8, "legacy": 2, "spider": 3})),
+    ("LevelExt-2", dict(half=(26, 65), dividers=3, cover=14, enemies={"base": 9, "legacy": 2, "drone": 1})),
+    ("LevelExt-3", dict(half=(28, 70), dividers=4, cover=14,
+                        enemies={"base": 9, "legacy": 3, "spider": 2, "tank": 1})),
+    ("LevelExt-4", dict(half=(30, 75), dividers=4, cover=16, enemies={"base": 10, "legacy": 3, "drone": 2})),
+    ("LevelExt-5", dict(half=(32, 80), dividers=4, cover=18,
+                        enemies={"base": 11, "legacy": 3, "spider": 3, "drone": 1})),
+    ("LevelExt-6", dict(half=(34, 90), dividers=5, cover=20,
+                        enemies={"base": 12, "legacy": 4, "spider": 3, "tank": 1, "drone": 1})),
 ]
 WALL_H = 3.0
 
@@ -102,7 +132,7 @@ def mission(name, d):
             FAMILIES[family](s, "%s%d" % (family.capitalize(), n), feet, container, level)
     s.add("FallCatcher", [s.comp("BoxCollider", {"size": [4 * hx, 2, 4 * hz], "isTrigger": True}), s.comp("Death")],
           (0, -20, 0))
-    level_flow(s)
+    level_flow(s, name)
     return s
 
 
@@ -177,6 +207,7 @@ def level_map(second):
     }, **stars)
     selection["fields"] = {"levelSelectedList": platforms}
     s.find(map_obj)["components"] = [manager, selection]
+    s.add("Leaderboards", [s.comp("LeaderboardUserDataManager", {"timeToRefresh": 30})])
     return s
 
 
@@ -197,6 +228,9 @@ def score_scene():
     for name, method in [("NextButton", "NextLevel"), ("RetryButton", "Retry"), ("HomeButton", "GoHome"),
                          ("SkipButton", "CancelAnimation")]:
         button(s, name, canvas, screen["id"], method)
+    board = s.comp("LeaderboardManagerGame", None, True)
+    s.add("LeaderboardPanel", [board], None, canvas)
+    fields["leaderboard"] = board["id"]
     screen["fields"] = fields
     s.find(result)["components"] = [screen]
     return s

@@ -59,9 +59,10 @@ std::string BalanceCentral::TimeStamp() {
 }
 
 void BalanceCentral::Awake() {
-    if (!instance)
+    if (!instance) {
         instance = engine::Ref<BalanceCentral>(this);
-    else
+        IBalanceSettings::Offer(this);
+    } else
         engine::Object::Destroy(gameObject());
     engine::Log::Info("Balance Settings package name: " + bundleId(), this);
     dynamicBalanceURL = balanceHost + "/DynamicVariables/" + UrlEscape(bundleId()) +

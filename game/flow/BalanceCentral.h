@@ -5,13 +5,14 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "game/weapons/IBalanceSettings.h"
 
 namespace game {
 
 /// The downloaded balance settings: percentages per level 1 to 6 (10 means 10 % more) and the
 /// seconds of invulnerability after a revive, kept for the whole run. The getters answer for the
 /// open scene. The first copy wins; a later one removes its object.
-class BalanceCentral : public engine::MonoBehaviour {
+class BalanceCentral : public engine::MonoBehaviour, public IBalanceSettings {
     VANTREL_TYPE(BalanceCentral, engine::MonoBehaviour)
 
     static inline engine::Ref<BalanceCentral> instance;
@@ -56,8 +57,8 @@ class BalanceCentral : public engine::MonoBehaviour {
     /// True when the text is a JSON object, the only form worth keeping.
     static bool IsSettingsObject(const std::string& text);
 
-    float GetNumberOfClips() const { return ForScene(0); }
-    float GetAmmoDrops() const { return ForScene(1); }
+    float GetNumberOfClips() const override { return ForScene(0); }
+    float GetAmmoDrops() const override { return ForScene(1); }
     float GetAIDamage() const { return ForScene(2); }
     float GetAIHealthPoints() const { return ForScene(3); }
     float GetHealthPacks() const { return ForScene(4); }

@@ -40,7 +40,7 @@ class DynamicDifficultyManager : public engine::MonoBehaviour, public IDifficult
     /// One step up for the selected difficulty's range (a cleared level).
     void IncrementDifficulty();
     /// One death at the selected difficulty; lowers its range once enough deaths are counted.
-    void IncrementDeath();
+    void IncrementDeath() override;
     void StartDifficulties();
 
     static void Describe(engine::TypeBuilder<DynamicDifficultyManager>& t);

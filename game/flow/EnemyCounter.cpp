@@ -14,6 +14,8 @@
 #include "game/enemies/spawning/EnemyManager.h"
 #include "game/flow/DynamicDifficultyManager.h"
 #include "game/flow/IDeathCounts.h"
+#include "game/flow/IHandOverSave.h"
+#include "game/flow/ILevelAnalytics.h"
 #include "game/flow/ILevelEndHud.h"
 #include "game/flow/PointSystemManager.h"
 #include "game/flow/TimeManager.h"
@@ -95,6 +97,8 @@ void EnemyCounter::Complete(const std::string& name) {
     FPSPlayer* p = player.Alive();
     if (p) p->StopClock();
     bool levelSix = Contains(name, "Level6");
+    if (levelSix)
+        if (IHandOverSave* save = IHandOverSave::instance()) save->Level6Finished();
     if (levelSix && !calledSaveSystem && cinematicCamera) {
         calledSaveSystem = true;
         cinematicCamera->SetActive(true);
@@ -103,6 +107,7 @@ void EnemyCounter::Complete(const std::string& name) {
         Invoke("StartResultScreen", 8.0f);
         calledResultScreen = true;
     }
+    if (ILevelAnalytics* analytics = ILevelAnalytics::instance()) analytics->LevelFinished();
     int levelNumber = SceneManagement::LevelIndex();
     if (m_SendOffLevelComplete) {
         m_SendOffLevelComplete = false;

@@ -17,6 +17,9 @@
 #include "game/screens/SmallScreenTypes.h"
 #include "game/screens/ShopTypes.h"
 #include "game/flow/TutorialTypes.h"
+#include "game/flow/LevelBalanceManager.h"
+#include "game/flow/CinematicManager.h"
+#include "game/flow/LoadingComponent.h"
 
 namespace game {
 
@@ -37,6 +40,9 @@ void RegisterFlowTypes(engine::TypeRegistry& registry) {
     RegisterSmallScreenTypes(registry);
     RegisterShopTypes(registry);
     RegisterTutorialTypes(registry);
+    registry.Register<LevelBalanceManager>();
+    registry.Register<CinematicManager>();
+    registry.Register<LoadingComponent>();
 }
 
 }  // namespace game

@@ -21,6 +21,7 @@ void AnalyticsManager::Start() {
     LoadTotal(kAmmoTotal, m_AmmoVideosWatchedTotal);
     LoadTotal(kPowerUpTotal, m_PowerUpVideosWatchedTotal);
     Instance = engine::Ref<AnalyticsManager>(this);
+    IDeathCounts::Offer(this);
     RestartAnalyticStats();
     sceneLoadedId = engine::SceneManager::sceneLoaded.Add(
         [this](engine::Scene&, engine::LoadSceneMode) { RestartAnalyticStats(); }, this);

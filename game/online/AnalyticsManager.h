@@ -2,12 +2,13 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "game/flow/IDeathCounts.h"
 
 namespace game {
 
 /// Counts rewarded videos watched: totals kept in the preferences, this run's, and the current
 /// level's (cleared at every scene load); sends the video events.
-class AnalyticsManager : public engine::MonoBehaviour {
+class AnalyticsManager : public engine::MonoBehaviour, public IDeathCounts {
     VANTREL_TYPE(AnalyticsManager, engine::MonoBehaviour)
 
     /// The last one started.
@@ -26,6 +27,10 @@ class AnalyticsManager : public engine::MonoBehaviour {
     void SendOffPowerUpVideos();
     /// Clears the three level counters.
     void RestartAnalyticStats();
+
+    int NumberOfDeaths() const override { return m_NumberOfDeaths; }
+    int NumberOfDeathWatches() const override { return m_NumberOfDeathWatches; }
+    int NumberOfAmmoWatches() const override { return m_NumberOfAmmoWatches; }
 
     static void Describe(engine::TypeBuilder<AnalyticsManager>& t);
 

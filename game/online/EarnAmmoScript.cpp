@@ -4,6 +4,7 @@
 #include "engine/scene/Finds.h"
 #include "game/core/LaunchController.h"
 #include "game/core/Locator.h"
+#include "game/weapons/IBalanceSettings.h"
 #include "game/weapons/PlayerWeapons.h"
 #include "game/weapons/Weapon.h"
 
@@ -12,8 +13,7 @@ namespace game {
 int EarnAmmoScript::RefillAmount(int bulletsPerClip, const float* clipsPercent) {
     if (bulletsPerClip == 1) return 4;
     if (!clipsPercent) return bulletsPerClip;
-    float clip = static_cast<float>(bulletsPerClip);
-    return bulletsPerClip + static_cast<int>(*clipsPercent * clip / 100.0f);
+    return IBalanceSettings::WithShare(bulletsPerClip, *clipsPercent);
 }
 
 void EarnAmmoScript::RewardAmmo() {
@@ -34,8 +34,10 @@ void EarnAmmoScript::RewardAmmo() {
     }
     if (!chosen) return;
     m_WeaponToReward = engine::Ref<Weapon>(chosen);
-    float percent = clipsPercentage ? clipsPercentage() : 0.0f;
-    chosen->ammo = RefillAmount(chosen->bulletsPerClip, clipsPercentage ? &percent : nullptr);
+    // A hook installed by a test wins; otherwise the downloaded settings, when there are any.
+    IBalanceSettings* balance = IBalanceSettings::instance();
+    float percent = clipsPercentage ? clipsPercentage() : balance ? balance->GetNumberOfClips() : 0.0f;
+    chosen->ammo = RefillAmount(chosen->bulletsPerClip, clipsPercentage || balance ? &percent : nullptr);
 }
 
 }  // namespace game

@@ -60,6 +60,10 @@ void HomeScreen::OnDestroy() {
     if (holdingTime) ReleaseTime();
 }
 
+HomeScreen::~HomeScreen() {
+    if (listening) AdsSdk::RemoveListener(this);
+}
+
 void HomeScreen::OnSdkInitialized() {
     if (setUp) return;
     setUp = true;

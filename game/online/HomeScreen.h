@@ -64,6 +64,10 @@ class HomeScreen : public engine::MonoBehaviour,
 
     static void Describe(engine::TypeBuilder<HomeScreen>& t);
 
+    /// The SDK outlives the engine: a manager released without its destroy callback (the engine
+    /// shut down under it) must not stay among the SDK's listeners.
+    ~HomeScreen() override;
+
 private:
     void Awake() override;
     void Update() override;

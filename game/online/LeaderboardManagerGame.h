@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/Graphic.h"
+#include "game/screens/ILevelLeaderboard.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ public:
 
 /// The result screen's leaderboard panel: signs in to the platform game service and reports the
 /// run's score to the level's board.
-class LeaderboardManagerGame : public engine::MonoBehaviour {
+class LeaderboardManagerGame : public engine::MonoBehaviour, public ILevelLeaderboard {
     VANTREL_TYPE(LeaderboardManagerGame, engine::MonoBehaviour)
 
     std::string leaderboardID = LeaderboardIds::ForLevel(1);
@@ -31,14 +32,14 @@ class LeaderboardManagerGame : public engine::MonoBehaviour {
     long long playerScore = -1;
     engine::Ref<engine::GameObject> leaderboardPathForAmazon;
 
-    void LogIn();
+    void LogIn() override;
     /// Reports `score` to `Leaderboard` when signed in; otherwise nothing.
     void AddScore(int score, const std::string& Leaderboard);
     /// Picks the board of `level` (any other level keeps the current one), signs in when needed and
     /// reports the score.
-    void ReportLevelScore(int level, int score);
-    void OnShowLeaderBoard();
-    void ClearLeaderboard();
+    void ReportLevelScore(int level, int score) override;
+    void OnShowLeaderBoard() override;
+    void ClearLeaderboard() override;
     void OpenLeaderboard();
 
     static void Describe(engine::TypeBuilder<LeaderboardManagerGame>& t);

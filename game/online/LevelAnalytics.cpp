@@ -13,6 +13,19 @@ namespace {
 std::string N(int n) { return std::to_string(n); }
 }  // namespace
 
+void LevelAnalytics::Awake() {
+    // A scene that leaves the name empty reports under its own.
+    std::string scene = gameObject()->scene() ? gameObject()->scene()->name() : std::string();
+    if (levelName.empty()) levelName = scene;
+    ILevelAnalytics::Offer(this);
+}
+
+void LevelAnalytics::LevelFinished() {
+    isLevelfinished = true;
+    LevelEnded();
+    SendAnalytics();
+}
+
 void LevelAnalytics::Update() {
     if (isActive && !isLevelfinished) levelTime += engine::Time::deltaTime();
 }
@@ -68,7 +81,8 @@ void LevelAnalytics::Describe(engine::TypeBuilder<LevelAnalytics>& t) {
         .Field("isLevelfinished", &LevelAnalytics::isLevelfinished)
         .Method("LevelStarted", &LevelAnalytics::LevelStarted)
         .Method("LevelEnded", &LevelAnalytics::LevelEnded)
-        .Method("SendAnalytics", &LevelAnalytics::SendAnalytics);
+        .Method("SendAnalytics", &LevelAnalytics::SendAnalytics)
+        .Method("LevelFinished", &LevelAnalytics::LevelFinished);
 }
 
 }  // namespace game

@@ -3,11 +3,12 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "game/flow/ILevelAnalytics.h"
 
 namespace game {
 
 /// The level and wave events of one level scene, with its ad counters and play time.
-class LevelAnalytics : public engine::MonoBehaviour {
+class LevelAnalytics : public engine::MonoBehaviour, public ILevelAnalytics {
     VANTREL_TYPE(LevelAnalytics, engine::MonoBehaviour)
 
     std::string levelName;
@@ -31,12 +32,15 @@ class LevelAnalytics : public engine::MonoBehaviour {
     void WaveEnded(int wave);
     /// "{levelName}_Played" with the run's counters (nothing outside level and survival scenes).
     void SendAnalytics();
+    /// The level end: finished, then "level{0}_Ended" and "{0}_Played".
+    void LevelFinished() override;
     /// A rewarded continue was watched in this level.
     void CountDeathAd();
 
     static void Describe(engine::TypeBuilder<LevelAnalytics>& t);
 
 private:
+    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 };

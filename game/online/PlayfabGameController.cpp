@@ -86,6 +86,7 @@ void PlayfabGameController::Awake() {
     } else {
         Instance = engine::Ref<PlayfabGameController>(this);
         engine::Object::DontDestroyOnLoad(gameObject());
+        ILevelRewards::Offer(this);
     }
     if (!EarnSatBool) {
         Show(EarnSatPanel, true);
@@ -220,6 +221,19 @@ void PlayfabGameController::AddTavro(int score, const std::string& type, bool is
                GetTavro();
            },
            [this](const std::string& e) { engine::Log::Error("Error calling cloud script: " + e, this); });
+}
+
+std::string PlayfabGameController::LevelAwardEventId(int levelNumber) {
+    return "level" + std::to_string(levelNumber) + "-completion";
+}
+
+void PlayfabGameController::LevelFinished(int levelNumber) {
+    if (levelNumber < 1) {
+        engine::Log::Warning("PlayfabGameController: no level award outside a level", this);
+        return;
+    }
+    // The amount is the server's; the client only names the event.
+    AddTavro(0, "Add 5 Tavro", false, LevelAwardEventId(levelNumber));
 }
 
 void PlayfabGameController::GetTavro() {

@@ -8,6 +8,7 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "game/flow/ILevelRewards.h"
 #include "game/online/BackendClient.h"
 #include "game/online/ResponseData.h"
 
@@ -19,7 +20,7 @@ class ReferralCodeDemo;
 /// The one object through which the game talks to the backend: the session, the satoshi and token
 /// balances and the cloud scripts that change them. Balances are always the server's: a reply that
 /// reports an error changes nothing, and the last reply to arrive wins.
-class PlayfabGameController : public engine::MonoBehaviour {
+class PlayfabGameController : public engine::MonoBehaviour, public ILevelRewards {
     VANTREL_TYPE(PlayfabGameController, engine::MonoBehaviour)
 
     static inline engine::Ref<PlayfabGameController> Instance;
@@ -96,6 +97,11 @@ class PlayfabGameController : public engine::MonoBehaviour {
     void GetsatRedeemed();
     /// The level award: the server books its own amount once per `eventId` (one level completion).
     void AddTavro(int score, const std::string& type, bool isTrounament, const std::string& eventId);
+    /// The level end's award: booked under the level's completion event, so each level pays once
+    /// whatever the client retries or replays; levels below 1 award nothing.
+    void LevelFinished(int levelNumber) override;
+    /// The event the award of `levelNumber` is booked under.
+    static std::string LevelAwardEventId(int levelNumber);
     void GetTavro();
     void CreateTavroUser();
     void loginPlexorServer();

@@ -11,6 +11,7 @@
 #include "game/online/InternetChecking.h"
 #include "game/online/InternetPing.h"
 #include "game/online/LeaderboardManagerGame.h"
+#include "game/online/LeaderboardUserDataManager.h"
 #include "game/online/LevelAnalytics.h"
 #include "game/online/SaveLifeScript.h"
 #include "game/online/TransitionAnimationsManager.h"
@@ -41,6 +42,7 @@ void RegisterServiceTypes(engine::TypeRegistry& registry) {
     registry.Register<TransitionPopupManager>();
     registry.Register<EtherBlock>();
     registry.Register<LeaderboardManagerGame>();
+    registry.Register<LeaderboardUserDataManager>();
 }
 
 }  // namespace game

@@ -1,8 +1,13 @@
 #include "game/online/TransitionAnimationsManager2.h"
 
+#include "game/flow/UIManager.h"
 #include "game/online/Shown.h"
 
 namespace game {
+
+void TransitionAnimationsManager2::Start() {
+    if (UIManager* ui = UIManager::instance.Alive()) Shown(ui->m_PowerUpCanvas, false);
+}
 
 void TransitionAnimationsManager2::ShowEther() { Shown(etherObject, true); }
 

@@ -22,6 +22,10 @@ class TransitionAnimationsManager2 : public engine::MonoBehaviour {
             .Method("ShowEther", &TransitionAnimationsManager2::ShowEther)
             .Method("ShowRewards", &TransitionAnimationsManager2::ShowRewards);
     }
+
+private:
+    /// The daily power-up offer must not sit over the hand-over.
+    void Start() override;
 };
 
 }  // namespace game

@@ -29,6 +29,7 @@ void TransitionSaveSystem::Start() {
     if (!instance) {
         instance = engine::Ref<TransitionSaveSystem>(this);
         engine::Object::DontDestroyOnLoad(gameObject());
+        IHandOverSave::Offer(this);
     } else if (instance.get() != this) {
         engine::Object::Destroy(gameObject());
     }

@@ -4,12 +4,13 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "game/flow/IHandOverSave.h"
 
 namespace game {
 
 /// The bridge to the maker's hand-over plug-in, kept across scene loads. Every call that fails
 /// (always, off Android) is logged and skipped; none ever stops its caller.
-class TransitionSaveSystem : public engine::MonoBehaviour {
+class TransitionSaveSystem : public engine::MonoBehaviour, public IHandOverSave {
     VANTREL_TYPE(TransitionSaveSystem, engine::MonoBehaviour)
 
     static inline engine::Ref<TransitionSaveSystem> instance;
@@ -21,7 +22,7 @@ class TransitionSaveSystem : public engine::MonoBehaviour {
     void SaveData();
     /// Reports a finished hand-over; the answer is kept in "TransitionFinished" (1 or 0).
     void SaveFinishedGame(int earnedCoins, int earnedMedals, const std::string& earnedChest);
-    void Level6Finished();
+    void Level6Finished() override;
     void UpdateData();
     void LoadScene();
     void PrintData();

@@ -17,6 +17,7 @@
 #include "game/flow/PointSystemManager.h"
 #include "game/flow/UIManager.h"
 #include "game/flow/UIPoitSystemController.h"
+#include "game/screens/ILevelLeaderboard.h"
 #include "game/screens/RateUsManager.h"
 #include "game/weapons/BlockCurrency.h"
 
@@ -68,6 +69,7 @@ void ResultScreenController::Open() {
     opened = true;
     Show(parentCanvas, true);
     SetUIScores();
+    if (ILevelLeaderboard* board = Board()) board->LogIn();
     // Without an animator graph the screen plays its own chain once the texts are in.
     if (!Driven(anim)) StartRoutine("PlayChain", PlayChain());
 }
@@ -91,6 +93,26 @@ void ResultScreenController::SetScores() {
     Write(FinishedLevelLabel, "Finish Level " + std::to_string(copy->level));
     Highscore = copy->highscoreFlag;
     Write(OverAllScore, std::to_string(copy->overAllScore));
+    UpdateLeaderboard();
+}
+
+ILevelLeaderboard* ResultScreenController::Board() const {
+    return dynamic_cast<ILevelLeaderboard*>(leaderboard.Alive());
+}
+
+void ResultScreenController::UpdateLeaderboard() {
+    UIPoitSystemController* copy = UIPointSystem.Alive();
+    ILevelLeaderboard* board = Board();
+    if (!copy || !board) return;
+    board->ReportLevelScore(copy->level, copy->Scores[4]);
+}
+
+void ResultScreenController::SetLeaderboardValues() {
+    if (ILevelLeaderboard* board = Board()) board->ClearLeaderboard();
+}
+
+void ResultScreenController::ShowLeaderboard() {
+    if (ILevelLeaderboard* board = Board()) board->OnShowLeaderBoard();
 }
 
 engine::Routine ResultScreenController::PlayChain() {
@@ -388,6 +410,7 @@ void ResultScreenController::Describe(engine::TypeBuilder<ResultScreenController
         .Field("stars", &ResultScreenController::stars)
         .Field("starsSprites", &ResultScreenController::starsSprites)
         .Field("rateUsGameObject", &ResultScreenController::rateUsGameObject)
+        .Field("leaderboard", &ResultScreenController::leaderboard)
         .Field("timeBetweenScores", &ResultScreenController::timeBetweenScores)
         .Field("duration", &ResultScreenController::duration)
         .Field("isGoldBonus", &ResultScreenController::isGoldBonus)

@@ -13,6 +13,7 @@
 
 namespace game {
 
+class ILevelLeaderboard;
 class PointSystemManager;
 class UIPoitSystemController;
 
@@ -35,6 +36,8 @@ class ResultScreenController : public engine::MonoBehaviour, public IPopup {
     std::vector<engine::Ref<engine::Sprite>> starsSprites;
     /// The rate-us popup the next-level button opens; without one the map loads at once.
     engine::Ref<engine::GameObject> rateUsGameObject;
+    /// The platform leaderboard panel (a component implementing ILevelLeaderboard); none posts nothing.
+    engine::Ref<engine::MonoBehaviour> leaderboard;
     float timeBetweenScores = 2.0f;
     bool Highscore = false;
     bool doItOnce = true;
@@ -62,12 +65,12 @@ class ResultScreenController : public engine::MonoBehaviour, public IPopup {
     void StartLeaderboardAnimation();
     void AddGoldCubes();
     void SetOverAllScore();
-    void SetLeaderboardValues() {}
+    void SetLeaderboardValues();
     void ItsDone() {}
     void NextLevel();
     void Retry();
     void GoHome();
-    void ShowLeaderboard() {}
+    void ShowLeaderboard();
     void CancelAnimation();
     void PauseGame();
     void RemovePopup() override;
@@ -76,6 +79,9 @@ class ResultScreenController : public engine::MonoBehaviour, public IPopup {
     void UpdateScore(int target, float seconds, std::function<void()> onComplete, int scoreNumber, int uiTarget);
     void SetUIScores();
     void SetScores();
+    /// Posts the run's total to the level's board.
+    void UpdateLeaderboard();
+    ILevelLeaderboard* Board() const;
     void ResetResultsScreen();
     void CloseResultsScreen();
 

@@ -10,12 +10,13 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/time/Time.h"
-#include "game/enemies/drone/DroneBullet.h"
-#include "game/enemies/drone/DroneBulletPooling.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/enemies/drone/FlyingMovementController.h"
 #include "game/enemies/drone/FlyingObjectAttack.h"
 #include "game/enemies/drone/FlyingObjectDamaged.h"
 #include "game/enemies/drone/FlyingObjectStatesController.h"
+#include "game/enemies/helicopter/BulletPooling.h"
 #include "enemies/EnemyRig.h"
 
 namespace {
@@ -30,7 +31,7 @@ struct Drone {
     game::FlyingObjectStatesController* brain = nullptr;
     game::FlyingObjectAttack* gun = nullptr;
     game::FlyingObjectDamaged* health = nullptr;
-    game::DroneBulletPooling* pool = nullptr;
+    game::BulletPooling* pool = nullptr;
 };
 
 class DroneTest : public testing_support::EnemyFixture {
@@ -45,7 +46,7 @@ protected:
         d.brain = d.object->GetComponent<game::FlyingObjectStatesController>();
         d.gun = d.object->GetComponent<game::FlyingObjectAttack>();
         d.health = d.object->GetComponent<game::FlyingObjectDamaged>();
-        d.pool = d.object->GetComponent<game::DroneBulletPooling>();
+        d.pool = d.object->GetComponent<game::BulletPooling>();
         for (const Vector3& p : patrol) {
             GameObject* point = Make("Waypoint");
             point->transform()->SetPosition(p);
@@ -144,8 +145,8 @@ TEST_F(DroneTest, AimedBurstsFollowTheirRhythmAtAFixedBulletSpeed) {
                     bool now = d.pool->bulletList[i]->activeSelf();
                     if (now && !was[i]) {
                         launches.push_back(engine::Time::time() - start);
-                        auto* b = d.pool->bulletList[i]->GetComponent<game::DroneBullet>();
-                        if (speed < 0.0f) speed = b->body->velocity().magnitude();
+                        auto* b = d.pool->bulletList[i]->GetComponent<engine::Rigidbody>();
+                        if (speed < 0.0f) speed = b->velocity().magnitude();
                     }
                     was[i] = now;
                 }
@@ -178,22 +179,24 @@ TEST_F(DroneTest, BulletsGoBackToTheirPoolAndOutliveTheirDrone) {
     Level({45, 0, 45});
     Drone d = MakeDrone({0, 0, 0});
     Step();
-    auto* bullet = d.pool->GetBullet();
+    GameObject* bullet = d.pool->GetBullet();
     ASSERT_NE(bullet, nullptr);
     // Upward into nothing: back in the pool when its lifetime ends.
-    d.pool->Fire({0, 20, 0}, engine::Quaternion::Euler(-90, 0, 0));
-    EXPECT_TRUE(bullet->gameObject()->activeSelf());
+    EXPECT_EQ(d.pool->FireBullet({0, 20, 0}, engine::Quaternion::Euler(-90, 0, 0)), bullet);
+    EXPECT_TRUE(bullet->activeSelf());
     RunFor(3.1f);
-    EXPECT_FALSE(bullet->gameObject()->activeSelf());
+    EXPECT_FALSE(bullet->activeSelf());
     // A bullet that passed through an enemy trigger gets its collider back when reused.
-    bullet->boxCollider->SetEnabled(false);
-    d.pool->Fire({0, 20, 0}, engine::Quaternion::Euler(-90, 0, 0));
-    EXPECT_TRUE(bullet->boxCollider->enabled());
+    auto* box = bullet->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    box->SetEnabled(false);
+    EXPECT_EQ(d.pool->FireBullet({0, 20, 0}, engine::Quaternion::Euler(-90, 0, 0)), bullet);
+    EXPECT_TRUE(box->enabled());
     // Into the floor: the explosion comes from the drone's own pool.
-    d.pool->Fire({10, 2, 10}, engine::Quaternion::Euler(90, 0, 0));
+    d.pool->FireBullet({10, 2, 10}, engine::Quaternion::Euler(90, 0, 0));
     ASSERT_TRUE(RunUntil([&] { return d.pool->GetExplosion() != d.pool->explosionList[0].Alive(); }, 1.0f));
     // The drone goes while a bullet flies: the bullet ends on its own, the parked copies go.
-    engine::Ref<GameObject> flying = bullet->gameObject();
+    engine::Ref<GameObject> flying = bullet;
     engine::Ref<GameObject> parked = d.pool->bulletList.back();
     engine::Object::Destroy(d.object);
     Step();

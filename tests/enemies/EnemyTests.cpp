@@ -2,6 +2,8 @@
 // drops, and its gun's bursts and shots.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/math/Random.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
@@ -10,7 +12,9 @@
 #include "engine/time/Time.h"
 #include "game/enemies/base/ArrowProjectile.h"
 #include "game/enemies/spawning/IKillStreakCounter.h"
+#include "game/weapons/AmmoPickup.h"
 #include "game/weapons/CubePickupManager.h"
+#include "game/weapons/IBalanceSettings.h"
 #include "game/weapons/RemoveBody.h"
 #include "enemies/EnemyRig.h"
 
@@ -21,6 +25,14 @@ class FakeKillStreak : public engine::MonoBehaviour, public game::IKillStreakCou
     VANTREL_TYPE(FakeKillStreak, engine::MonoBehaviour)
     int kills = 0;
     void CountKill() override { ++kills; }
+};
+
+/// Stand-in for the downloaded balance settings.
+class FakeBalance : public engine::MonoBehaviour, public game::IBalanceSettings {
+    VANTREL_TYPE(FakeBalance, engine::MonoBehaviour)
+    float ammoDrops = 0.0f;
+    float GetAmmoDrops() const override { return ammoDrops; }
+    float GetNumberOfClips() const override { return 0.0f; }
 };
 
 }  // namespace testing_support
@@ -34,7 +46,10 @@ using testing_support::EnemyParts;
 
 class EnemyTest : public testing_support::EnemyFixture {
 protected:
-    EnemyTest() { engine::TypeRegistry::Instance().Register<testing_support::FakeKillStreak>(); }
+    EnemyTest() {
+        engine::TypeRegistry::Instance().Register<testing_support::FakeKillStreak>();
+        engine::TypeRegistry::Instance().Register<testing_support::FakeBalance>();
+    }
     /// A floor with the player at the origin and one enemy `distance` m in front of him.
     EnemyParts Level(float distance, bool wall = false) {
         Floor();
@@ -159,6 +174,51 @@ TEST_F(EnemyTest, DeathBurstsIntoCubesDropsTheGunCountsTheKillAndLeavesTheContai
     for (GameObject* g : Scene().GetRootGameObjects())
         if (g->name == "GunPickupTemplate(Clone)" && !g->IsDestroyed()) ++guns;
     EXPECT_EQ(guns, 1);
+}
+
+TEST_F(EnemyTest, TheDroppedGunCarriesTheBalanceShareOfItsAmmunitionAndTheTemplateKeepsItsOwn) {
+    EnemyParts e = Level(38.0f);
+    auto* balance = Make("Balance")->AddComponent<testing_support::FakeBalance>();
+    balance->ammoDrops = 25.0f;
+    game::IBalanceSettings::Offer(balance);
+    GameObject* gun = Make("GunPickupTemplate");
+    gun->SetActive(false);
+    gun->AddComponent<game::AmmoPickupC17>()->ammoToAdd = 10;
+    GameObject* body = Make("DeadBodyTemplate");
+    body->SetActive(false);
+    body->AddComponent<game::RemoveBody>()->GunPickup = gun;
+    e.enemy->SetRagdollPrefab(body);
+    Step(2);
+    e.stats->Damage(1000.0f, Vector3::zero(), Vector3::zero());
+    Step(2);
+    GameObject* drop = nullptr;
+    for (GameObject* g : Scene().GetRootGameObjects())
+        if (g->name == "GunPickupTemplate(Clone)" && !g->IsDestroyed()) drop = g;
+    ASSERT_NE(drop, nullptr);
+    ASSERT_NE(drop->GetComponent<game::AmmoPickupC17>(), nullptr);
+    EXPECT_EQ(drop->GetComponent<game::AmmoPickupC17>()->ammoToAdd, 12) << "10 + truncate(25 % of 10)";
+    EXPECT_EQ(gun->GetComponent<game::AmmoPickupC17>()->ammoToAdd, 10) << "the next drop starts from the template";
+}
+
+TEST(AmmoShareTest, TheShareIsTruncatedAndOutsideValuesSaturate) {
+    struct Case {
+        const char* name;
+        int amount;
+        float percent;
+        int expected;
+    } cases[] = {
+        {"no share", 10, 0.0f, 10},
+        {"a quarter, truncated", 10, 25.0f, 12},
+        {"a negative share lowers", 10, -50.0f, 5},
+        {"truncated toward zero when negative", 10, -25.0f, 8},
+        {"a share past the int range saturates", 10, 1e30f, std::numeric_limits<int>::max()},
+        {"the sum saturates too", std::numeric_limits<int>::max() - 1, 100.0f, std::numeric_limits<int>::max()},
+        {"not a number adds nothing", 10, std::numeric_limits<float>::quiet_NaN(), 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(game::IBalanceSettings::WithShare(c.amount, c.percent), c.expected);
+    }
 }
 
 TEST_F(EnemyTest, RandomPointFailsOffTheMesh) {

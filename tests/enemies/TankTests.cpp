@@ -214,6 +214,7 @@ TEST_F(TankTest, DamageIsMultipliedFlashesAndTheLastHitLeavesOneCubeBurstAndAWre
     EXPECT_FLOAT_EQ(t.damaged->GetHealth(), 50.0f);
     EXPECT_TRUE(t.body->GetComponent<game::Stats>()->Alive()) << "the intake itself never dies";
     engine::Ref<GameObject> body = t.body;
+    engine::Ref<GameObject> root = t.root;
     t.damaged->ApplyDamage(25);
     Step();
     EXPECT_EQ(t.states->myAIState, AIStates::_Death);
@@ -225,6 +226,7 @@ TEST_F(TankTest, DamageIsMultipliedFlashesAndTheLastHitLeavesOneCubeBurstAndAWre
     EXPECT_EQ(ActiveCubes(cubes), burst) << "one burst";
     RunFor(0.3f);
     EXPECT_FALSE(body.Alive());
+    EXPECT_FALSE(root.Alive()) << "the wiring parent goes with it, so an enemy container counts it gone";
 }
 
 TEST_F(TankTest, ABlockedBarrelStartsTheSearchTenSecondsLaterUnlessThePlayerShows) {

@@ -85,6 +85,13 @@ TEST_F(DifficultyTest, RangesAndDeathCountsAreKeptPerDifficulty) {
     }
 }
 
+TEST_F(DifficultyTest, DeathsToldThroughTheSeamOfTheDeathPopupsLowerTheRange) {
+    game::IDifficultyService* service = game::IDifficultyService::instance();
+    ASSERT_EQ(service, difficulty);
+    for (int i = 0; i < 3; ++i) service->IncrementDeath();
+    EXPECT_EQ(difficulty->m_DifficultyIndex, 3) << "medium fell to its easy range";
+}
+
 TEST_F(DifficultyTest, TheTopFactorHasNoEntryAboveAndReadsItself) {
     Run("hcc");
     EXPECT_FLOAT_EQ(difficulty->GetPreviousDifficulty(), 1.4f);

@@ -3,19 +3,46 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Locator.h"
 #include "game/enemies/spawning/EnemyManager.h"
+#include "engine/video/VideoPlayer.h"
+#include "game/flow/CinematicManager.h"
 #include "game/flow/DynamicDifficultyManager.h"
 #include "game/flow/EnemyCounter.h"
 #include "game/flow/FlowTypes.h"
+#include "game/flow/IHandOverSave.h"
+#include "game/flow/ILevelAnalytics.h"
+#include "game/flow/PointSystemManager.h"
 #include "game/flow/TimeManager.h"
+#include "game/flow/UIManager.h"
 #include "game/enemies/base/EnemyTypes.h"
+#include "support/AnalyticsRecorder.h"
 #include "support/EngineFixture.h"
 #include "support/TempScenes.h"
+
+namespace testing_support {
+
+/// Stand-ins for the online layer's level recorder and hand-over save: count the level end's calls.
+class FakeLevelRecorder : public engine::MonoBehaviour, public game::ILevelAnalytics {
+    VANTREL_TYPE(FakeLevelRecorder, engine::MonoBehaviour)
+    int finished = 0;
+    void LevelFinished() override { ++finished; }
+    void Awake() override { Offer(this); }
+};
+
+class FakeHandOver : public engine::MonoBehaviour, public game::IHandOverSave {
+    VANTREL_TYPE(FakeHandOver, engine::MonoBehaviour)
+    int levelSix = 0;
+    void Level6Finished() override { ++levelSix; }
+    void Awake() override { Offer(this); }
+};
+
+}  // namespace testing_support
 
 namespace {
 
@@ -24,9 +51,11 @@ using game::TimeManager;
 
 class LevelEndTest : public testing_support::EngineFixture {
 protected:
-    LevelEndTest() : scenes({"Level4", "LevelSniper", "Tutorial"}) {
+    LevelEndTest() : scenes({"Level4", "LevelSniper", "Tutorial", "Level6"}) {
         game::RegisterFlowTypes(engine::TypeRegistry::Instance());
         game::RegisterEnemyTypes(engine::TypeRegistry::Instance());
+        engine::TypeRegistry::Instance().Register<testing_support::FakeLevelRecorder>();
+        engine::TypeRegistry::Instance().Register<testing_support::FakeHandOver>();
     }
     /// The level with its launch object, one enemy in the container and the counter.
     void Enter(const std::string& scene, int targetMinutes = 3, int targetSeconds = 0) {
@@ -76,6 +105,64 @@ TEST_F(LevelEndTest, TheLastEnemyCompletesTheLevelOnceAndUnlocksTheNext) {
     Step(10);
     EXPECT_EQ(engine::Prefs::GetInt("levelUnlocked5"), 0);
     EXPECT_EQ(difficulty->m_DifficultyIndex, 5);
+}
+
+TEST_F(LevelEndTest, TheCompletionTellsTheLevelsRecorderOnceAndTheHandOverOnlyAfterLevelSix) {
+    struct Case {
+        const char* scene;
+        int handOvers;
+    } cases[] = {{"Level4", 0}, {"Level6", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Enter(c.scene);
+        auto* recorder = Make("LevelAnalytics")->AddComponent<testing_support::FakeLevelRecorder>();
+        auto* save = Make("TransitionSave")->AddComponent<testing_support::FakeHandOver>();
+        Step();
+        EXPECT_EQ(recorder->finished, 0) << "nothing before the end";
+        KillTheLastEnemy();
+        Step(10);
+        EXPECT_EQ(recorder->finished, 1);
+        EXPECT_EQ(save->levelSix, c.handOvers);
+    }
+}
+
+TEST_F(LevelEndTest, LevelSixPlaysTheCinematicOverAHiddenHudAndTheResultStartsAtItsEnd) {
+    engine::InstallVideo(*engine);
+    testing_support::AnalyticsRecorder analytics;
+    Enter("Level6");
+    GameObject* root = Make("UI");
+    root->SetActive(false);
+    auto* ui = root->AddComponent<game::UIManager>();
+    GameObject* hud = Make("GamePlay");
+    ui->m_GamePlayCanvas = hud;
+    root->SetActive(true);
+    auto* score = Make("PointSystem")->AddComponent<game::PointSystemManager>();
+    GameObject* cinematic = Make("Cinematic");
+    cinematic->SetActive(false);
+    auto* video = cinematic->AddComponent<engine::VideoPlayer>();
+    video->playOnAwake = false;
+    auto* manager = cinematic->AddComponent<game::CinematicManager>();
+    manager->videoPlayer = video;
+    manager->clip = engine::VideoClip::Create("Transition", 2.0);
+    manager->enemyCounter = counter;
+    counter->cinematicCamera = cinematic;
+    Step();
+
+    KillTheLastEnemy();
+    EXPECT_TRUE(cinematic->activeSelf());
+    EXPECT_FALSE(hud->activeSelf()) << "the video plays over a hidden HUD";
+    EXPECT_FALSE(counter->IsInvoking("StartResultScreen")) << "the video's end starts the result";
+    Step();  // the cinematic's first frame starts the clip
+    EXPECT_TRUE(video->isPlaying());
+    RunFor(1.5f);
+    EXPECT_FALSE(score->levelEndTriggered);
+    RunFor(1.0f);
+    EXPECT_TRUE(score->levelEndTriggered);
+    EXPECT_FALSE(cinematic->activeSelf());
+    std::vector<std::string> transition;
+    for (const auto& name : analytics.Names())
+        if (name.rfind("Transition_", 0) == 0) transition.push_back(name);
+    EXPECT_EQ(transition, (std::vector<std::string>{"Transition_Cinematic_Started", "Transition_Cinematic_Ended"}));
 }
 
 TEST_F(LevelEndTest, ThePermanentWeaponIsWonOnlyStrictlyWithinTheTime) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Sprite.h"
@@ -13,10 +15,26 @@
 #include "game/flow/FlowTypes.h"
 #include "game/flow/PointSystemManager.h"
 #include "game/flow/UIPoitSystemController.h"
+#include "game/screens/ILevelLeaderboard.h"
 #include "game/screens/ResultScreenController.h"
 #include "game/weapons/BlockCurrency.h"
 #include "support/EngineFixture.h"
 #include "support/TempScenes.h"
+
+namespace testing_support {
+
+/// Stand-in for the platform leaderboard panel: records what the result screen asks of it.
+class FakeLeaderboard : public engine::MonoBehaviour, public game::ILevelLeaderboard {
+    VANTREL_TYPE(FakeLeaderboard, engine::MonoBehaviour)
+    int logIns = 0, clears = 0, shown = 0;
+    std::vector<std::pair<int, int>> posts;
+    void LogIn() override { ++logIns; }
+    void ReportLevelScore(int level, int score) override { posts.emplace_back(level, score); }
+    void ClearLeaderboard() override { ++clears; }
+    void OnShowLeaderBoard() override { ++shown; }
+};
+
+}  // namespace testing_support
 
 namespace {
 
@@ -69,6 +87,7 @@ class ResultScreenTest : public testing_support::EngineFixture {
 protected:
     ResultScreenTest() : scenes({"Level4", "LevelSelect", "LevelSelect1"}) {
         game::RegisterFlowTypes(engine::TypeRegistry::Instance());
+        engine::TypeRegistry::Instance().Register<testing_support::FakeLeaderboard>();
     }
     void SetUp() override {
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Level4"));
@@ -144,6 +163,21 @@ TEST_F(ResultScreenTest, TheScoresCountUpThenTheGoldIsCreditedAndTheOverallScore
     RunFor(1.5f);
     EXPECT_EQ(game::BlockCurrency::Balance(), 124);
     EXPECT_EQ(engine::Prefs::GetInt("OverallScore"), 7450);
+}
+
+TEST_F(ResultScreenTest, TheRunsTotalIsPostedOnceToTheLevelsBoardAlsoWhenSkipped) {
+    auto* board = Make("Leaderboard")->AddComponent<testing_support::FakeLeaderboard>();
+    screen->leaderboard = board;
+    Finish(26, 1);  // total 2450 in Level4
+    RunFor(0.3f);
+    screen->CancelAnimation();
+    RunFor(8.0f);
+    EXPECT_GE(board->logIns, 1) << "the screen signs in when it opens";
+    EXPECT_EQ(board->posts, (std::vector<std::pair<int, int>>{{4, 2450}}));
+    screen->ShowLeaderboard();
+    screen->SetLeaderboardValues();
+    EXPECT_EQ(board->shown, 1);
+    EXPECT_EQ(board->clears, 1);
 }
 
 TEST_F(ResultScreenTest, ASkipDuringTheCountsShowsTheTotalAndCreditsTheRunAtOnce) {

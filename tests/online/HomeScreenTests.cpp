@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
 #include "engine/audio/AudioListener.h"
@@ -149,6 +150,19 @@ TEST_F(HomeScreenTest, ALaterCopyRemovesItselfAndNeverHearsTheSdk) {
     ASSERT_TRUE(AdsSdk::IsReady(AdKind::Interstitial, first->InterstitialAdUnitId));
     first->ShowInterstitial();
     EXPECT_EQ(AdsSdk::Shows(AdKind::Interstitial), 1);
+}
+
+TEST_F(HomeScreenTest, AManagerGoneWithItsEngineIsNoLongerHeardByTheSdk) {
+    StartAds();
+    // The program starts over: the old engine goes with its manager, the SDK stays.
+    engine.reset();
+    engine = std::make_unique<engine::Engine>();
+    game::HomeScreen* second = StartAds();
+    ASSERT_EQ(game::HomeScreen::instance.Alive(), second) << "the new program's manager is the live one";
+    AdsSdk::Load(AdKind::Interstitial, second->InterstitialAdUnitId);
+    AdsSdk::DeliverPending();  // reaches only the live manager
+    Step();
+    EXPECT_TRUE(AdsSdk::IsReady(AdKind::Interstitial, second->InterstitialAdUnitId));
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "game/flow/FlowTypes.h"
 #include "game/online/LeaderboardManagerGame.h"
+#include "game/online/LeaderboardUserDataManager.h"
 #include "game/online/ServiceTypes.h"
+#include "game/screens/NewLevelSelectManager.h"
 #include "platform/ScriptedGameService.h"
 #include "support/EngineFixture.h"
 
@@ -42,6 +47,69 @@ TEST_F(LeaderboardManagerGameTest, AResultGoesToItsLevelsBoardOnceSignedIn) {
     service->reported.clear();
     panel->ReportLevelScore(2, 10);
     EXPECT_TRUE(service->reported.empty());
+}
+
+/// The map's refresher over a level-select manager that counts the refreshes it is asked for.
+class LeaderboardRefreshTest : public LeaderboardManagerGameTest {
+protected:
+    LeaderboardRefreshTest() { game::RegisterFlowTypes(engine::TypeRegistry::Instance()); }
+    void SetUp() override { Make("LevelSelectManager")->AddComponent<game::NewLevelSelectManager>(); }
+    int Refreshes() {
+        int n = 0;
+        for (const auto& e : log->Entries())
+            if (e.text.find("Getting leaderboard data") != std::string::npos) ++n;
+        return n;
+    }
+    game::LeaderboardUserDataManager* Refresher(float period) {
+        engine::GameObject* holder = Make("Leaderboards");
+        holder->SetActive(false);
+        auto* refresher = holder->AddComponent<game::LeaderboardUserDataManager>();
+        refresher->timeToRefresh = period;
+        holder->SetActive(true);
+        return refresher;
+    }
+};
+
+TEST_F(LeaderboardRefreshTest, OnceSignedInTheMapRefreshesAtOnceAndThenEveryPeriod) {
+    struct Case {
+        const char* name;
+        bool signedIn, succeeds;
+        float period;
+        int afterFirstFrame, afterFiveSeconds;
+    } cases[] = {
+        {"already signed in", true, true, 2.0f, 1, 3},
+        {"signs in at wake", false, true, 2.0f, 1, 3},
+        {"sign-in refused", false, false, 2.0f, 0, 0},
+        {"a period of 0 refreshes once, not every frame", true, true, 0.0f, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log->Clear();
+        service->authenticated = c.signedIn;
+        service->signInSucceeds = c.succeeds;
+        game::LeaderboardUserDataManager* refresher = Refresher(c.period);
+        Step();
+        EXPECT_EQ(Refreshes(), c.afterFirstFrame);
+        RunFor(5.0f);
+        EXPECT_EQ(Refreshes(), c.afterFiveSeconds);
+        ASSERT_EQ(refresher->leaderboardIds.size(), 12u);
+        EXPECT_EQ(refresher->leaderboardIds[5], game::LeaderboardIds::ForLevel(6)) << "level 6 keeps its own board";
+        EXPECT_EQ(refresher->leaderboardIds[11], game::LeaderboardIds::ForLevel(12));
+        engine::Object::Destroy(refresher->gameObject());
+        Step();
+    }
+}
+
+TEST_F(LeaderboardRefreshTest, ASignInAnsweredAfterTheMapIsGoneRefreshesNothing) {
+    service->answerAtOnce = false;
+    game::LeaderboardUserDataManager* refresher = Refresher(2.0f);
+    Step();
+    ASSERT_EQ(service->pendingSignIns.size(), 1u);
+    engine::Object::Destroy(refresher->gameObject());
+    Step();
+    service->pendingSignIns[0](true);
+    RunFor(3.0f);
+    EXPECT_EQ(Refreshes(), 0);
 }
 
 }  // namespace

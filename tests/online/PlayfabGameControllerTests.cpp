@@ -1,4 +1,5 @@
 #include "BackendFixture.h"
+#include "game/flow/ILevelRewards.h"
 
 using namespace online_testing;
 
@@ -60,6 +61,23 @@ TEST_F(PlayfabGameControllerTest, LevelAwardIsBookedOncePerCompletionAndShownAsT
     Settle();
     EXPECT_EQ(booked, 2) << "the repeat is acknowledged, the overdraft refused";
     EXPECT_FLOAT_EQ(c->TotalTavro, 7.5f);
+}
+
+TEST_F(PlayfabGameControllerTest, TheLevelEndsAwardIsBookedOncePerLevelThroughItsSeam) {
+    StartBackend();
+    auto* c = MakeController();
+    ASSERT_TRUE(StepUntil([&] { return c->loggedIn(); }));
+    Settle();
+    ASSERT_EQ(game::ILevelRewards::instance(), c);
+    game::ILevelRewards::instance()->LevelFinished(3);
+    ASSERT_TRUE(StepUntil([&] { return c->TotalTavro == 5.0f; }));
+    game::ILevelRewards::instance()->LevelFinished(3);  // a replay of the same level
+    game::ILevelRewards::instance()->LevelFinished(0);  // not a level
+    Settle();
+    EXPECT_FLOAT_EQ(c->TotalTavro, 5.0f) << "one award per level";
+    game::ILevelRewards::instance()->LevelFinished(4);
+    ASSERT_TRUE(StepUntil([&] { return c->TotalTavro == 10.0f; }));
+    EXPECT_NE(game::PlayfabGameController::LevelAwardEventId(1), game::PlayfabGameController::LevelAwardEventId(11));
 }
 
 TEST_F(PlayfabGameControllerTest, RefusedRewardLeavesTheBalanceAlone) {

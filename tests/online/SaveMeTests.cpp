@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <optional>
 
 #include "engine/prefs/Prefs.h"
@@ -8,6 +10,7 @@
 #include "game/flow/FlowTypes.h"
 #include "game/flow/UIManager.h"
 #include "game/online/EarnAmmoScript.h"
+#include "game/weapons/IBalanceSettings.h"
 #include "game/online/SaveLifeScript.h"
 #include "game/online/UIRemoveAdsGameplay.h"
 #include "game/online/UISaveMe.h"
@@ -215,6 +218,44 @@ TEST_F(SaveMeTest, EarnAmmoReplacesTheReserveOfTheWeaponInHand) {
         engine::Object::Destroy(earn->gameObject());
     }
     game::EarnAmmoScript::clipsPercentage = {};
+}
+
+}  // namespace
+
+namespace testing_support {
+
+/// Stand-in for the downloaded balance settings.
+class ClipsBalance : public engine::MonoBehaviour, public game::IBalanceSettings {
+    VANTREL_TYPE(ClipsBalance, engine::MonoBehaviour)
+    float clips = 0.0f;
+    float GetAmmoDrops() const override { return 0.0f; }
+    float GetNumberOfClips() const override { return clips; }
+};
+
+}  // namespace testing_support
+
+namespace {
+
+using testing_support::ClipsBalance;
+
+TEST_F(SaveMeTest, WithoutAHookTheRefillTakesTheBalanceClipsShareAndOutsideValuesSaturate) {
+    engine::TypeRegistry::Instance().Register<ClipsBalance>();
+    auto* balance = Make("Balance")->AddComponent<ClipsBalance>();
+    game::IBalanceSettings::Offer(balance);
+    game::EarnAmmoScript::clipsPercentage = {};
+    auto* earn = Make("EarnAmmo")->AddComponent<game::EarnAmmoScript>();
+    struct Case {
+        float clips;
+        int ammo;
+    } cases[] = {{50.0f, 45}, {0.0f, 30}, {1e30f, std::numeric_limits<int>::max()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clips);
+        balance->clips = c.clips;
+        rig.weapon->bulletsPerClip = 30;
+        rig.weapon->ammo = 7;
+        earn->RewardAmmo();
+        EXPECT_EQ(rig.weapon->ammo, c.ammo);
+    }
 }
 
 }  // namespace

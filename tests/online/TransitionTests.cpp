@@ -7,6 +7,9 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/system/Application.h"
+#include "game/core/Locator.h"
+#include "game/flow/FlowTypes.h"
+#include "game/flow/UIManager.h"
 #include "game/online/EtherBlock.h"
 #include "game/online/ServiceTypes.h"
 #include "game/online/TransitionAnimationsManager.h"
@@ -117,6 +120,21 @@ TEST_F(TransitionTest, ATappedBlockOpensTheScreenOnceAndTheWaitDoesNotFireAgain)
     EXPECT_FALSE(screens->parentCanvas->activeSelf());
     EXPECT_FALSE(block->gameObject()->activeSelf());
     EXPECT_EQ(block->RunningRoutines("AutomaticRewards"), 0);
+}
+
+TEST_F(TransitionTest, TheHandOverScreensHideTheDailyPowerUpOfferWhenTheyStart) {
+    game::RegisterFlowTypes(engine::TypeRegistry::Instance());
+    Make("Locator")->AddComponent<game::Locator>();
+    engine::GameObject* root = Make("UI");
+    root->SetActive(false);
+    auto* ui = root->AddComponent<game::UIManager>();
+    engine::GameObject* offer = Make("PowerUpCanvas");
+    ui->m_PowerUpCanvas = offer;
+    root->SetActive(true);
+    Make("Screens")->AddComponent<game::TransitionAnimationsManager2>();
+    EXPECT_TRUE(offer->activeSelf());
+    Step();
+    EXPECT_FALSE(offer->activeSelf());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/scene/Finds.h"
 #include "engine/scene/SceneManager.h"
 #include "game/flow/FlowTypes.h"
+#include "game/online/OnlineTypes.h"
 #include "game/enemies/drone/FlyingMovementController.h"
 #include "game/enemies/drone/FlyingObjectDamaged.h"
 #include "game/enemies/drone/FlyingObjectStatesController.h"
@@ -31,6 +32,8 @@ protected:
     void SetUp() override {
         // The range's player carries the game's HUD.
         game::RegisterFlowTypes(engine::TypeRegistry::Instance());
+        // The levels carry the online services.
+        game::RegisterOnlineTypes(engine::TypeRegistry::Instance());
         engine::InstallSceneManagement(*engine);
         engine::SceneManager::LoadScene("DroneRange");
         Step(2);

@@ -13,6 +13,7 @@
 #include "engine/time/Time.h"
 #include "game/enemies/soldier/AI.h"
 #include "game/flow/FlowTypes.h"
+#include "game/online/OnlineTypes.h"
 #include "game/player/SmoothMouseLook.h"
 #include "game/weapons/BlockCurrency.h"
 #include "game/weapons/CharacterDamage.h"
@@ -31,6 +32,8 @@ protected:
     void SetUp() override {
         // The level carries its HUD, launch object, end and score pieces.
         game::RegisterFlowTypes(engine::TypeRegistry::Instance());
+        // The levels carry the online services.
+        game::RegisterOnlineTypes(engine::TypeRegistry::Instance());
         engine::InstallSceneManagement(*engine);
         engine::SceneManager::LoadScene("Level1");
         Step(2);

@@ -22,6 +22,7 @@
 #include "game/flow/FlowTypes.h"
 #include "game/flow/UILoading.h"
 #include "game/flow/UIManager.h"
+#include "game/online/OnlineTypes.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/PlayerTypes.h"
 #include "game/screens/PauseManager.h"
@@ -71,6 +72,7 @@ protected:
         game::RegisterPlayerTypes(registry);
         game::RegisterEnemyTypes(registry);
         game::RegisterFlowTypes(registry);
+        game::RegisterOnlineTypes(registry);
         engine::InstallEngineSystems(*engine);
         engine::Input::Reset();
         listener = engine::SceneManager::sceneLoaded.Add(

@@ -12,6 +12,7 @@
 #include "game/flow/DynamicDifficultyManager.h"
 #include "game/flow/EnemyCounter.h"
 #include "game/flow/FlowTypes.h"
+#include "game/online/OnlineTypes.h"
 #include "game/flow/PointSystemManager.h"
 #include "game/flow/UIPoitSystemController.h"
 #include "game/screens/LevelSelected.h"
@@ -28,7 +29,11 @@ using engine::GameObject;
 
 class MainRoadScenario : public testing_support::EnemyFixture {
 protected:
-    MainRoadScenario() { game::RegisterFlowTypes(engine::TypeRegistry::Instance()); }
+    MainRoadScenario() {
+        game::RegisterFlowTypes(engine::TypeRegistry::Instance());
+        // The levels and maps carry the online services.
+        game::RegisterOnlineTypes(engine::TypeRegistry::Instance());
+    }
     void SetUp() override { engine::InstallSceneManagement(*engine); }
 
     /// A new program on the same data folder.

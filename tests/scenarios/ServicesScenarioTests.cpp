@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/flow/FlowTypes.h"
+#include "game/flow/ILevelAnalytics.h"
 #include "game/flow/UIManager.h"
 #include "game/online/AnalyticsManager.h"
 #include "game/online/BrannicAnalyticsIntegration.h"
@@ -79,7 +80,9 @@ protected:
     }
 
     void LevelParts(engine::Scene& scene) {
-        auto* level = Make("LevelAnalytics")->AddComponent<game::LevelAnalytics>();
+        // The level carries its recorder; one is added only to a level without.
+        auto* level = engine::FindObjectOfType<game::LevelAnalytics>();
+        if (!level) level = Make("LevelAnalytics")->AddComponent<game::LevelAnalytics>();
         level->levelName = "Level1";
         level->levelNumber = 1;
         // The level's own interface root, with the save-me popup's parts on its popup.
@@ -127,12 +130,12 @@ TEST_F(ServicesScenario, TheAnalyticsFileHoldsTheLevelsStartEndAndAdEvents) {
     EXPECT_FALSE(hud->SaveMe()->activeSelf());
     EXPECT_GE(player->hitPoints, 100.0f);
 
-    // The level end, as it will call the level's recorder.
+    // The level end reaches the level's recorder through its seam.
     auto* level = engine::FindObjectOfType<game::LevelAnalytics>();
     ASSERT_NE(level, nullptr);
-    level->isLevelfinished = true;
-    level->LevelEnded();
-    level->SendAnalytics();
+    ASSERT_EQ(game::ILevelAnalytics::instance(), level);
+    game::ILevelAnalytics::instance()->LevelFinished();
+    EXPECT_TRUE(level->isLevelfinished);
     Step();
 
     std::vector<std::string> names;

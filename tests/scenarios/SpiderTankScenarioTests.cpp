@@ -10,6 +10,7 @@
 #include "engine/scene/Finds.h"
 #include "engine/scene/SceneManager.h"
 #include "game/flow/FlowTypes.h"
+#include "game/online/OnlineTypes.h"
 #include "engine/time/Time.h"
 #include "game/enemies/spider/SpiderbotController.h"
 #include "game/enemies/tank/AttackController.h"
@@ -28,6 +29,8 @@ protected:
     void SetUp() override {
         // The arena's player carries the game's HUD and the level end.
         game::RegisterFlowTypes(engine::TypeRegistry::Instance());
+        // The levels carry the online services.
+        game::RegisterOnlineTypes(engine::TypeRegistry::Instance());
         engine::InstallSceneManagement(*engine);
         engine::SceneManager::LoadScene("Level2");
         Step(2);

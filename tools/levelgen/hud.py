@@ -133,6 +133,7 @@ def _menu(s, root):
 def add_interface_root(s, levels=12):
     """The launch object and the interface root with every canvas hidden; the root shows what
     each scene needs when it loads. Returns the root id."""
+    flow.services(s)
     launch = flow.launch_components(s)
     launch[0]["fields"]["_levels"] = levels
     s.add("Launch", launch)

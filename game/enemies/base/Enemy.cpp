@@ -16,7 +16,9 @@
 #include "game/enemies/base/EnemyStateMachine.h"
 #include "game/enemies/base/EnemyWeapon.h"
 #include "game/enemies/spawning/EnemyManager.h"
+#include "game/weapons/AmmoPickup.h"
 #include "game/weapons/CubePickupManager.h"
+#include "game/weapons/IBalanceSettings.h"
 #include "game/weapons/RemoveBody.h"
 #include "game/weapons/Stats.h"
 
@@ -198,8 +200,13 @@ void Enemy::Dead() {
     }
     if (engine::GameObject* body = ragdollPrefab())
         if (auto* remove = body->GetComponent<RemoveBody>())
-            if (engine::GameObject* gun = remove->GunPickup.Alive())
-                engine::GameObject::Instantiate(gun, at + Vector3(0, 1.5f, 0), gun->transform()->rotation());
+            if (engine::GameObject* gun = remove->GunPickup.Alive()) {
+                engine::GameObject* drop =
+                    engine::GameObject::Instantiate(gun, at + Vector3(0, 1.5f, 0), gun->transform()->rotation());
+                IBalanceSettings* balance = IBalanceSettings::instance();
+                if (auto* ammo = drop && balance ? drop->GetComponent<AmmoPickupC17>() : nullptr)
+                    ammo->ammoToAdd = IBalanceSettings::WithShare(ammo->ammoToAdd, balance->GetAmmoDrops());
+            }
     if (engine::GameObject* fly = ragdollFlyPrefab()) {
         engine::GameObject* copy =
             engine::GameObject::Instantiate(fly, at + Vector3(0, 0.8f, 0), fly->transform()->rotation());

@@ -1,8 +1,6 @@
 #include "game/enemies/drone/DroneTypes.h"
 
 #include "engine/reflect/TypeRegistry.h"
-#include "game/enemies/drone/DroneBullet.h"
-#include "game/enemies/drone/DroneBulletPooling.h"
 #include "game/enemies/drone/FlyingMovementController.h"
 #include "game/enemies/drone/FlyingObjectAnimations.h"
 #include "game/enemies/drone/FlyingObjectAttack.h"
@@ -17,8 +15,6 @@ void RegisterDroneTypes(engine::TypeRegistry& registry) {
     registry.Register<FlyingObjectStatesController>();
     registry.Register<FlyingObjectAttack>();
     registry.Register<FlyingObjectDamaged>();
-    registry.Register<DroneBulletPooling>();
-    registry.Register<DroneBullet>();
 }
 
 }  // namespace game

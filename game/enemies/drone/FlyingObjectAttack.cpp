@@ -8,7 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/time/Time.h"
-#include "game/enemies/drone/DroneBulletPooling.h"
+#include "game/enemies/helicopter/BulletPooling.h"
 #include "game/enemies/drone/FlyingObjectAnimations.h"
 
 namespace game {
@@ -43,7 +43,7 @@ void FlyingObjectAttack::Describe(engine::TypeBuilder<FlyingObjectAttack>& t) {
 
 void FlyingObjectAttack::Start() {
     flyingObjectAnimations = GetComponent<FlyingObjectAnimations>();
-    bulletPooling = GetComponent<DroneBulletPooling>();
+    bulletPooling = GetComponent<BulletPooling>();
 }
 
 engine::Transform* FlyingObjectAttack::Gun() {
@@ -113,12 +113,12 @@ void FlyingObjectAttack::Shoot2() {
 
 void FlyingObjectAttack::Launch() {
     engine::Transform* muzzle = bulletInstantiationTransform.Alive();
-    DroneBulletPooling* pool = bulletPooling.Alive();
+    BulletPooling* pool = bulletPooling.Alive();
     if (!muzzle || !pool) {
         missing.Error("FlyingObjectAttack: no muzzle point or bullet pool to shoot from", this);
         return;
     }
-    pool->Fire(muzzle->position(), muzzle->rotation());
+    pool->FireBullet(muzzle->position(), muzzle->rotation());
 }
 
 }  // namespace game

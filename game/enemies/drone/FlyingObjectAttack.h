@@ -10,7 +10,7 @@
 
 namespace game {
 
-class DroneBulletPooling;
+class BulletPooling;
 class FlyingObjectAnimations;
 
 /// The drone's turret: the sight and line-of-fire rays the brain decides by, the aimed shots of
@@ -40,7 +40,8 @@ class FlyingObjectAttack : public engine::MonoBehaviour {
     engine::RaycastHit hit;
     engine::Ref<FlyingObjectAnimations> flyingObjectAnimations;
     float frontTiltDegrees = 0.0f;
-    engine::Ref<DroneBulletPooling> bulletPooling;
+    /// The drone's own pool, of the kind the helicopter carries.
+    engine::Ref<BulletPooling> bulletPooling;
 
     /// Whether the player (a collider tagged "Player") is seen along the gun's turning aim.
     bool IsInSight(const engine::Vector3& playerPosition);

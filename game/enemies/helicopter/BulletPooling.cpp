@@ -35,6 +35,15 @@ void BulletPooling::Fill(const engine::Ref<engine::GameObject>& original, int co
     }
 }
 
+engine::GameObject* BulletPooling::FireBullet(const engine::Vector3& position, const engine::Quaternion& rotation) {
+    engine::GameObject* bullet = GetBullet();
+    if (!bullet) return nullptr;
+    bullet->transform()->SetPosition(position);
+    bullet->transform()->SetRotation(rotation);
+    bullet->SetActive(true);
+    return bullet;
+}
+
 engine::GameObject* BulletPooling::FirstFree(const std::vector<engine::Ref<engine::GameObject>>& list,
                                              int count) {
     size_t n = std::min(list.size(), static_cast<size_t>(std::max(count, 0)));

@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
@@ -28,6 +30,8 @@ class BulletPooling : public engine::MonoBehaviour {
     engine::GameObject* GetBullet() { return FirstFree(bulletList, bulletPoolNumber); }
     engine::GameObject* GetBomb() { return FirstFree(bombList, bombPoolNumber); }
     engine::GameObject* GetExplosion() { return FirstFree(explosionList, explosionPoolNumber); }
+    /// Sends a free bullet off from `position` along `rotation`'s forward; nullptr when none is free.
+    engine::GameObject* FireBullet(const engine::Vector3& position, const engine::Quaternion& rotation);
 
     static void Describe(engine::TypeBuilder<BulletPooling>& t);
 

@@ -161,12 +161,7 @@ void HelicopterAttack::Shoot() {
                                   layerMask.value))
         return;
     if (!shot.collider || !shot.collider->CompareTag("Player")) return;
-    BulletPooling* pool = bulletPooling.Alive();
-    engine::GameObject* bullet = pool ? pool->GetBullet() : nullptr;
-    if (!bullet) return;
-    bullet->transform()->SetPosition(muzzle->position());
-    bullet->transform()->SetRotation(muzzle->rotation());
-    bullet->SetActive(true);
+    if (BulletPooling* pool = bulletPooling.Alive()) pool->FireBullet(muzzle->position(), muzzle->rotation());
 }
 
 engine::Routine HelicopterAttack::StartShooting() {

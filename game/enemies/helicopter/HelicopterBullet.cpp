@@ -1,5 +1,6 @@
 #include "game/enemies/helicopter/HelicopterBullet.h"
 
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/FieldCodec.h"
@@ -83,7 +84,9 @@ void HelicopterBullet::CheckForAreaDamage() {
     if (!player) return;
     Vector3 offset = player->transform()->position() - transform()->position();
     if (offset.sqrMagnitude() > radiusForAreaDamage * radiusForAreaDamage) return;
-    if (FPSPlayer* p = player->GetComponent<FPSPlayer>()) p->ApplyDamage(static_cast<int>(areaDamage));
+    // Cut toward zero, saturating: a scene value past the int range must not overflow.
+    if (FPSPlayer* p = player->GetComponent<FPSPlayer>())
+        p->ApplyDamage(engine::Mathf::FloatToIntSaturating(areaDamage));
 }
 
 void HelicopterBullet::OnTriggerEnter(engine::Collider* other) {

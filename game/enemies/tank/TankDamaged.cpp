@@ -1,5 +1,7 @@
 #include "game/enemies/tank/TankDamaged.h"
 
+#include "game/enemies/tank/GetTankReferences.h"
+
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/reflect/FieldCodec.h"
@@ -80,7 +82,12 @@ void TankDamaged::TankDisabled() {
     disabled = true;
     StopRoutine(flashCorountine);
     Paint(engine::Color::black());
-    engine::Object::Destroy(gameObject(), 0.3f);
+    // The whole tank goes, with the wiring parent that holds it and its markers: the level's enemy
+    // container counts that parent, and a parent left behind would keep the level from ending.
+    engine::GameObject* whole = gameObject();
+    if (engine::Transform* parent = transform()->parent())
+        if (parent->gameObject()->GetComponent<GetTankReferences>()) whole = parent->gameObject();
+    engine::Object::Destroy(whole, 0.3f);
 }
 
 }  // namespace game
