@@ -1,5 +1,6 @@
 // A real level captured as a snapshot, stored, read back and placed into an empty scene from the
 // level file's own templates: the same objects come back with the same values.
+#include "game/online/OnlineTypes.h"
 #include <gtest/gtest.h>
 
 #include "devtools/DevtoolsRig.h"
@@ -21,6 +22,7 @@ class LevelSnapshotScenario : public testing_support::DevtoolsFixture {
 protected:
     void SetUp() override {
         game::RegisterFlowTypes(engine::TypeRegistry::Instance());
+        game::RegisterOnlineTypes(engine::TypeRegistry::Instance());
         engine::InstallSceneManagement(*engine);
     }
 

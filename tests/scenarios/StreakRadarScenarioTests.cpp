@@ -1,6 +1,7 @@
 // The first mission level as generated: the HUD radar shows the level's enemies a second after the
 // load, two soldiers killed in the same frame (one blast) make a streak whose tick shows "double
 // kill!" on the HUD, and the dead soldiers' blips go.
+#include "game/online/OnlineTypes.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +24,7 @@ class StreakRadarScenario : public testing_support::EnemyFixture {
 protected:
     void SetUp() override {
         game::RegisterFlowTypes(engine::TypeRegistry::Instance());
+        game::RegisterOnlineTypes(engine::TypeRegistry::Instance());
         engine::InstallSceneManagement(*engine);
         engine::SceneManager::LoadScene("Level1");
         Step(2);

@@ -2,6 +2,7 @@
 // forward until he has walked over the rifle, shoots both targets, and the end animation sends
 // him to the level select; the HUD radar shows the targets meanwhile. The skip button and the
 // back key end the run early.
+#include "game/online/OnlineTypes.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,6 +39,7 @@ class TutorialScenario : public testing_support::EnemyFixture {
 protected:
     void SetUp() override {
         game::RegisterFlowTypes(engine::TypeRegistry::Instance());
+        game::RegisterOnlineTypes(engine::TypeRegistry::Instance());
         engine::InstallSceneManagement(*engine);
         engine::SceneManager::LoadScene("Tutorial");
         Step(2);
@@ -148,7 +150,11 @@ TEST_F(TutorialScenario, TheSkipButtonEndsAFirstRunInTheLevelSelect) {
     ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelSelect"; }, 15.0f)) << Errors();
     EXPECT_FALSE(game::Data::FinishedTutorial()) << "a skipped run is not a finished one";
     EXPECT_TRUE(game::Data::ReplayingTutorial());
-    EXPECT_EQ(analytics.Names().back(), "TutorialSkipped");
+    // The map's own scene event may follow; the skip is the tutorial's last word.
+    const auto names = analytics.Names();
+    const auto skipped = std::find(names.begin(), names.end(), "TutorialSkipped");
+    ASSERT_NE(skipped, names.end());
+    EXPECT_EQ(std::count(skipped, names.end(), "TutorialFinished"), 0);
 }
 
 TEST_F(TutorialScenario, TheBackKeyEndsTheRunInTheMenu) {

@@ -2,6 +2,7 @@
 // through the carousel, buys a weapon with cubes and goes back to the menu; after a restart of the
 // program the weapon is still owned and the cubes still spent. A purchase the cubes do not cover
 // changes nothing. The player acts through mouse clicks and drags.
+#include "game/online/OnlineTypes.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -47,6 +48,7 @@ protected:
         game::RegisterPlayerTypes(registry);
         game::RegisterEnemyTypes(registry);
         game::RegisterFlowTypes(registry);
+        game::RegisterOnlineTypes(registry);
         // Today's gift of the menu was given already, so only purchases move the balance.
         game::DailyRewardManager::clock = [] { return engine::DateTime(2026, 12, 29, 12); };
         engine::Prefs::SetString(game::DailyRewardManager::kRewardedDate, "2026-12-29");
