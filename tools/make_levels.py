@@ -11,6 +11,7 @@ from levelgen.scene import Scene  # noqa: E402
 from levelgen.enemies import base_enemy, legacy_soldier  # noqa: E402
 from levelgen.flow import launch_object, level_flow  # noqa: E402
 from levelgen.player import player  # noqa: E402
+from levelgen.survival import survival_button  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 TOOL = "tools/make_levels.py"
@@ -177,6 +178,7 @@ def level_map(second):
     }, **stars)
     selection["fields"] = {"levelSelectedList": platforms}
     s.find(map_obj)["components"] = [manager, selection]
+    survival_button(s, canvas)
     return s
 
 

@@ -14,6 +14,7 @@
 #include "game/screens/UIMenu.h"
 #include "game/screens/UIWeaponUpgradeScreen.h"
 #include "game/flow/LevelFlowTypes.h"
+#include "game/flow/ABTest_HordeModeManager.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ void RegisterFlowTypes(engine::TypeRegistry& registry) {
     registry.Register<RateUsManager>();
     RegisterMainRoadTypes(registry);
     RegisterLevelFlowTypes(registry);
+    registry.Register<ABTest_HordeModeManager>();
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@ namespace {
 std::string N(int n) { return std::to_string(n); }
 }  // namespace
 
+void LevelAnalytics::Awake() { IWaveAnalytics::Offer(this); }
+
 void LevelAnalytics::Update() {
     if (isActive && !isLevelfinished) levelTime += engine::Time::deltaTime();
 }
@@ -52,6 +54,12 @@ void LevelAnalytics::WaveEnded(int wave) {
                                    {{"Deathwatches", deathAdsWave}, {"Ammowatches", ammoAdsWave}});
     deathAdsWave = 0;
     ammoAdsWave = 0;
+}
+
+void LevelAnalytics::WavesFinished() {
+    isLevelfinished = true;
+    LevelEnded();
+    SendAnalytics();
 }
 
 void LevelAnalytics::CountDeathAd() {

@@ -3,11 +3,12 @@
 
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "game/flow/IWaveAnalytics.h"
 
 namespace game {
 
 /// The level and wave events of one level scene, with its ad counters and play time.
-class LevelAnalytics : public engine::MonoBehaviour {
+class LevelAnalytics : public engine::MonoBehaviour, public IWaveAnalytics {
     VANTREL_TYPE(LevelAnalytics, engine::MonoBehaviour)
 
     std::string levelName;
@@ -27,8 +28,11 @@ class LevelAnalytics : public engine::MonoBehaviour {
 
     void LevelStarted();
     void LevelEnded();
-    void WaveStarted(int wave);
-    void WaveEnded(int wave);
+    void WaveStarted(int wave) override;
+    void WaveEnded(int wave) override;
+    void SetWavesReached(int reached) override { waves = reached; }
+    /// The wave mode is over: finished, its end and play events sent.
+    void WavesFinished() override;
     /// "{levelName}_Played" with the run's counters (nothing outside level and survival scenes).
     void SendAnalytics();
     /// A rewarded continue was watched in this level.
@@ -37,6 +41,7 @@ class LevelAnalytics : public engine::MonoBehaviour {
     static void Describe(engine::TypeBuilder<LevelAnalytics>& t);
 
 private:
+    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 };
