@@ -98,6 +98,10 @@ def survival():
     s = Scene()
     s.tool = TOOL
     arena(s, BOXES, PLAYER_FEET)
+    # The interface shows the HUD only for the mission names; the yard's own copy shows it from
+    # the start, and its level label reads "Sniper", which the level events carry.
+    next(o for o in s.objects if o["name"] == "GamePlay").pop("active", None)
+    next(o for o in s.objects if o["name"] == "LevelText")["components"][0]["fields"]["text"] = "Sniper"
     s.add("OffScreenIndicator", [s.comp("OffScreenIndicator")])
     container = s.add("Enemies", [s.comp("EnemyManager")])
     helicopter_points(s)

@@ -13,6 +13,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/ui/Graphic.h"
+#include "game/core/CoreTypes.h"
 #include "game/core/Locator.h"
 #include "game/enemies/base/BaseEnemy.h"
 #include "game/enemies/base/EnemyTypes.h"
@@ -22,6 +23,7 @@
 #include "game/flow/IWaveAnalytics.h"
 #include "game/flow/UIGamePlay.h"
 #include "game/flow/UIInformationManager.h"
+#include "game/player/PlayerTypes.h"
 #include "game/weapons/IHordeMode.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/EngineFixture.h"
@@ -53,6 +55,8 @@ class HordeModeTest : public testing_support::EngineFixture {
 protected:
     HordeModeTest() : dummy("WaveDummy") {
         auto& registry = engine::TypeRegistry::Instance();
+        game::RegisterCoreTypes(registry);
+        game::RegisterPlayerTypes(registry);
         game::RegisterFlowTypes(registry);
         game::RegisterEnemyTypes(registry);
         registry.Register<WaveRecorder>();
@@ -151,7 +155,8 @@ TEST_F(HordeModeTest, TheFirstWaveCountsDownShowsItsNumberAndEndsWithTheBannerFo
     std::vector<std::string> countdown;
     ASSERT_TRUE(RunUntil(
         [&] {
-            if (countdown.empty() || countdown.back() != Shown("wave_timer_text")) countdown.push_back(Shown("wave_timer_text"));
+            std::string now = Shown("wave_timer_text");
+            if (!now.empty() && (countdown.empty() || countdown.back() != now)) countdown.push_back(now);
             return mode->RunningRoutines("SpawnController") == 1;
         },
         5.0f));
@@ -182,6 +187,7 @@ TEST_F(HordeModeTest, AWaveDoesNotEndBeforeItsFirstEnemyHowEverSlowItSpawns) {
         EXPECT_EQ(mode->currentWave, 0);
         EXPECT_TRUE(mode->WatchRunning());
         EXPECT_EQ(Shown("end_wave_text"), "") << "no banner before the wave has spawned";
+        Step();
         EXPECT_TRUE(mode->isSpecialShot) << "the one enemy is the special shot's target";
         KillAll();
         ASSERT_TRUE(RunUntil([&] { return Shown("end_wave_text") == "End of wave 1"; }, 5.5f));
@@ -224,7 +230,7 @@ TEST_F(HordeModeTest, EveryEnemyFamilyCountsUntilItsFightingPartIsGone) {
         SCOPED_TRACE(c.prefab);
         RestartEngine();
         engine::Prefab* prefab = engine::Prefabs::Load(c.prefab);
-        ASSERT_NE(prefab, nullptr);
+        ASSERT_NE(prefab, nullptr) << (log->Entries().empty() ? std::string() : log->Entries().back().text);
         Build();
         mode->wave1Enemies = {prefab->root()};
         Begin();
