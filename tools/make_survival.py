@@ -102,6 +102,10 @@ def survival():
     # the start, and its level label reads "Sniper", which the level events carry.
     next(o for o in s.objects if o["name"] == "GamePlay").pop("active", None)
     next(o for o in s.objects if o["name"] == "LevelText")["components"][0]["fields"]["text"] = "Sniper"
+    # No agent stands in the yard at load (every enemy is spawned), so the floor asks for the
+    # navigation mesh itself.
+    floor = next(o for o in s.objects if o["name"] == "Floor")
+    floor["components"].append(s.comp("NavMeshSurface", {"size": list(BOXES[0][2])}))
     s.add("OffScreenIndicator", [s.comp("OffScreenIndicator")])
     container = s.add("Enemies", [s.comp("EnemyManager")])
     helicopter_points(s)

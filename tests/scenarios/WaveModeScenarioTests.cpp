@@ -3,9 +3,15 @@
 // result screen scores the run as the wave level.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene/Finds.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Prefabs.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/Locator.h"
 #include "game/core/SceneManagement.h"
@@ -13,7 +19,10 @@
 #include "game/flow/FlowTypes.h"
 #include "game/flow/PointSystemManager.h"
 #include "game/online/OnlineTypes.h"
+#include "game/player/SmoothMouseLook.h"
 #include "game/screens/ResultScreenController.h"
+#include "game/weapons/PlayerWeapons.h"
+#include "game/weapons/Weapon.h"
 #include "enemies/EnemyRig.h"
 #include "support/AnalyticsRecorder.h"
 
@@ -38,20 +47,82 @@ protected:
         ASSERT_NE(container, nullptr);
         player = engine::FindObjectOfType<game::FPSPlayer>();
         ASSERT_NE(player, nullptr);
-        Settle();
+        rifle = Rifle();
+        ASSERT_NE(rifle, nullptr);
     }
-    /// The player's helper aims at every enemy in the container and its shot lands through the
-    /// damage intake: the flyers and the far corners are out of reach of a scripted view, and the
-    /// rifle's own road is the mission levels' test.
-    void ShootEveryEnemy() {
+    /// The assault rifle, drawn as a player would, with the template's numbers and no spread.
+    game::Weapon* Rifle() {
+        auto* holder = engine::FindObjectOfType<game::PlayerWeapons>();
+        if (!holder) return nullptr;
+        if (!(*holder)[game::WeaponID::M4]) holder->SpawnWeapon(game::WeaponID::M4);
+        holder->SelectWeapon(game::WeaponID::M4);
+        Settle();
+        game::Weapon* weapon = holder->activeWeapon.Alive();
+        engine::Prefab* m4 = engine::Prefabs::Load("WeaponM4");
+        auto* model = m4 ? m4->root()->GetComponent<game::Weapon>() : nullptr;
+        if (!weapon || !model) return nullptr;
+        engine::Transform* cam = GameObject::Find("Main Camera")->transform();
+        if (holder->transform()->parent() != cam) {
+            holder->transform()->SetParent(cam, false);
+            holder->transform()->SetLocalPosition(Vector3::zero());
+            holder->transform()->SetLocalRotation(engine::Quaternion::identity());
+        }
+        weapon->values() = model->values();
+        weapon->bulletMask = model->bulletMask;
+        weapon->bulletsPerClip = model->bulletsPerClip;
+        weapon->bulletsLeft = model->bulletsLeft;
+        weapon->shotSpread = 0.0f;
+        return weapon;
+    }
+    void Aim(const Vector3& target) {
+        auto* look = GameObject::Find("FPS Camera")->GetComponent<game::SmoothMouseLook>();
+        Vector3 d = target - GameObject::Find("Main Camera")->transform()->position();
+        look->rotationX = std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg;
+        look->rotationY = std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * engine::Mathf::Rad2Deg;
+        look->recoilX = look->recoilY = 0.0f;
+    }
+    /// The soldiers chase the player from anywhere in a wave; they are the rifle's targets.
+    static bool Ground(const GameObject* g) { return g->GetComponent<game::Enemy>() != nullptr; }
+    /// The nearest live soldier in the container.
+    GameObject* RifleTarget() {
+        GameObject* best = nullptr;
+        float bestDistance = 1e9f;
+        Vector3 at = player->transform()->position();
+        for (engine::Transform* child : container->transform()->Children()) {
+            GameObject* g = child->gameObject();
+            auto* stats = g->GetComponent<game::Stats>();
+            if (!engine::Object::IsAlive(g) || !Ground(g) || !stats || stats->Health() <= 0.0f) continue;
+            float distance = (child->position() - at).magnitude();
+            if (distance < bestDistance) best = g, bestDistance = distance;
+        }
+        return best;
+    }
+    /// The spider-bots (which wait for the player within their own short hearing) and the vehicles
+    /// (tank, helicopter, drone) are hit through their damage intake: following flying or far
+    /// targets with a scripted view is not what this road is about.
+    void HitVehicles() {
         for (auto* stats : engine::FindObjectsOfType<game::Stats>())
-            if (stats->transform()->IsChildOf(container->transform()) && stats->Health() > 0.0f)
+            if (stats->transform()->IsChildOf(container->transform()) && !Ground(stats->gameObject()) &&
+                stats->Health() > 0.0f)
                 stats->Damage(200.0f, Vector3::forward(), stats->transform()->position());
+    }
+    /// One frame of the fight: the view on the nearest soldier and the trigger tapped.
+    void Fight() {
+        player->hitPoints = 100.0f;  // this road is about the waves, not about surviving them
+        if (rifle->bulletsLeft < 2) rifle->bulletsLeft = rifle->bulletsPerClip;
+        HitVehicles();
+        GameObject* target = RifleTarget();
+        if (target) Aim(target->transform()->position() + Vector3(0, 1.0f, 0));
+        engine::Input::InjectMouseButton(0, target && (++frame / 5) % 2 == 0);
+        Step();
     }
 
     game::ABTest_HordeModeManager* mode = nullptr;
     game::EnemyManager* container = nullptr;
     game::FPSPlayer* player = nullptr;
+    game::Weapon* rifle = nullptr;
+    int frame = 0;
+    int rifleKills = 0;
 };
 
 TEST_F(WaveModeScenario, TenWavesSpawnInFullAreKilledAndTheResultScreenScoresTheRunAsTheWaveLevel) {
@@ -79,17 +150,24 @@ TEST_F(WaveModeScenario, TenWavesSpawnInFullAreKilledAndTheResultScreenScoresThe
             },
             mode->wavesSpawnRate[static_cast<size_t>(wave)] * static_cast<float>(total + 2)));
         EXPECT_EQ(static_cast<int>(spawned.size()), total);
-        bool cleared = RunUntil(
-            [&] {
-                ShootEveryEnemy();
-                return mode->ListedEnemies() == 0 && mode->RunningRoutines("WaitForNewWave") == 1;
-            },
-            20.0f);
+        engine::Input::InjectMousePosition({engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f});
+        bool cleared = false;
+        for (float t = 0; t < 30.0f && !cleared; t += 0.02f) {
+            GameObject* target = RifleTarget();
+            engine::Ref<game::Stats> aimed = target ? target->GetComponent<game::Stats>() : nullptr;
+            int rounds = rifle->bulletsLeft;
+            Fight();
+            // A round left the clip in the frame the enemy's health ran out.
+            if (target && rifle->bulletsLeft < rounds && (!aimed || aimed->Health() <= 0.0f)) ++rifleKills;
+            cleared = mode->ListedEnemies() == 0 && mode->RunningRoutines("WaitForNewWave") == 1;
+        }
+        engine::Input::InjectMouseButton(0, false);
         ASSERT_TRUE(cleared) << "enemies left " << mode->ListedEnemies();
         if (wave == 0) {
             EXPECT_TRUE(RunUntil([&] { return mode->endWaveTxt && mode->endWaveTxt->text == "End of wave 1"; }, 1.0f));
         }
     }
+    EXPECT_GT(rifleKills, 10) << "the rifle's rounds killed the soldiers";
     EXPECT_EQ(families, (std::set<std::string>{"BaseEnemy", "Spider", "Tank", "Drone", "NPC-Helicopter"}))
         << "every family fought";
 
