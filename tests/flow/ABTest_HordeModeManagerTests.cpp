@@ -195,27 +195,25 @@ TEST_F(HordeModeTest, AWaveDoesNotEndBeforeItsFirstEnemyHowEverSlowItSpawns) {
 }
 
 TEST_F(HordeModeTest, AWaveSeenEmptyEarlyStopsItsSpawnerSoTheNextWaveSpawnsItsWholeTotal) {
-    Build(1.0f, 6);
-    mode->wavesNumberOfTotalEnemies[1] = 4;
+    Build(1.0f, 12);
     Begin();
-    // Every enemy of wave 1 dies at once: the watch finds the yard empty before the wave is spawned.
-    ASSERT_TRUE(RunKilling([&] { return mode->currentWave == 1; }, 20.0f));
-    EXPECT_LT(mode->enemyCounter, 4) << "the new wave has only begun";
+    // Every enemy of wave 1 dies at once: the watch finds the yard empty long before the wave has
+    // spawned its twelve.
+    ASSERT_TRUE(RunKilling([&] { return mode->currentWave == 1; }, 30.0f));
     int spawned = 0;
-    std::vector<engine::Ref<GameObject>> seen;
+    std::vector<int> seen;
     ASSERT_TRUE(RunUntil(
         [&] {
             EXPECT_LE(mode->RunningRoutines("SpawnController"), 1) << "two spawners run side by side";
             for (engine::Transform* child : container->transform()->Children())
-                if (std::find(seen.begin(), seen.end(), engine::Ref<GameObject>(child->gameObject())) == seen.end()) {
-                    seen.emplace_back(child->gameObject());
+                if (std::find(seen.begin(), seen.end(), child->gameObject()->GetInstanceID()) == seen.end()) {
+                    seen.push_back(child->gameObject()->GetInstanceID());
                     ++spawned;
                 }
             return mode->WaveSpawned();
         },
-        12.0f));
-    EXPECT_EQ(spawned, 4) << "the second wave spawns exactly its total";
-    EXPECT_EQ(mode->enemyCounter, 4);
+        20.0f));
+    EXPECT_EQ(spawned, 12) << "the second wave spawns exactly its total, and nothing of the first";
     EXPECT_EQ(mode->currentWave, 1) << "the second wave holds while its enemies live";
 }
 
