@@ -186,6 +186,7 @@ TEST_F(WaveModeScenario, TenWavesSpawnInFullAreKilledAndTheResultScreenScoresThe
     EXPECT_EQ(score->currentLevel, 13);
     EXPECT_EQ(score->LevelFinishBonus, 10000);
     EXPECT_TRUE(score->levelEndTriggered);
+    EXPECT_FALSE(log->Contains("ABTest_HordeModeManager")) << "the yard's wave data is complete";
 }
 
 }  // namespace
