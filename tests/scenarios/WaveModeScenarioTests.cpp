@@ -13,6 +13,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Selectable.h"
 #include "game/core/Locator.h"
 #include "game/core/SceneManagement.h"
 #include "game/flow/ABTest_HordeModeManager.h"
@@ -187,6 +188,30 @@ TEST_F(WaveModeScenario, TenWavesSpawnInFullAreKilledAndTheResultScreenScoresThe
     EXPECT_EQ(score->LevelFinishBonus, 10000);
     EXPECT_TRUE(score->levelEndTriggered);
     EXPECT_FALSE(log->Contains("ABTest_HordeModeManager")) << "the yard's wave data is complete";
+}
+
+class SurvivalEntryScenario : public testing_support::EnemyFixture {
+protected:
+    SurvivalEntryScenario() {
+        auto& registry = engine::TypeRegistry::Instance();
+        game::RegisterFlowTypes(registry);
+        game::RegisterOnlineTypes(registry);
+    }
+    void SetUp() override { engine::InstallSceneManagement(*engine); }
+};
+
+TEST_F(SurvivalEntryScenario, TheMapsSurvivalButtonLoadsTheYardBehindTheOverlayAndItsFirstWaveComes) {
+    engine::SceneManager::LoadScene("LevelSelect");
+    ASSERT_TRUE(RunUntil([] { return game::SceneManagement::Name() == "LevelSelect"; }, 2.0f));
+    Step(3);
+    GameObject* button = GameObject::Find("SurvivalButton");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<engine::Button>()->Press();
+    ASSERT_TRUE(RunUntil([] { return game::SceneManagement::Name() == "Sniper1"; }, 6.0f));
+    Step(2);
+    auto* mode = engine::FindObjectOfType<game::ABTest_HordeModeManager>();
+    ASSERT_NE(mode, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return mode->ListedEnemies() == 1; }, 12.0f)) << "the first wave's first enemy";
 }
 
 }  // namespace
