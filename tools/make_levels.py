@@ -13,6 +13,7 @@ from levelgen.families import spider, tank  # noqa: E402
 from make_drone_range import drone  # noqa: E402
 from levelgen.flow import launch_object, level_flow  # noqa: E402
 from levelgen.player import player  # noqa: E402
+from levelgen.survival import survival_button  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 TOOL = "tools/make_levels.py"
@@ -208,6 +209,7 @@ def level_map(second):
     selection["fields"] = {"levelSelectedList": platforms}
     s.find(map_obj)["components"] = [manager, selection]
     s.add("Leaderboards", [s.comp("LeaderboardUserDataManager", {"timeToRefresh": 30})])
+    survival_button(s, canvas)
     return s
 
 

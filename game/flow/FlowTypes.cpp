@@ -20,6 +20,7 @@
 #include "game/flow/LevelBalanceManager.h"
 #include "game/flow/CinematicManager.h"
 #include "game/flow/LoadingComponent.h"
+#include "game/flow/ABTest_HordeModeManager.h"
 
 namespace game {
 
@@ -43,6 +44,7 @@ void RegisterFlowTypes(engine::TypeRegistry& registry) {
     registry.Register<LevelBalanceManager>();
     registry.Register<CinematicManager>();
     registry.Register<LoadingComponent>();
+    registry.Register<ABTest_HordeModeManager>();
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@ void LevelAnalytics::Awake() {
     std::string scene = gameObject()->scene() ? gameObject()->scene()->name() : std::string();
     if (levelName.empty()) levelName = scene;
     ILevelAnalytics::Offer(this);
+    IWaveAnalytics::Offer(this);
 }
 
 void LevelAnalytics::LevelFinished() {
@@ -65,6 +66,12 @@ void LevelAnalytics::WaveEnded(int wave) {
                                    {{"Deathwatches", deathAdsWave}, {"Ammowatches", ammoAdsWave}});
     deathAdsWave = 0;
     ammoAdsWave = 0;
+}
+
+void LevelAnalytics::WavesFinished() {
+    isLevelfinished = true;
+    LevelEnded();
+    SendAnalytics();
 }
 
 void LevelAnalytics::CountDeathAd() {

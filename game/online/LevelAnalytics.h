@@ -4,11 +4,12 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "game/flow/ILevelAnalytics.h"
+#include "game/flow/IWaveAnalytics.h"
 
 namespace game {
 
 /// The level and wave events of one level scene, with its ad counters and play time.
-class LevelAnalytics : public engine::MonoBehaviour, public ILevelAnalytics {
+class LevelAnalytics : public engine::MonoBehaviour, public ILevelAnalytics, public IWaveAnalytics {
     VANTREL_TYPE(LevelAnalytics, engine::MonoBehaviour)
 
     std::string levelName;
@@ -28,8 +29,11 @@ class LevelAnalytics : public engine::MonoBehaviour, public ILevelAnalytics {
 
     void LevelStarted();
     void LevelEnded();
-    void WaveStarted(int wave);
-    void WaveEnded(int wave);
+    void WaveStarted(int wave) override;
+    void WaveEnded(int wave) override;
+    void SetWavesReached(int reached) override { waves = reached; }
+    /// The wave mode is over: finished, its end and play events sent.
+    void WavesFinished() override;
     /// "{levelName}_Played" with the run's counters (nothing outside level and survival scenes).
     void SendAnalytics();
     /// The level end: finished, then "level{0}_Ended" and "{0}_Played".

@@ -1,0 +1,217 @@
+// The survival yard from its scene: all ten waves come, each spawns its whole list before it ends
+// (the slow vehicle waves too), the player's helper kills them, and after the tenth wave the
+// result screen scores the run as the wave level.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene/Finds.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Prefabs.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Selectable.h"
+#include "game/core/Locator.h"
+#include "game/core/SceneManagement.h"
+#include "game/flow/ABTest_HordeModeManager.h"
+#include "game/flow/FlowTypes.h"
+#include "game/flow/PointSystemManager.h"
+#include "game/online/OnlineTypes.h"
+#include "game/player/SmoothMouseLook.h"
+#include "game/screens/ResultScreenController.h"
+#include "game/weapons/PlayerWeapons.h"
+#include "game/weapons/Weapon.h"
+#include "enemies/EnemyRig.h"
+#include "support/AnalyticsRecorder.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+class WaveModeScenario : public testing_support::EnemyFixture {
+protected:
+    void SetUp() override {
+        auto& registry = engine::TypeRegistry::Instance();
+        game::RegisterFlowTypes(registry);
+        game::RegisterOnlineTypes(registry);
+        engine::InstallSceneManagement(*engine);
+        engine::SceneManager::LoadScene("Sniper1");
+        Step(2);
+        ASSERT_EQ(game::SceneManagement::Name(), "Sniper1");
+        mode = engine::FindObjectOfType<game::ABTest_HordeModeManager>();
+        ASSERT_NE(mode, nullptr);
+        container = mode->enemyManagerObject->GetComponent<game::EnemyManager>();
+        ASSERT_NE(container, nullptr);
+        player = engine::FindObjectOfType<game::FPSPlayer>();
+        ASSERT_NE(player, nullptr);
+        rifle = Rifle();
+        ASSERT_NE(rifle, nullptr);
+    }
+    /// The assault rifle, drawn as a player would, with the template's numbers and no spread.
+    game::Weapon* Rifle() {
+        auto* holder = engine::FindObjectOfType<game::PlayerWeapons>();
+        if (!holder) return nullptr;
+        if (!(*holder)[game::WeaponID::M4]) holder->SpawnWeapon(game::WeaponID::M4);
+        holder->SelectWeapon(game::WeaponID::M4);
+        Settle();
+        game::Weapon* weapon = holder->activeWeapon.Alive();
+        engine::Prefab* m4 = engine::Prefabs::Load("WeaponM4");
+        auto* model = m4 ? m4->root()->GetComponent<game::Weapon>() : nullptr;
+        if (!weapon || !model) return nullptr;
+        engine::Transform* cam = GameObject::Find("Main Camera")->transform();
+        if (holder->transform()->parent() != cam) {
+            holder->transform()->SetParent(cam, false);
+            holder->transform()->SetLocalPosition(Vector3::zero());
+            holder->transform()->SetLocalRotation(engine::Quaternion::identity());
+        }
+        weapon->values() = model->values();
+        weapon->bulletMask = model->bulletMask;
+        weapon->bulletsPerClip = model->bulletsPerClip;
+        weapon->bulletsLeft = model->bulletsLeft;
+        weapon->shotSpread = 0.0f;
+        return weapon;
+    }
+    void Aim(const Vector3& target) {
+        auto* look = GameObject::Find("FPS Camera")->GetComponent<game::SmoothMouseLook>();
+        Vector3 d = target - GameObject::Find("Main Camera")->transform()->position();
+        look->rotationX = std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg;
+        look->rotationY = std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * engine::Mathf::Rad2Deg;
+        look->recoilX = look->recoilY = 0.0f;
+    }
+    /// The soldiers chase the player from anywhere in a wave; they are the rifle's targets.
+    static bool Ground(const GameObject* g) { return g->GetComponent<game::Enemy>() != nullptr; }
+    /// The nearest live soldier in the container.
+    GameObject* RifleTarget() {
+        GameObject* best = nullptr;
+        float bestDistance = 1e9f;
+        Vector3 at = player->transform()->position();
+        for (engine::Transform* child : container->transform()->Children()) {
+            GameObject* g = child->gameObject();
+            auto* stats = g->GetComponent<game::Stats>();
+            if (!engine::Object::IsAlive(g) || !Ground(g) || !stats || stats->Health() <= 0.0f) continue;
+            float distance = (child->position() - at).magnitude();
+            if (distance < bestDistance) best = g, bestDistance = distance;
+        }
+        return best;
+    }
+    /// The spider-bots (which wait for the player within their own short hearing) and the vehicles
+    /// (tank, helicopter, drone) are hit through their damage intake: following flying or far
+    /// targets with a scripted view is not what this road is about.
+    void HitVehicles() {
+        for (auto* stats : engine::FindObjectsOfType<game::Stats>())
+            if (stats->transform()->IsChildOf(container->transform()) && !Ground(stats->gameObject()) &&
+                stats->Health() > 0.0f)
+                stats->Damage(200.0f, Vector3::forward(), stats->transform()->position());
+    }
+    /// One frame of the fight: the view on the nearest soldier and the trigger tapped.
+    void Fight() {
+        player->hitPoints = 100.0f;  // this road is about the waves, not about surviving them
+        if (rifle->bulletsLeft < 2) rifle->bulletsLeft = rifle->bulletsPerClip;
+        HitVehicles();
+        GameObject* target = RifleTarget();
+        if (target) Aim(target->transform()->position() + Vector3(0, 1.0f, 0));
+        engine::Input::InjectMouseButton(0, target && (++frame / 5) % 2 == 0);
+        Step();
+    }
+
+    game::ABTest_HordeModeManager* mode = nullptr;
+    game::EnemyManager* container = nullptr;
+    game::FPSPlayer* player = nullptr;
+    game::Weapon* rifle = nullptr;
+    int frame = 0;
+    int rifleKills = 0;
+};
+
+TEST_F(WaveModeScenario, TenWavesSpawnInFullAreKilledAndTheResultScreenScoresTheRunAsTheWaveLevel) {
+    testing_support::AnalyticsRecorder analytics;
+    std::set<std::string> families;
+    for (int wave = 0; wave < game::ABTest_HordeModeManager::kWaves; ++wave) {
+        SCOPED_TRACE("wave " + std::to_string(wave + 1));
+        ASSERT_TRUE(RunUntil([&] { return mode->currentWave == wave && mode->RunningRoutines("SpawnController") == 1; },
+                             15.0f));
+        int total = mode->wavesNumberOfTotalEnemies[static_cast<size_t>(wave)];
+        // The player holds fire until the wave has spawned: it must not end while it spawns.
+        // What is left of earlier waves (a tank's wiring parent outlives its body) is not new.
+        std::set<int> before, spawned;
+        for (engine::Transform* child : container->transform()->Children()) before.insert(child->gameObject()->GetInstanceID());
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                player->hitPoints = 100.0f;
+                for (engine::Transform* child : container->transform()->Children()) {
+                    if (before.count(child->gameObject()->GetInstanceID())) continue;
+                    spawned.insert(child->gameObject()->GetInstanceID());
+                    families.insert(child->gameObject()->name.substr(0, child->gameObject()->name.find("(Clone)")));
+                }
+                EXPECT_EQ(mode->currentWave, wave) << "the wave ended while it was spawning";
+                return mode->WaveSpawned();
+            },
+            mode->wavesSpawnRate[static_cast<size_t>(wave)] * static_cast<float>(total + 2)));
+        EXPECT_EQ(static_cast<int>(spawned.size()), total);
+        engine::Input::InjectMousePosition({engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f});
+        bool cleared = false;
+        for (float t = 0; t < 30.0f && !cleared; t += 0.02f) {
+            GameObject* target = RifleTarget();
+            engine::Ref<game::Stats> aimed = target ? target->GetComponent<game::Stats>() : nullptr;
+            int rounds = rifle->bulletsLeft;
+            Fight();
+            // A round left the clip in the frame the enemy's health ran out.
+            if (target && rifle->bulletsLeft < rounds && (!aimed || aimed->Health() <= 0.0f)) ++rifleKills;
+            cleared = mode->ListedEnemies() == 0 && mode->RunningRoutines("WaitForNewWave") == 1;
+        }
+        engine::Input::InjectMouseButton(0, false);
+        ASSERT_TRUE(cleared) << "enemies left " << mode->ListedEnemies();
+        if (wave == 0) {
+            EXPECT_TRUE(RunUntil([&] { return mode->endWaveTxt && mode->endWaveTxt->text == "End of wave 1"; }, 1.0f));
+        }
+    }
+    EXPECT_GT(rifleKills, 10) << "the rifle's rounds killed the soldiers";
+    EXPECT_EQ(families, (std::set<std::string>{"BaseEnemy", "Spider", "Tank", "Drone", "NPC-Helicopter"}))
+        << "every family fought";
+
+    // After the tenth wave: the completion event, then 3 real seconds to the scoring as level 13.
+    ASSERT_TRUE(RunUntil([&] { return !mode->isLevelTimeRunning; }, 10.0f));
+    bool completed = false;
+    for (auto& e : analytics.events) completed |= e.name == "LevelSniperCompleted";
+    EXPECT_TRUE(completed) << testing::PrintToString(analytics.Names());
+    auto* screen = engine::FindObjectOfType<game::ResultScreenController>();
+    ASSERT_NE(screen, nullptr) << "the score scene was laid over the yard";
+    RunFor(2.5f);
+    EXPECT_FALSE(screen->parentCanvas->activeSelf()) << "the result waits 3 s";
+    ASSERT_TRUE(RunUntil([&] { return screen->parentCanvas->activeSelf(); }, 3.0f));
+    auto* score = game::Locator::Get<game::PointSystemManager>();
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->currentLevel, 13);
+    EXPECT_EQ(score->LevelFinishBonus, 10000);
+    EXPECT_TRUE(score->levelEndTriggered);
+    EXPECT_FALSE(log->Contains("ABTest_HordeModeManager")) << "the yard's wave data is complete";
+}
+
+class SurvivalEntryScenario : public testing_support::EnemyFixture {
+protected:
+    SurvivalEntryScenario() {
+        auto& registry = engine::TypeRegistry::Instance();
+        game::RegisterFlowTypes(registry);
+        game::RegisterOnlineTypes(registry);
+    }
+    void SetUp() override { engine::InstallSceneManagement(*engine); }
+};
+
+TEST_F(SurvivalEntryScenario, TheMapsSurvivalButtonLoadsTheYardBehindTheOverlayAndItsFirstWaveComes) {
+    engine::SceneManager::LoadScene("LevelSelect");
+    ASSERT_TRUE(RunUntil([] { return game::SceneManagement::Name() == "LevelSelect"; }, 2.0f));
+    Step(3);
+    GameObject* button = GameObject::Find("SurvivalButton");
+    ASSERT_NE(button, nullptr);
+    button->GetComponent<engine::Button>()->Press();
+    ASSERT_TRUE(RunUntil([] { return game::SceneManagement::Name() == "Sniper1"; }, 6.0f));
+    Step(2);
+    auto* mode = engine::FindObjectOfType<game::ABTest_HordeModeManager>();
+    ASSERT_NE(mode, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return mode->ListedEnemies() == 1; }, 12.0f)) << "the first wave's first enemy";
+}
+
+}  // namespace
