@@ -8,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelgen.scene import Scene  # noqa: E402
+from levelgen.arena import cube_manager  # noqa: E402
 from levelgen.player import player  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
@@ -96,9 +97,7 @@ def level():
         s.add(name, [s.comp("BoxCollider", {"size": list(size)})], centre,
               layer="Static" if name != "Floor" else "Default")
     player(s, PLAYER_FEET)
-    pool = s.add("CubePool")
-    s.add("CubePickupManager", [s.comp("CubePickupManager", {"poolTransform": pool,
-                                                            "CubePrefab": {"prefab": "EnemyCube"}})])
+    cube_manager(s)
     waypoints = [s.add("DroneWaypoint%d" % (i + 1), [], p) for i, p in enumerate(PATROL)]
     search_parent = s.add("DroneSearchPoints")
     drone(s, "Drone", DRONE, None, waypoints, search_parent)

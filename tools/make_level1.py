@@ -6,6 +6,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelgen.scene import Scene  # noqa: E402
+from levelgen.arena import cube_manager  # noqa: E402
 from levelgen.enemies import base_enemy, legacy_soldier  # noqa: E402
 from levelgen.player import player  # noqa: E402
 from levelgen.flow import level_flow  # noqa: E402
@@ -41,9 +42,7 @@ def level():
     for name, centre, size in BOXES:
         s.add(name, [s.comp("BoxCollider", {"size": list(size)})], centre, layer="Static" if name != "Floor" else "Default")
     player(s, PLAYER_FEET)
-    pool = s.add("CubePool")
-    s.add("CubePickupManager", [s.comp("CubePickupManager", {"poolTransform": pool,
-                                                            "CubePrefab": {"prefab": "EnemyCube"}})])
+    cube_manager(s)
     s.add("OffScreenIndicator", [s.comp("OffScreenIndicator")])
     container = s.add("Enemies", [s.comp("EnemyManager")])
     for i, p in enumerate(ENEMIES):

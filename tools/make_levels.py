@@ -8,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelgen.scene import Scene  # noqa: E402
+from levelgen.arena import cube_manager  # noqa: E402
 from levelgen.enemies import base_enemy, legacy_soldier  # noqa: E402
 from levelgen.families import spider, tank  # noqa: E402
 from make_drone_range import drone  # noqa: E402
@@ -119,9 +120,7 @@ def mission(name, d):
         s.add(box_name, [s.comp("BoxCollider", {"size": list(size)})], centre,
               layer="Static" if box_name != "Floor" else "Default")
     player(s, (0, 0, -hz + 5))
-    pool = s.add("CubePool")
-    s.add("CubePickupManager", [s.comp("CubePickupManager", {"poolTransform": pool,
-                                                            "CubePrefab": {"prefab": "EnemyCube"}})])
+    cube_manager(s)
     s.add("OffScreenIndicator", [s.comp("OffScreenIndicator")])
     container = s.add("Enemies", [s.comp("EnemyManager")])
     level = {"group": 1}

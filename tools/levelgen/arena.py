@@ -9,6 +9,14 @@ def arena(s, boxes, player_feet):
     for name, centre, size in boxes:
         s.add(name, [s.comp("BoxCollider", {"size": list(size)})], centre, layer="Static" if name != "Floor" else "Default")
     player(s, player_feet)
+    cube_manager(s)
+
+
+def cube_manager(s):
+    """The cube pickups' manager with its pool and the sounds of a pickup and of a burst."""
     pool = s.add("CubePool")
-    s.add("CubePickupManager", [s.comp("CubePickupManager", {"poolTransform": pool,
-                                                            "CubePrefab": {"prefab": "EnemyCube"}})])
+    return s.add("CubePickupManager", [
+        s.comp("AudioSource", {"playOnAwake": False}),
+        s.comp("CubePickupManager", {"poolTransform": pool, "CubePrefab": {"prefab": "EnemyCube"},
+                                     "pickupSound": {"resource": "CubePickup"},
+                                     "explosionSound": {"resource": "CubeBurst"}})])

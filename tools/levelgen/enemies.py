@@ -9,7 +9,7 @@ def base_enemy(s, name, position, parent=None):
     obj = next(o for o in s.objects if o["id"] == root)
     agent = s.comp("NavMeshAgent", {"speed": 6, "acceleration": 12, "angularSpeed": 360, "radius": 0.4,
                                     "stoppingDistance": 1.5}, True)
-    stats = s.comp("Stats", {"maxHealth": 60}, True)
+    stats = s.comp("Stats", {"maxHealth": 60, "CBTprefab": {"prefab": "DamageText"}}, True)
     enemy = s.comp("Enemy", None, True)
     machine = s.comp("EnemyStateMachine", {"enemy": enemy["id"]}, True)
     weapon = s.comp("EnemyWeapon", {"properties": {"burstShots": 2, "damage": 4}}, True)

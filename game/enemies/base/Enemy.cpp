@@ -159,6 +159,8 @@ engine::Routine Enemy::IE_Attack() {
     // Without the clips the waits are 0: the shot comes at once.
     if (engine::Animation* a = animation(); a && a->GetState(AnimationName::Aim)) a->CrossFade(AnimationName::Aim, 0.3f);
     co_await engine::WaitForSeconds(ClipLength(AnimationName::Aim) / 2.0f);
+    // An enemy destroyed during the aim (killed this frame) has nothing left to fire with.
+    if (IsDestroyed() || gameObject()->IsDestroyed()) co_return;
     if (!_behaviour.explode) {
         if (EnemyWeapon* gun = weapon())
             gun->Fire();
