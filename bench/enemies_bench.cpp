@@ -21,6 +21,7 @@
 #include "game/enemies/base/EnemyTypes.h"
 #include "game/enemies/spawning/EnemyManager.h"
 #include "game/flow/FlowTypes.h"
+#include "game/online/OnlineTypes.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/PlayerTypes.h"
 #include "platform/touch/TouchTypes.h"
@@ -40,6 +41,7 @@ struct Level {
         game::RegisterPlayerTypes(registry);
         game::RegisterEnemyTypes(registry);
         game::RegisterFlowTypes(registry);  // the level's HUD
+        game::RegisterOnlineTypes(registry);  // the services every scene carries
         engine = std::make_unique<engine::Engine>();
         engine::InstallEngineSystems(*engine);
         engine::Random::InitState(11);

@@ -17,6 +17,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/enemies/base/EnemyTypes.h"
 #include "game/flow/FlowTypes.h"
+#include "game/online/OnlineTypes.h"
 #include "game/flow/UIManager.h"
 #include "game/player/PlayerTypes.h"
 #include "platform/touch/TouchTypes.h"
@@ -43,6 +44,7 @@ void RegisterTypes() {
     game::RegisterPlayerTypes(registry);
     game::RegisterEnemyTypes(registry);
     game::RegisterFlowTypes(registry);
+    game::RegisterOnlineTypes(registry);  // the services every scene carries
 }
 
 bool InMenu() { return engine::SceneManager::GetActiveScene().name() == "Menu"; }
