@@ -66,6 +66,8 @@ void UIManager::OnSceneFinishedLoading(engine::Scene& scene) {
     bool level = false;
     for (int i = 1; i <= (launchController ? launchController->levelCount() : 0); ++i)
         if (name == "Level" + std::to_string(i) || name.find("LevelExt") != std::string::npos) level = true;
+    // The survival scenes are played like levels: reached from a map, they need the HUD as well.
+    if (name.find("Sniper") != std::string::npos) level = true;
     if (level) {
         Show(m_PowerUpCanvas, false);
         Show(m_GamePlayCanvas, true);

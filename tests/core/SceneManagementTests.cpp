@@ -45,7 +45,7 @@ TEST_F(SceneManagementTest, TestsReadTheActiveScene) {
     EXPECT_TRUE(SceneManagement::IsLevel());
     EXPECT_EQ(SceneManagement::LevelIndex(), 9);
     EXPECT_FALSE(SceneManagement::IsTutorial());
-    EXPECT_EQ(SceneManagement::Count(), 9);
+    EXPECT_EQ(SceneManagement::Count(), 10);
 
     Enter("Tutorial");
     EXPECT_TRUE(SceneManagement::IsTutorial());

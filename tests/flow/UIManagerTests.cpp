@@ -135,7 +135,7 @@ TEST_F(UIManagerTest, EachSceneGetsItsCanvases) {
         bool gameplay;
     } cases[] = {
         {"Level4", 12, true}, {"Level4", 3, false}, {"LevelExt-3", 1, true}, {"Menu", 12, false},
-        {"Credits", 12, false},
+        {"Credits", 12, false}, {"Sniper1", 12, true},
     };
     MakeRoot();
     for (const Case& c : cases) {

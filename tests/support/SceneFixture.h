@@ -15,7 +15,7 @@ class SceneFixture : public EngineFixture {
 protected:
     SceneFixture()
         : scenes({"Menu", "LevelSelect", "LevelSelect1", "Tutorial", "WeaponUpgrade", "Credits", "Level4",
-                  "LevelExt-3", "UIPointSystem"}) {
+                  "LevelExt-3", "UIPointSystem", "Sniper1"}) {
         engine::Input::Reset();
         listener = engine::SceneManager::sceneLoaded.Add(
             [this](engine::Scene& scene, engine::LoadSceneMode) { loads.push_back(scene.name()); });
