@@ -10,6 +10,7 @@ from levelgen.arena import cube_manager  # noqa: E402
 from levelgen.enemies import base_enemy, legacy_soldier  # noqa: E402
 from levelgen.player import player  # noqa: E402
 from levelgen.flow import level_flow  # noqa: E402
+from levelgen.supplies import supplies  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
@@ -34,6 +35,10 @@ SOLDIER = (10, 0, 10)
 WAYPOINTS = [(10, 0, 10), (10, 0, 30), (-10, 0, 30), (-10, 0, 10)]
 SPAWN_POINTS = [(-12, 0, 33), (12, 0, 33)]
 GOAL = (12, 1, -32)
+# Ammunition beside the start, at both ends of the wall and in the north; health behind the start
+# and past the west gap.
+AMMO_SPOTS = [(-3, -27), (3, -27), (-13, -3), (13, -3), (13, 24), (-13, 30)]
+HEALTH_SPOTS = [(0, -33), (-13, 3)]
 
 
 def level():
@@ -56,6 +61,7 @@ def level():
         s.add("SpawnPoint%d" % (i + 1), [], p, spawner)
     s.add("Goal", [s.comp("BoxCollider", {"size": [3, 2, 3], "isTrigger": True}), s.comp("EnemyGoalController")], GOAL)
     level_flow(s, "Level1")
+    supplies(s, AMMO_SPOTS, HEALTH_SPOTS)
     return s
 
 

@@ -10,6 +10,7 @@ from levelgen.scene import Scene  # noqa: E402
 from levelgen.families import spider, tank, tank_shell  # noqa: E402
 from levelgen.arena import arena  # noqa: E402
 from levelgen.flow import level_flow  # noqa: E402
+from levelgen.supplies import supplies  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 TOOL = "tools/make_level2.py"
@@ -31,6 +32,10 @@ PLAYER_FEET = (0, 0, -24)
 SPIDERS = [(-10, 0, -7), (10, 0, -7), (0, 0, -2)]
 TANK = (0, 0, 20)
 TANK_WAYPOINTS = [(-12, 0, 22), (12, 0, 22), (12, 0, 14), (-12, 0, 14)]
+# Ammunition beside the start, along both side walls and behind the pillar; health behind the start
+# and by the west wall.
+AMMO_SPOTS = [(-3, -21), (3, -21), (-18, -4), (18, -4), (18, 12), (-4, 10)]
+HEALTH_SPOTS = [(0, -28), (-18, 6)]
 
 
 def scene():
@@ -50,6 +55,7 @@ def level():
     points = [s.add("TankWaypoint%d" % (i + 1), [], p, route) for i, p in enumerate(TANK_WAYPOINTS)]
     tank(s, "Tank", TANK, points, enemies)
     level_flow(s, "Level2")
+    supplies(s, AMMO_SPOTS, HEALTH_SPOTS)
     return s
 
 

@@ -15,6 +15,7 @@ from make_drone_range import drone  # noqa: E402
 from levelgen.flow import launch_object, level_flow  # noqa: E402
 from levelgen.player import player  # noqa: E402
 from levelgen.survival import survival_button  # noqa: E402
+from levelgen.supplies import supplies  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 TOOL = "tools/make_levels.py"
@@ -106,11 +107,13 @@ def mission(name, d):
         ("WallWest", (-hx - 0.5, WALL_H / 2, 0), (1, WALL_H, 2 * hz + 2)),
     ]
     gap = 6.0
+    dividers = []
     for i in range(d["dividers"]):
         z = -hz / 3 + (i + 1) * (4 * hz / 3) / (d["dividers"] + 1)
         width = 2 * hx - gap
         x = gap / 2 if i % 2 == 0 else -gap / 2
         boxes.append(("Divider%d" % (i + 1), (x, WALL_H / 2, round(z, 2)), (width, WALL_H, 1)))
+        dividers.append(z)
     for i in range(d["cover"]):
         x = rnd.uniform(-hx + 3, hx - 3)
         z = rnd.uniform(-hz + 10, hz - 3)
@@ -133,6 +136,12 @@ def mission(name, d):
     s.add("FallCatcher", [s.comp("BoxCollider", {"size": [4 * hx, 2, 4 * hz], "isTrigger": True}), s.comp("Death")],
           (0, -20, 0))
     level_flow(s, name)
+    # Ammunition beside the start, at each divider's gap and at the far end, along the side walls
+    # where no cover stands; health at the start and past the first gap.
+    edge = hx - 1
+    gaps = [(-edge if i % 2 == 0 else edge, round(z - 2, 2)) for i, z in enumerate(dividers)]
+    supplies(s, [(-3, -hz + 8), (3, -hz + 8)] + gaps + [(edge, hz - 2), (-edge, hz - 2)],
+             [(0, -hz + 2.5), (gaps[0][0], gaps[0][1] + 4)])
     return s
 
 

@@ -1,6 +1,6 @@
 // The generated mission levels that mix in spider-bots, tanks and drones: each loads without an
 // error, carries the families its description names inside its enemy container, and ends when
-// every enemy of it has fallen.
+// every enemy of it has fallen; each carries ammunition and health the player can take.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +17,12 @@
 #include "game/flow/FlowTypes.h"
 #include "game/flow/PointSystemManager.h"
 #include "game/online/OnlineTypes.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/weapons/AmmoPickup.h"
 #include "game/weapons/CharacterDamage.h"
+#include "game/weapons/HealthPickup.h"
+#include "game/weapons/PlayerWeapons.h"
+#include "game/weapons/Weapon.h"
 #include "game/weapons/Stats.h"
 #include "enemies/EnemyRig.h"
 
@@ -125,6 +130,47 @@ TEST_F(MissionLevelsScenario, LevelSixEndsThroughItsCinematicAndTheResultFollows
     EXPECT_TRUE(score->levelEndTriggered) << "the 6 s clip ended and the result started";
     EXPECT_FALSE(cinematic->activeSelf());
     EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(MissionLevelsScenario, EveryLevelCarriesAmmunitionForCarriedGunsBesideTheStartAndHealth) {
+    const char* levels[] = {"Level1",     "Level2",     "Level3",     "Level4",     "Level5",     "Level6",
+                            "LevelExt-1", "LevelExt-2", "LevelExt-3", "LevelExt-4", "LevelExt-5", "LevelExt-6"};
+    for (const char* level : levels) {
+        SCOPED_TRACE(level);
+        log->Clear();
+        engine::SceneManager::LoadScene(level);
+        ASSERT_TRUE(RunUntil([&] { return game::SceneManagement::Name() == level; }, 2.0f));
+        Settle();
+        EXPECT_EQ(Errors(), "");
+        GameObject* player = GameObject::FindWithTag("Player");
+        auto* weapons = engine::FindObjectOfType<game::PlayerWeapons>();
+        ASSERT_NE(player, nullptr);
+        ASSERT_NE(weapons, nullptr);
+        EXPECT_FALSE(engine::FindObjectsOfType<game::HealthPickup>().empty());
+        auto ammo = engine::FindObjectsOfType<game::AmmoPickupC17>();
+        ASSERT_GE(ammo.size(), 4u) << "spread over the arena, not one box";
+        game::AmmoPickupC17* nearest = nullptr;
+        float best = 1e9f;
+        for (auto* pickup : ammo) {
+            // Rounds for a gun the player does not carry would only be banked.
+            EXPECT_NE((*weapons)[pickup->weaponID], nullptr) << pickup->gameObject()->name;
+            float d = engine::Vector3::Distance(pickup->transform()->position(), player->transform()->position());
+            if (d < best) best = d, nearest = pickup;
+        }
+        EXPECT_LT(best, 10.0f) << "within the test bot's pickup reach of the start";
+        game::Weapon* gun = (*weapons)[nearest->weaponID];
+        ASSERT_NE(gun, nullptr);
+        gun->ammo = 0;
+        const int rounds = nearest->ammoToAdd;
+        auto* body = player->GetComponent<engine::Rigidbody>();
+        ASSERT_NE(body, nullptr);
+        body->SetVelocity(engine::Vector3::zero());
+        body->SetPosition(nearest->transform()->position() + engine::Vector3(0, 1.0f, 0));
+        RunFor(0.5f);
+        EXPECT_FALSE(engine::Object::IsAlive(nearest)) << "walking onto it takes it";
+        EXPECT_EQ(gun->ammo, rounds);
+        EXPECT_EQ(Errors(), "");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+"""Ammunition and health packs laid along a mission level's walking route, so its enemies can be
+cleared with the weapons the player starts with."""
+from .pickups import ammo_pickup, health_pickup
+
+# The carried guns in turn, with a clip or two each: enough to refill what a fight empties.
+ROUNDS = [("M1911", 24), ("MP5", 60), ("M4", 60), ("Shotgun", 12)]
+AMMO_Y = 0.15  # half the ammo box's height: it rests on the floor
+HEALTH_Y = 0.2
+
+
+def supplies(s, ammo_spots, health_spots):
+    """Ammunition at each (x, z) of `ammo_spots`, the weapons taken in turn, and a health pack at
+    each (x, z) of `health_spots`."""
+    for i, (x, z) in enumerate(ammo_spots):
+        weapon, rounds = ROUNDS[i % len(ROUNDS)]
+        ammo_pickup(s, "AmmoPickup%d" % (i + 1), (x, AMMO_Y, z), weapon, rounds)
+    for i, (x, z) in enumerate(health_spots):
+        health_pickup(s, "HealthPickup%d" % (i + 1), (x, HEALTH_Y, z))
