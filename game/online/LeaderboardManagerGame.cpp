@@ -1,5 +1,8 @@
 #include "game/online/LeaderboardManagerGame.h"
 
+#include "game/core/Locator.h"
+#include "game/flow/UIPoitSystemController.h"
+
 #include "platform/gameservices/GameServices.h"
 
 namespace game {
@@ -61,6 +64,28 @@ void LeaderboardManagerGame::OpenLeaderboard() {
         Write(leaderboardRanks, i, std::to_string(rankList[i]) + "°");
         if (i < scoreList.size()) Write(leaderboardScores, i, scoreList[i]);
     }
+    if (platform::GameServices::IsAuthenticated()) LoadUsers(nameIDList);
+}
+
+void LeaderboardManagerGame::LoadUsers(const std::vector<std::string>& ids) {
+    platform::GameServices::LoadUsers(ids, [self = engine::Ref<LeaderboardManagerGame>(this)](std::vector<std::string> names) {
+        if (self) self->UsersLoaded(names);
+    });
+}
+
+void LeaderboardManagerGame::UsersLoaded(const std::vector<std::string>& names) {
+    nameList = names;
+    const std::size_t rows = leaderboardNames.size();
+    const std::size_t shown = std::min(rows > 0 ? rows - 1 : 0, nameList.size());
+    for (std::size_t i = 0; i < shown; ++i) Write(leaderboardNames, i, nameList[i]);
+    LocalUserRankMatch();
+}
+
+void LeaderboardManagerGame::LocalUserRankMatch() {
+    constexpr std::size_t own = 3;
+    if (playerScore >= 0) Write(leaderboardRanks, own, std::to_string(playerScore) + "°");
+    auto* result = Locator::Get<UIPoitSystemController>();
+    Write(leaderboardScores, own, result ? std::to_string(result->Scores[4]) : std::string("No data"));
 }
 
 void LeaderboardManagerGame::Describe(engine::TypeBuilder<LeaderboardManagerGame>& t) {

@@ -40,7 +40,12 @@ class LeaderboardManagerGame : public engine::MonoBehaviour, public ILevelLeader
     void ReportLevelScore(int level, int score) override;
     void OnShowLeaderBoard() override;
     void ClearLeaderboard() override;
+    /// Ranks and scores of the list, then (signed in) the players' names and the own row.
     void OpenLeaderboard();
+    void LoadUsers(const std::vector<std::string>& ids);
+    void UsersLoaded(const std::vector<std::string>& names);
+    /// Row 3: the player's rank and the last result's total ("No data" without one).
+    void LocalUserRankMatch();
 
     static void Describe(engine::TypeBuilder<LeaderboardManagerGame>& t);
 

@@ -38,6 +38,15 @@ void GameServices::ShowLeaderboardUI() {
     if (Current()) Current()->ShowLeaderboardUI();
 }
 
+void GameServices::LoadUsers(const std::vector<std::string>& ids,
+                             std::function<void(std::vector<std::string>)> done) {
+    if (!Current()) {
+        if (done) done({});
+        return;
+    }
+    Current()->LoadUsers(ids, std::move(done));
+}
+
 std::unique_ptr<GameServiceProvider> GameServices::SetProvider(
     std::unique_ptr<GameServiceProvider> provider) {
     std::swap(Current(), provider);

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -15,6 +16,11 @@ public:
     virtual void ReportScore(long long score, const std::string& leaderboardId,
                              std::function<void(bool)> done) = 0;
     virtual void ShowLeaderboardUI() = 0;
+    /// User names of the players `ids`, in the same order; a service without profiles answers none.
+    virtual void LoadUsers(const std::vector<std::string>& ids, std::function<void(std::vector<std::string>)> done) {
+        (void)ids;
+        if (done) done({});
+    }
 };
 
 /// The game's door to the platform game service. With no provider installed (the desktop build)
@@ -27,6 +33,8 @@ public:
     static void ReportScore(long long score, const std::string& leaderboardId,
                             std::function<void(bool)> done = {});
     static void ShowLeaderboardUI();
+    /// Without a service `done` hears no names at once.
+    static void LoadUsers(const std::vector<std::string>& ids, std::function<void(std::vector<std::string>)> done);
 
     /// Installs the service (null removes it) and hands back the previous one.
     static std::unique_ptr<GameServiceProvider> SetProvider(std::unique_ptr<GameServiceProvider> provider);

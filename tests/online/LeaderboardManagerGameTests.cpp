@@ -49,6 +49,38 @@ TEST_F(LeaderboardManagerGameTest, AResultGoesToItsLevelsBoardOnceSignedIn) {
     EXPECT_TRUE(service->reported.empty());
 }
 
+TEST_F(LeaderboardManagerGameTest, TheListShowsRanksThenNamesAndTheOwnRow) {
+    auto* panel = Make("Leaderboard")->AddComponent<game::LeaderboardManagerGame>();
+    for (int row = 0; row < 4; ++row) {
+        panel->leaderboardRanks.emplace_back(Make("Rank")->AddComponent<engine::Text>());
+        panel->leaderboardNames.emplace_back(Make("Name")->AddComponent<engine::Text>());
+        panel->leaderboardScores.emplace_back(Make("Score")->AddComponent<engine::Text>());
+    }
+    Step();
+    panel->rankList = {1, 2, 3, 4, 5};
+    panel->scoreList = {"900", "800", "700", "600", "500"};
+    panel->nameIDList = {"p1", "p2"};
+    struct Case {
+        bool signedIn;
+        long long playerScore;
+        const char* firstName;
+        const char* ownRank;
+        const char* ownScore;
+    };
+    for (const Case& c : {Case{false, 7, "No data", "", ""}, Case{true, -1, "name of p1", "", "No data"},
+                          Case{true, 7, "name of p1", "7°", "No data"}}) {
+        SCOPED_TRACE(std::to_string(c.signedIn) + " " + std::to_string(c.playerScore));
+        service->authenticated = c.signedIn;
+        panel->playerScore = c.playerScore;
+        panel->OpenLeaderboard();
+        EXPECT_EQ(panel->leaderboardRanks[2]->text, "3°");
+        EXPECT_TRUE(panel->leaderboardRanks[3]->text == c.ownRank) << "three rows of the list, the fourth is the player's";
+        EXPECT_EQ(panel->leaderboardNames[0]->text, c.firstName);
+        EXPECT_EQ(panel->leaderboardScores[3]->text, c.ownScore);
+    }
+    EXPECT_EQ(service->usersAskedFor.size(), 2u) << "names are asked for only when signed in";
+}
+
 /// The map's refresher over a level-select manager that counts the refreshes it is asked for.
 class LeaderboardRefreshTest : public LeaderboardManagerGameTest {
 protected:

@@ -43,6 +43,14 @@ public:
         if (done) done(authenticated);
     }
     void ShowLeaderboardUI() override { ++leaderboardShows; }
+    /// Names for the ids asked for ("name of <id>").
+    std::vector<std::vector<std::string>> usersAskedFor;
+    void LoadUsers(const std::vector<std::string>& ids, std::function<void(std::vector<std::string>)> done) override {
+        usersAskedFor.push_back(ids);
+        std::vector<std::string> names;
+        for (const auto& id : ids) names.push_back("name of " + id);
+        if (done) done(names);
+    }
 };
 
 /// Installs a scripted service for the scope and removes it afterwards.
