@@ -42,6 +42,8 @@ def menu():
     s.add("Floor", [s.comp("BoxCollider", {"size": [20, 1, 20]})], (0, -0.5, 0))
     from levelgen.daily import add_daily_reward  # noqa: E402
     add_daily_reward(s)
+    from levelgen.online_menu import add_online_menu  # noqa: E402
+    add_online_menu(s)
     return s
 
 

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/CoreTypes.h"
 #include "game/flow/FlowTypes.h"
+#include "game/online/OnlineTypes.h"
 #include "game/screens/DailyRewardManager.h"
 #include "game/weapons/BlockCurrency.h"
 #include "support/AnalyticsRecorder.h"
@@ -32,6 +33,7 @@ protected:
         auto& registry = engine::TypeRegistry::Instance();
         game::RegisterCoreTypes(registry);
         game::RegisterFlowTypes(registry);
+        game::RegisterOnlineTypes(registry);
         engine::InstallEngineSystems(*engine);
         engine::Input::Reset();
         DailyRewardManager::clock = [this] { return now; };
