@@ -123,11 +123,20 @@ TEST_F(OnlineMenuScenario, EachHeaderButtonOpensItsPanel) {
         Press(c.button);
         Step(2);
         EXPECT_TRUE(Shown(c.panel));
-        Any(c.panel)->SetActive(false);
+        if (std::string(c.panel) == "WheelPanel") {
+            // The wheel's sectors are made from the template when it wakes.
+            ASSERT_NE(Any("Wheel"), nullptr);
+            EXPECT_EQ(Any("Wheel")->transform()->childCount(), 8);
+        }
+        // Its own close button, or the wheel's, hides it again.
+        GameObject* close = nullptr;
+        for (auto* child : Any(c.panel)->transform()->Children())
+            if (child->gameObject()->name == "Close" || child->gameObject()->name == "CloseWheel") close = child->gameObject();
+        ASSERT_NE(close, nullptr);
+        close->GetComponent<engine::Button>()->Press();
+        Step(2);
+        EXPECT_FALSE(Shown(c.panel));
     }
-    // The wheel's sectors are made from the template when it wakes.
-    ASSERT_NE(Any("Wheel"), nullptr);
-    EXPECT_EQ(Any("Wheel")->transform()->childCount(), 8);
 }
 
 struct TournamentCase {

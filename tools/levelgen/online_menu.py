@@ -24,9 +24,13 @@ def _text(s, name, parent, value="", position=(0, 0, 0), size=36):
     return _ref(s.add(name, [s.comp("Text", {"text": value, "fontSize": size})], position, parent), "Text")
 
 
-def _panel(s, name, parent, size=(1400, 800), active=False):
-    return s.add(name, [s.comp("RectTransform", {"sizeDelta": list(size)}), s.comp("Image")],
-                 (960, 540, 0) if parent is None else (0, 0, 0), parent, active=active)
+def _panel(s, name, parent, size=(1400, 800), active=False, closable=True):
+    """A panel; unless its component closes it, a "Close" button in its corner hides it."""
+    panel = s.add(name, [s.comp("RectTransform", {"sizeDelta": list(size)}), s.comp("Image")],
+                  (960, 540, 0) if parent is None else (0, 0, 0), parent, active=active)
+    if closable:
+        _button(s, "Close", panel, panel, "SetActive", False, (size[0] / 2 - 80, size[1] / 2 - 60, 0))
+    return panel
 
 
 def _button(s, name, parent, target, method, argument=None, position=(0, 0, 0)):
@@ -49,7 +53,7 @@ def _backend(s):
     """The controller's root (kept across scenes with its panels) and its login/referral panels."""
     root = _canvas(s, "PlayfabGameController")
     me = _ref(root, "PlayfabGameController")
-    loading = _panel(s, "LoadingCanvas", root, (1920, 1080))
+    loading = _panel(s, "LoadingCanvas", root, (1920, 1080), closable=False)
     _text(s, "LoadingText", loading, "Connecting...")
     name_panel = _panel(s, "UserNamePanel", root)
     name_field = _input(s, "UserNameField", name_panel, (0, 60, 0))
@@ -187,7 +191,7 @@ def _wallet(s):
 def _wheel(s):
     root = _canvas(s, "FortuneWheel")
     me = _ref(root, "GameController")
-    panel = _panel(s, "WheelPanel", root)
+    panel = _panel(s, "WheelPanel", root, closable=False)
     wheel = s.add("Wheel", [s.comp("RectTransform", {"sizeDelta": [700, 700]}), s.comp("Image")], (0, 0, 0), panel)
     piece = s.add("WheelPiece", [s.comp("RectTransform")], (0, 0, 0), panel, active=False)
     amount = _text(s, "PieceAmount", piece, "", (0, 250, 0))
@@ -233,9 +237,9 @@ def _redeem(s, backend):
     """The satoshi redeem panel: the method choice, then the day's bar and the payout button."""
     root = _canvas(s, "RedeemPanels")
     me = _ref(root, "RedeemPanelController")
-    methods = _panel(s, "MethodPanel", root)
+    methods = _panel(s, "MethodPanel", root, closable=False)
     _button(s, "LightningMethod", methods, me, "onChooseMethod", 0)
-    redeem = _panel(s, "RedeemPanel", root)
+    redeem = _panel(s, "RedeemPanel", root, closable=False)
     usd = _text(s, "USDtxt", redeem, "", (-200, 250, 0))
     btc = _text(s, "BTCtxt", redeem, "", (200, 250, 0))
     notice = _text(s, "RedeemNotice", redeem, "", (0, 320, 0))

@@ -19,6 +19,7 @@
 namespace engine {
 
 void RegisterEngineTypes(TypeRegistry& registry) {
+    registry.Register<GameObject>();
     registry.Register<Transform>();
     RegisterPhysicsTypes(registry);
     RegisterPhysics2DTypes(registry);

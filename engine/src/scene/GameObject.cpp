@@ -1,5 +1,7 @@
 #include "engine/scene/GameObject.h"
 
+#include "engine/reflect/TypeBuilder.h"
+
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Engine.h"
@@ -243,5 +245,7 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(const std::string& t
     });
     return out;
 }
+
+void GameObject::Describe(TypeBuilder<GameObject>& t) { t.Method("SetActive", &GameObject::SetActive); }
 
 }  // namespace engine

@@ -106,6 +106,19 @@ TEST_F(UiTest, APressAndReleaseInOneFrameClickWhereTheyHappened) {
     }
 }
 
+TEST_F(UiTest, ABoundButtonReachesTheObjectItselfAsWellAsItsComponents) {
+    engine::TypeRegistry::Instance().Register<GameObject>();
+    auto* panel = Make("Panel");
+    auto* close = Widget<Button>("Close", {400, 300}, {100, 100});
+    close->onClick.bindings.push_back({Ref<Object>(panel), "SetActive", Value(false)});
+    close->onClick.bindings.push_back({Ref<Object>(panel), "NoSuchMethod", Value()});
+    Click({400, 300});
+    EXPECT_FALSE(panel->activeSelf()) << "a close button hides its panel";
+    int errors = 0;
+    for (const auto& e : log->Entries()) errors += e.level == LogLevel::Error;
+    EXPECT_EQ(errors, 1) << "a method nothing answers is one logged error";
+}
+
 TEST_F(UiTest, ClickGoesToTheTopMostRaycastTargetOnly) {
     int lower = 0, upper = 0;
     auto* below = Widget<Button>("Below", {400, 300}, {200, 200});

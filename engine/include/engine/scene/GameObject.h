@@ -12,6 +12,8 @@
 namespace engine {
 
 class Scene;
+template <typename T>
+class TypeBuilder;
 
 /// An object in a scene: a name, a tag, a physics layer, an active flag, a transform and an
 /// ordered list of components.
@@ -43,6 +45,8 @@ class GameObject : public Object {
     /// Runs OnEnable/OnDisable on the components whose effective state changes; stops the routines
     /// of every behaviour on objects that become inactive.
     void SetActive(bool value);
+    /// Scene-bound calls can reach the object itself: "SetActive" (a close button hides its panel).
+    static void Describe(TypeBuilder<GameObject>& t);
 
     /// Adds a component; Awake (and OnEnable when active) run before this returns.
     template <typename T>
