@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Finds.h"
+#include "PlayerRifle.h"
 #include "engine/scene/Prefab.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Prefabs.h"
@@ -46,33 +47,8 @@ protected:
         engine::Object::Destroy(GameObject::Find("Spawner"));
         Settle();  // the player's start-of-level reset
     }
-    /// The level's rifle with the assault rifle template's numbers (damage, rate, range, mask,
-    /// rounds, spread).
-    game::Weapon* RifleLikeTheM4() {
-        auto* holder = engine::FindObjectOfType<game::PlayerWeapons>();
-        if (!holder) return nullptr;
-        // The player starts bare-handed; he draws the assault rifle as a player would.
-        if (!(*holder)[game::WeaponID::M4]) holder->SpawnWeapon(game::WeaponID::M4);
-        holder->SelectWeapon(game::WeaponID::M4);
-        Settle();
-        game::Weapon* rifle = holder->activeWeapon.Alive();
-        engine::Prefab* m4 = engine::Prefabs::Load("WeaponM4");
-        auto* model = m4 ? m4->root()->GetComponent<game::Weapon>() : nullptr;
-        if (!rifle || !model) return nullptr;
-        // Shots leave along the holder's heading: it rides in the camera, as in the weapons range.
-        engine::Transform* cam = GameObject::Find("Main Camera")->transform();
-        if (holder->transform()->parent() != cam) {
-            holder->transform()->SetParent(cam, false);
-            holder->transform()->SetLocalPosition(Vector3::zero());
-            holder->transform()->SetLocalRotation(engine::Quaternion::identity());
-        }
-        rifle->values() = model->values();
-        rifle->bulletMask = model->bulletMask;
-        rifle->bulletsLeft = model->bulletsLeft;
-        rifle->bulletsPerClip = model->bulletsPerClip;
-        rifle->shotSpread = model->shotSpread;
-        return rifle;
-    }
+    /// The level's rifle with the assault rifle template's numbers.
+    game::Weapon* RifleLikeTheM4() { return testing_support::DrawRifleLikeTheM4([this] { Settle(); }); }
     /// Turns the view straight onto `target` (the look's smoothing follows within a frame or two).
     void Aim(const Vector3& target) {
         auto* look = GameObject::Find("FPS Camera")->GetComponent<game::SmoothMouseLook>();

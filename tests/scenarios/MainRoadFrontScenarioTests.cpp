@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GameTypes.h"
 #include "engine/EngineSetup.h"
 #include "engine/input/Input.h"
 #include "engine/resources/Files.h"
@@ -66,13 +67,7 @@ private:
 class MainRoadFront : public testing_support::EngineFixture {
 protected:
     MainRoadFront() {
-        auto& registry = engine::TypeRegistry::Instance();
-        game::RegisterCoreTypes(registry);
-        platform::RegisterTouchTypes(registry);
-        game::RegisterPlayerTypes(registry);
-        game::RegisterEnemyTypes(registry);
-        game::RegisterFlowTypes(registry);
-        game::RegisterOnlineTypes(registry);
+        testing_support::RegisterGameTypes();
         engine::InstallEngineSystems(*engine);
         engine::Input::Reset();
         listener = engine::SceneManager::sceneLoaded.Add(

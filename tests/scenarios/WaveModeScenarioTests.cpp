@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "PlayerRifle.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/math/Mathf.h"
@@ -53,26 +54,8 @@ protected:
     }
     /// The assault rifle, drawn as a player would, with the template's numbers and no spread.
     game::Weapon* Rifle() {
-        auto* holder = engine::FindObjectOfType<game::PlayerWeapons>();
-        if (!holder) return nullptr;
-        if (!(*holder)[game::WeaponID::M4]) holder->SpawnWeapon(game::WeaponID::M4);
-        holder->SelectWeapon(game::WeaponID::M4);
-        Settle();
-        game::Weapon* weapon = holder->activeWeapon.Alive();
-        engine::Prefab* m4 = engine::Prefabs::Load("WeaponM4");
-        auto* model = m4 ? m4->root()->GetComponent<game::Weapon>() : nullptr;
-        if (!weapon || !model) return nullptr;
-        engine::Transform* cam = GameObject::Find("Main Camera")->transform();
-        if (holder->transform()->parent() != cam) {
-            holder->transform()->SetParent(cam, false);
-            holder->transform()->SetLocalPosition(Vector3::zero());
-            holder->transform()->SetLocalRotation(engine::Quaternion::identity());
-        }
-        weapon->values() = model->values();
-        weapon->bulletMask = model->bulletMask;
-        weapon->bulletsPerClip = model->bulletsPerClip;
-        weapon->bulletsLeft = model->bulletsLeft;
-        weapon->shotSpread = 0.0f;
+        game::Weapon* weapon = testing_support::DrawRifleLikeTheM4([this] { Settle(); });
+        if (weapon) weapon->shotSpread = 0.0f;
         return weapon;
     }
     void Aim(const Vector3& target) {

@@ -2,6 +2,7 @@
 // through the carousel, buys a weapon with cubes and goes back to the menu; after a restart of the
 // program the weapon is still owned and the cubes still spent. A purchase the cubes do not cover
 // changes nothing. The player acts through mouse clicks and drags.
+#include "GameTypes.h"
 #include "game/online/OnlineTypes.h"
 #include <gtest/gtest.h>
 
@@ -42,13 +43,7 @@ using game::WeaponID;
 class WeaponShopScenario : public testing_support::EngineFixture {
 protected:
     WeaponShopScenario() {
-        auto& registry = engine::TypeRegistry::Instance();
-        game::RegisterCoreTypes(registry);
-        platform::RegisterTouchTypes(registry);
-        game::RegisterPlayerTypes(registry);
-        game::RegisterEnemyTypes(registry);
-        game::RegisterFlowTypes(registry);
-        game::RegisterOnlineTypes(registry);
+        testing_support::RegisterGameTypes();
         // Today's gift of the menu was given already, so only purchases move the balance.
         game::DailyRewardManager::clock = [] { return engine::DateTime(2026, 12, 29, 12); };
         engine::Prefs::SetString(game::DailyRewardManager::kRewardedDate, "2026-12-29");
