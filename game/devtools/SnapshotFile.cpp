@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/resources/JsonNesting.h"
 
 namespace game {
 
@@ -16,27 +17,6 @@ constexpr std::size_t kMaxFileBytes = 64u << 20;
 // file cannot exhaust the stack.
 constexpr int kMaxDepth = 32;
 
-bool TooDeep(const std::string& text) {
-    int depth = 0;
-    bool inString = false, escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > kMaxDepth) return true;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return false;
-}
 
 void Refuse(const std::string& source, const std::string& why) {
     engine::Log::Error("Level snapshot '" + source + "' not read: " + why);
@@ -86,7 +66,7 @@ std::optional<LevelProxy> SnapshotFile::Read(const std::string& path) {
 }
 
 std::optional<LevelProxy> SnapshotFile::Parse(const std::string& text, const std::string& source) {
-    if (TooDeep(text)) {
+    if (engine::JsonNesting(text) > kMaxDepth) {
         Refuse(source, "nested deeper than " + std::to_string(kMaxDepth) + " levels");
         return std::nullopt;
     }

@@ -1,12 +1,12 @@
 #include "resources/AssetJson.h"
 
+#include "engine/resources/JsonNesting.h"
+
 #include <algorithm>
 
 namespace engine {
 
-namespace {
-// Brackets inside strings do not count; inside comments they may, which only errs on the safe side.
-int MaxNesting(std::string_view text) {
+int JsonNesting(std::string_view text) {
     int depth = 0, deepest = 0;
     bool inString = false, escaped = false;
     for (char c : text) {
@@ -28,10 +28,9 @@ int MaxNesting(std::string_view text) {
     }
     return deepest;
 }
-}  // namespace
 
 bool ParseAssetJson(std::string_view text, nlohmann::json& out, std::string& error) {
-    if (MaxNesting(text) > kMaxAssetNesting) {
+    if (JsonNesting(text) > kMaxAssetNesting) {
         error = "nested deeper than " + std::to_string(kMaxAssetNesting) + " levels";
         return false;
     }
