@@ -137,10 +137,10 @@ def _tournament(s):
     tutorial = _panel(s, "LeaderboardTutorial", root, (1000, 600))
     _text(s, "TutorialText", tutorial, "Pay the entry fee, then play: the best score of the week wins")
     entry = w.group(s, "TournamentEntry", root)
-    w.panel(s, "TournamentIntro", entry, (1000, 600))
-    low = w.panel(s, "LowBalance", entry, (1000, 600))
+    _panel(s, "TournamentIntro", entry, (1000, 600))
+    low = _panel(s, "LowBalance", entry, (1000, 600))
     low_text = _text(s, "LowBalanceText", low)
-    fee = w.panel(s, "EntryFee", entry, (1000, 600))
+    fee = _panel(s, "EntryFee", entry, (1000, 600))
     fee_text = _text(s, "EntryFeeText", fee, "", (0, -100))
     reward_text = _text(s, "EntryRewardText", fee, "", (0, 60))
     prize_text = _text(s, "WinningPrizeText", fee, "", (0, 160))
@@ -167,7 +167,7 @@ def _wallet(s):
     message = w.panel(s, "WalletMessagePanel", screen, (1000, 500))
     header = _text(s, "MessageHeader", message, "", (0, 100))
     body = _text(s, "MessageBody", message, "")
-    install = w.panel(s, "WalletInstallPanel", screen, (1000, 500))
+    install = _panel(s, "WalletInstallPanel", screen, (1000, 500))
     _button(s, "InstallWallet", install, _ref(root, "mithdraw"), "OpenURL", position=(0, -100))
     s.find(root)["components"] += [
         s.comp("MainScriptTavroWallet", {
@@ -231,7 +231,7 @@ def _redeem(s, backend):
     """The satoshi redeem panel: the method choice, then the day's bar and the payout button."""
     root = _canvas(s, "RedeemPanels")
     me = _ref(root, "RedeemPanelController")
-    methods = _panel(s, "MethodPanel", root, closable=False)
+    methods = _panel(s, "MethodPanel", root)
     _button(s, "LightningMethod", methods, me, "onChooseMethod", 0, (0, 0))
     redeem = _panel(s, "RedeemPanel", root, closable=False)
     usd = _text(s, "USDtxt", redeem, "", (-220, 250))

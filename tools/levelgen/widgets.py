@@ -82,7 +82,7 @@ def image(s, name, parent, at=(0, 0), size=(100, 100), anchor="centre", pivot=No
 
 def text(s, name, parent, value="", at=(0, 0), size=(400, 60), anchor="centre", pivot=None, font_size=None,
          active=True, components=()):
-    fields = {"text": value}
+    fields = {"text": value, "raycastTarget": False}
     if font_size:
         fields["fontSize"] = font_size
     return _place(s, name, parent, [s.comp("Text", fields)] + list(components),
