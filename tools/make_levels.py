@@ -73,7 +73,7 @@ def place_helicopter(s, name, feet, container, level):
     helicopter_points(s, [(-x, 0, z0), (-x, 0, z1), (x, 0, z1), (x, 0, z0)],
                       [(-x / 2, 0, (z0 + z1) / 2), (x / 2, 0, z1 - 4)],
                       [(-x / 2, 0, z0 + 6), (0, 0, z1 - 6), (x / 2, 0, z0 + 6), (0, 0, (z0 + z1) / 2)])
-    helicopter(s, name, (0, 0, hz - 8), container, health=400)
+    helicopter(s, name, (0, 0, hz - 8), container, health=250)
 
 
 # Enemy families by the name the level descriptions use; a new family is one line here.

@@ -15,6 +15,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/scene/Finds.h"
@@ -74,7 +75,7 @@ public:
         }
         engine::Vector3 aimAt = AimPoint(target);
         bool inView = target->gameObject()->activeInHierarchy() && InSight(aimAt) &&
-                      engine::Vector3::Distance(camera->position(), aimAt) < 60.0f;
+                      engine::Vector3::Distance(camera->position(), aimAt) < 25.0f;
         if (!inView) {
             engine::Input::InjectMouseButton(0, false);
             Walk(Waypoint(target->position()));
@@ -87,8 +88,8 @@ public:
         if (gun && gun->bulletsLeft == 0) {
             Tap(engine::KeyCode::R);
         } else {
-            // Taps, as a player fires a gun in single-shot mode.
-            bool pull = left < 2.0f && (frame / 4) % 2 == 0;
+            // Taps while the crosshair is on the enemy, as a player fires a gun in single-shot mode.
+            bool pull = (left < 2.0f || CrosshairOn(target)) && (frame / 4) % 2 == 0;
             engine::Input::InjectMouseButton(0, pull);
             trigger += pull ? 1 : 0;
         }
@@ -138,9 +139,24 @@ private:
         if (auto* c = enemy->gameObject()->GetComponentInChildren<engine::Collider>()) return c->bounds().center;
         return enemy->position() + engine::Vector3(0, 1.0f, 0);
     }
+    /// Whether the view's centre line meets the enemy first.
+    bool CrosshairOn(engine::Transform* target) const {
+        engine::RaycastHit hit;
+        int mask = ~engine::LayerMask::GetMask({"Player", "PlayerLean", "Ignore Raycast"});
+        return engine::Physics::Raycast(camera->position(), camera->forward(), hit, 120.0f, mask,
+                                        engine::QueryTriggerInteraction::Ignore) &&
+               hit.collider && hit.collider->transform()->IsChildOf(target);
+    }
+    /// A clear line from the view to `point`, with room beside it: a shot grazing a wall's end
+    /// stops in the wall.
     bool InSight(const engine::Vector3& point) const {
-        return !engine::Physics::Linecast(camera->position(), point, sightMask,
-                                          engine::QueryTriggerInteraction::Ignore);
+        engine::Vector3 from = camera->position();
+        engine::Vector3 side = engine::Vector3::Cross(point - from, engine::Vector3::up()).normalized() * 0.4f;
+        for (const engine::Vector3& offset : {engine::Vector3::zero(), side, side * -1.0f})
+            if (engine::Physics::Linecast(from + offset, point + offset, sightMask,
+                                          engine::QueryTriggerInteraction::Ignore))
+                return false;
+        return true;
     }
     /// Where to walk for a target at `goal`: through the gap of the first wall between.
     engine::Vector3 Waypoint(const engine::Vector3& goal) const {
@@ -163,8 +179,8 @@ private:
         if (lastDelta.y != 0.0f && std::abs(look->rotationY - lastRotation.y) > 1e-4f)
             degreesPerUnitY = std::clamp((look->rotationY - lastRotation.y) / lastDelta.y, 1e-3f, 100.0f);
         float dx = engine::Mathf::DeltaAngle(look->rotationX, yaw), dy = pitch - look->rotationY;
-        lastDelta = {std::clamp(dx * 0.5f / degreesPerUnitX, -400.0f, 400.0f),
-                     std::clamp(dy * 0.5f / degreesPerUnitY, -400.0f, 400.0f)};
+        lastDelta = {std::clamp(dx * 0.7f / degreesPerUnitX, -400.0f, 400.0f),
+                     std::clamp(dy * 0.7f / degreesPerUnitY, -400.0f, 400.0f)};
         lastRotation = {look->rotationX, look->rotationY};
         engine::Input::InjectMouseDelta(lastDelta);
         return std::abs(dx);
