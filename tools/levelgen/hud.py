@@ -2,6 +2,7 @@
 popups the flow drives. The first scene places it and keeps it; a level places its own copy so it
 also runs alone, and that copy removes itself when the first one is alive."""
 from . import flow
+from . import saveme
 from . import streak_radar
 
 
@@ -71,8 +72,7 @@ def _gameplay(s, root):
     shield = s.add("ShieldPanel", [], None, hud)
     _text(s, "ShieldCount", shield, "3")
     headshot = s.add("Headshot", [], None, hud, active=False)
-    save_me = s.add("SaveMe", [], None, hud, active=False)
-    watch_video = s.add("WatchVideo", [], None, hud, active=False)
+    death_popups = saveme.add_popups(s, hud, buttons)
     pause = _pause(s, hud)
     s.add("PauseOpener", [s.comp("PauseOpener", {"pausePopup": pause})], None, hud)
     s.find(hud)["components"] = [s.comp("UIGamePlay", {
@@ -84,7 +84,7 @@ def _gameplay(s, root):
         "_controls": {"joystick": _ref(stick, "Joystick"), "pauseButtonGameObject": fields["m_PauseButton"]["id"]},
     }, True)]
     return {"hud": hud, "complete": complete, "bars": bars, "shield": shield, "headshot": headshot,
-            "save_me": save_me, "watch_video": watch_video, "buttons": buttons}
+            "death_popups": death_popups, "buttons": buttons}
 
 
 def _pause(s, parent):
@@ -166,7 +166,7 @@ def add_interface_root(s, levels=12):
     s.find(root)["components"].append(s.comp("UIManager", {
         "m_GamePlayCanvas": g["hud"], "m_MenuCanvas": menu, "m_PowerUpCanvas": power_up,
         "m_HeadshotCanvas": g["headshot"], "rateUsGameObject": rate_us, "m_LevelCompleteCanvas": g["complete"],
-        "saveMe": g["save_me"], "removeAds": g["watch_video"],
+        **g["death_popups"],
         "m_HealthBar": _ref(g["bars"]["HealthBar"], "Slider"), "m_AmmoBar": _ref(g["bars"]["AmmoBar"], "Slider"),
         "m_StaminaBar": _ref(g["bars"]["StaminaBar"], "Slider"), "m_GamePlayButtons": g["buttons"],
         "m_MovementSlider": _ref(movement, "Slider"), "m_CameraSlider": _ref(camera, "Slider"),
