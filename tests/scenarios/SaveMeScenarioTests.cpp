@@ -1,5 +1,5 @@
 // A shipped mission level's death road as a player meets it, with no network: the level's enemies
-// shoot the standing player down, the save-me popup stops the game and counts down in real
+// shoot down the player who walks in among them, the save-me popup stops the game and counts down in real
 // seconds, a click on its continue button (where it is drawn) revives him through the ads
 // stand-in's rewarded ad, the next death opens the popup again, and a click on its decline button
 // ends the run at the level select after an interstitial.
@@ -89,12 +89,14 @@ TEST_F(SaveMeScenario, TheEnemiesKillThePlayerWhoContinuesOnceAndDeclinesAtTheNe
     ASSERT_NE(save, nullptr) << "the level's popup carries the continue";
     EXPECT_EQ(ui->m_SaveLifeButton.Alive(), save);
 
-    // The player stands where the level puts him; its enemies come and shoot him down.
+    // The player walks on into the level until its enemies shoot him down.
+    engine::Input::InjectKey(engine::KeyCode::W, true);
     ASSERT_TRUE(RunUntil([&] { return popup->activeSelf(); }, 240.0f)) << "health " << player->hitPoints;
     EXPECT_LT(player->hitPoints, 1.0f);
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
     const std::string& countdown = popup->GetComponent<game::UISaveMe>()->selfDestructLabel->text;
     EXPECT_EQ(countdown, "This message will self-destruct in 15 Seconds");
+    engine::Input::InjectKey(engine::KeyCode::W, false);
     float health = player->hitPoints;
     RunUntil([] { return false; }, 1.5f);
     EXPECT_EQ(countdown, "This message will self-destruct in 14 Seconds") << "real seconds";
@@ -109,10 +111,12 @@ TEST_F(SaveMeScenario, TheEnemiesKillThePlayerWhoContinuesOnceAndDeclinesAtTheNe
     EXPECT_EQ(Active(), "Level3");
 
     // The next death offers the save-me popup again, with its own countdown.
+    engine::Input::InjectKey(engine::KeyCode::W, true);
     ASSERT_TRUE(RunUntil([&] { return popup->activeSelf(); }, 240.0f)) << "health " << player->hitPoints;
     EXPECT_FALSE(ui->RemoveAds()->activeSelf());
     EXPECT_EQ(countdown, "This message will self-destruct in 15 Seconds");
     EXPECT_EQ(engine::Prefs::GetInt("Deaths"), 2);
+    engine::Input::InjectKey(engine::KeyCode::W, false);
     RunUntil([] { return false; }, 1.5f);
     int interstitials = AdsSdk::Shows(AdKind::Interstitial);
     Click(popup, "Decline");
