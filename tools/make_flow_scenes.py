@@ -8,6 +8,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelgen.scene import Scene  # noqa: E402
 from levelgen.hud import add_interface_root  # noqa: E402
+from levelgen import widgets as w  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
@@ -18,8 +19,9 @@ def boot():
     # Before anything that registers.
     s.add("Locator", [s.comp("Locator")])
     add_interface_root(s)
-    fader = s.add("Fader", [s.comp("Canvas"), s.comp("GraphicRaycaster")])
-    image = s.add("FadeImage", [s.comp("Image", {"color": [0, 0, 0, 0], "raycastTarget": False})], None, fader)
+    # Drawn over every other canvas; the fade never takes a touch.
+    fader = w.canvas(s, "Fader", sorting=100)
+    image = w.image(s, "FadeImage", fader, size=(0, 0), stretch=True, fields={"color": [0, 0, 0, 0]})
     s.find(fader)["components"].append(s.comp("UIFader", {"speed": 2, "image": {"id": image, "type": "Image"}}))
     balance = s.add("BalanceSettings", [s.comp("BalanceCentral"), s.comp("LoadBalanceSettings")])
     del balance

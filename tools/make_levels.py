@@ -16,6 +16,7 @@ from levelgen.flow import launch_object, level_flow  # noqa: E402
 from levelgen.player import player  # noqa: E402
 from levelgen.survival import survival_button  # noqa: E402
 from levelgen.supplies import supplies  # noqa: E402
+from levelgen import widgets as w  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 TOOL = "tools/make_levels.py"
@@ -145,18 +146,15 @@ def mission(name, d):
     return s
 
 
-def label(s, name, parent, value="", active=True):
-    """A text object; returns the Text component's id."""
+def label(s, name, parent, value="", at=(0, 0), size=(600, 60), anchor="centre", active=True):
+    """A text widget; returns the Text component's id."""
     t = s.comp("Text", {"text": value}, True)
-    s.add(name, [t], None, parent, active=active)
+    s.add(name, [w.rect(s, at, size, anchor), t], None, parent, **({} if active else {"active": False}))
     return t["id"]
 
 
-def button(s, name, parent, target, method, argument=None):
-    binding = {"target": target, "method": method}
-    if argument is not None:
-        binding["argument"] = argument
-    return s.add(name, [s.comp("Image"), s.comp("Button", {"onClick": [binding]})], None, parent)
+def button(s, name, parent, target, method, argument=None, at=(0, 0), size=w.BUTTON, anchor="centre"):
+    return w.button(s, name, parent, at, size, anchor, on_click=[w.bind(target, method, argument)])
 
 
 def level_map(second):
@@ -168,7 +166,7 @@ def level_map(second):
     manager = s.comp("NewLevelSelectManager", None, True)
     selection = s.comp("LevelSelectionManager", None, True)
     map_obj = s.add("LevelSelectManager", [])
-    canvas = s.add("Canvas", [s.comp("Canvas")])
+    canvas = w.canvas(s, "Canvas")
     platforms, colliders, stars, unlocks = [], [], {}, []
     for p in range(1, 7):
         collider = s.comp("BoxCollider", {"size": [4, 1, 4]}, True)
@@ -185,34 +183,36 @@ def level_map(second):
     count = 12 if second else 6
     for i in range(count):
         unlocks.append(s.add("UnlockAnimation%d" % i, [], None, map_obj, active=False))
-    panel = s.add("MissionInfo", [], None, canvas)
+    # The mission panel along the bottom edge, over the platforms it describes; the map's own
+    # buttons keep to the edges.
+    panel = w.panel(s, "MissionInfo", canvas, (1200, 300), (0, 20), "bottom", active=True)
     info = s.comp("LevelInfoManager", None, True)
-    difficulty_row = s.add("Difficulty", [], None, panel)
+    difficulty_row = w.group(s, "Difficulty", panel)
     diff_buttons = []
     for i, (mode, method) in enumerate([("Easy", "SelectEasyMode"), ("Medium", "SelectMediumMode"),
                                         ("Hard", "SelectHardMode")]):
-        diff_buttons.append(s.add(mode + "Button", [s.comp("Image"), s.comp("Outline"),
-                                                    s.comp("Button", {"onClick": [{"target": manager["id"],
-                                                                                   "method": method}]})],
-                                  None, difficulty_row))
-    start = button(s, "StartButton", panel, manager["id"], "StartLevel")
+        diff_buttons.append(w.button(s, mode + "Button", difficulty_row, (-450 + 250 * i, -80), (220, 80),
+                                     components=[s.comp("Outline")], on_click=[w.bind(manager["id"], method)]))
+    start = button(s, "StartButton", panel, manager["id"], "StartLevel", at=(420, -60), size=(260, 120))
     names = ["Outpost", "Quarry", "Depot", "Foundry", "Harbour", "Citadel",
              "Ridge", "Canal", "Silo", "Bastion", "Causeway", "Stronghold"]
     info["fields"] = {
-        "levelNameTxt": label(s, "LevelName", panel), "missionDescriptionTxt": label(s, "Mission", panel),
-        "permanentWeaponTxt": label(s, "PermanentWeapon", panel), "levelsNameList": names,
-        "difficulty": difficulty_row, "nextBtn": start,
+        "levelNameTxt": label(s, "LevelName", panel, at=(-250, 100)),
+        "missionDescriptionTxt": label(s, "Mission", panel, at=(-250, 35)),
+        "permanentWeaponTxt": label(s, "PermanentWeapon", panel, at=(300, 100), size=(500, 60)),
+        "levelsNameList": names, "difficulty": difficulty_row, "nextBtn": start,
     }
-    s.find(panel)["components"] = [info]
-    button(s, "CloseButton", canvas, manager["id"], "CloseInfoCanvas")
-    button(s, "NextButton", canvas, manager["id"], "NextLevel")
-    button(s, "PreviousButton", canvas, manager["id"], "PreviousLevel")
-    button(s, "MenuButton", canvas, manager["id"], "BackToMenu")
-    button(s, "OtherMapButton", canvas, manager["id"], "ChangeLevelSelectScreen", 0 if second else 1)
+    w.add_component(s, panel, info)
+    button(s, "CloseButton", canvas, manager["id"], "CloseInfoCanvas", at=(555, 275), size=(80, 80), anchor="bottom")
+    button(s, "NextButton", canvas, manager["id"], "NextLevel", at=(-40, 0), size=(140, 140), anchor="right")
+    button(s, "PreviousButton", canvas, manager["id"], "PreviousLevel", at=(40, 0), size=(140, 140), anchor="left")
+    button(s, "MenuButton", canvas, manager["id"], "BackToMenu", at=(40, -40), anchor="top_left")
+    button(s, "OtherMapButton", canvas, manager["id"], "ChangeLevelSelectScreen", 0 if second else 1,
+           at=(-40, -40), anchor="top_right")
     manager["fields"] = dict({
         "isSecondLevelSelect": second, "platformsCollider": colliders, "levelInfoManager": info["id"],
         "levelsInScene": platforms, "unlockedAnimations": unlocks, "difficultyButtons": diff_buttons,
-        "earnedCubes": label(s, "EarnedCubes", canvas), "timeToStartNewAnimation": 0.5,
+        "earnedCubes": label(s, "EarnedCubes", canvas, at=(0, -40), anchor="top"), "timeToStartNewAnimation": 0.5,
     }, **stars)
     selection["fields"] = {"levelSelectedList": platforms}
     s.find(map_obj)["components"] = [manager, selection]
@@ -227,19 +227,25 @@ def score_scene():
     holder = s.add("PointSystemUI", [s.comp("UIPoitSystemController")])
     screen = s.comp("ResultScreenController", None, True)
     result = s.add("ResultScreen", [], None, holder)
-    canvas = s.add("ResultCanvas", [s.comp("Canvas")], None, result, active=False)
+    # A canvas of its own over the level's HUD; its backdrop keeps touches from the HUD below.
+    canvas = w.canvas(s, "ResultCanvas", sorting=10, parent=result, active=False)
+    w.panel(s, "Backdrop", canvas, (0, 0), stretch=True, active=True)
     fields = {"parentCanvas": canvas}
-    for field in ["level", "pointsCollected", "FinishedLevelLabel", "dificultyScore", "timeBonusScore",
-                  "levelBonusScore", "cubesCollected", "goldText", "finalScore", "finalScoreFly",
-                  "OverAllScore", "CubesScore"]:
-        fields[field] = label(s, field, canvas)
-    fields["stars"] = [s.add("Star%d" % (k + 1), [s.comp("Image")], None, canvas, active=False) for k in range(3)]
-    fields["GoldObject"] = s.add("GoldPanel", [], None, canvas, active=False)
-    for name, method in [("NextButton", "NextLevel"), ("RetryButton", "Retry"), ("HomeButton", "GoHome"),
-                         ("SkipButton", "CancelAnimation")]:
-        button(s, name, canvas, screen["id"], method)
+    column = [("level", (0, 470)), ("FinishedLevelLabel", (0, 400)), ("pointsCollected", (-300, 220)),
+              ("dificultyScore", (-300, 150)), ("timeBonusScore", (-300, 80)), ("levelBonusScore", (-300, 10)),
+              ("cubesCollected", (-300, -60)), ("goldText", (-300, -130)), ("finalScore", (0, -230)),
+              ("finalScoreFly", (0, -230)), ("OverAllScore", (300, 220)), ("CubesScore", (300, 150))]
+    for field, at in column:
+        fields[field] = label(s, field, canvas, at=at, size=(560, 60))
+    fields["stars"] = [w.image(s, "Star%d" % (k + 1), canvas, (-160 + 160 * k, 300), (120, 120), active=False)
+                       for k in range(3)]
+    fields["GoldObject"] = w.group(s, "GoldPanel", canvas, at=(300, -130), size=(400, 80), stretch=False,
+                                   active=False)
+    for i, (name, method) in enumerate([("HomeButton", "GoHome"), ("RetryButton", "Retry"),
+                                        ("NextButton", "NextLevel"), ("SkipButton", "CancelAnimation")]):
+        button(s, name, canvas, screen["id"], method, at=(-450 + 300 * i, -420))
     board = s.comp("LeaderboardManagerGame", None, True)
-    s.add("LeaderboardPanel", [board], None, canvas)
+    w.group(s, "LeaderboardPanel", canvas, [board], at=(650, 0), size=(500, 700), stretch=False)
     fields["leaderboard"] = board["id"]
     screen["fields"] = fields
     s.find(result)["components"] = [screen]

@@ -10,6 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelgen.scene import Scene  # noqa: E402
+from levelgen import widgets as w  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 TOOL = "tools/make_shop.py"
@@ -62,51 +63,42 @@ def ref(object_id, type_name):
     return {"id": object_id, "type": type_name}
 
 
-def text(s, name, parent, value=""):
-    t = s.comp("Text", {"text": value, "raycastTarget": False}, True)
-    s.add(name, [t], None, parent)
-    return ref(t["id"], "Text")
+def text(s, name, parent, value="", at=(0, 0), size=(400, 60), anchor="centre"):
+    return ref(w.text(s, name, parent, value, at, size, anchor), "Text")
 
 
-def image(s, name, parent, active=True, sprite=None):
-    fields = {"raycastTarget": False}
-    if sprite:
-        fields["sprite"] = {"resource": sprite}
-    i = s.comp("Image", fields, True)
-    s.add(name, [i], None, parent, **({} if active else {"active": False}))
-    return ref(i["id"], "Image")
+def image(s, name, parent, active=True, sprite=None, at=(0, 0), size=(60, 60)):
+    return ref(w.image(s, name, parent, at, size, sprite=sprite, active=active), "Image")
 
 
-def button(s, name, parent, position, size=(260, 90), label=None):
-    """A pressable widget at a screen position in pixels (the canvas sits at the origin); returns
-    its object id and a reference to its button."""
+def button(s, name, parent, at, size=(260, 90), label=None, anchor="centre"):
+    """A pressable widget in its parent's frame; returns its object id and a reference to its
+    button."""
     b = s.comp("UIButton", None, True)
-    oid = s.add(name, [s.comp("RectTransform", {"sizeDelta": list(size)}), s.comp("Image"), b],
-                (position[0], position[1], 0), parent)
+    oid = w.button(s, name, parent, at, size, anchor, component=b)
     if label:
-        text(s, "Label", oid, label)
+        text(s, "Label", oid, label, size=size)
     return oid, ref(b["id"], "UIButton")
 
 
 def effect(s, name, parent):
     a = s.comp("Animator", {"runtimeAnimatorController": {"resource": "animators/ShopPlay"}}, True)
-    s.add(name, [a], None, parent)
+    w.group(s, name, parent, [a])
     return ref(a["id"], "Animator")
 
 
 def upgrade_slot(s, parent, level, position):
     slot = s.comp("UIUpgradeSlot", None, True)
-    picture = s.comp("Image", {"sprite": {"resource": "ShopSlotOff"}}, True)
-    holder = s.add("Slot" + level, [s.comp("RectTransform", {"sizeDelta": [300, 110]}), picture,
-                                    s.comp("Button"), slot], (position[0], position[1], 0), parent)
-    icons = [{"type": kind, "gameObject": s.add(kind + "Icon", [s.comp("Image", {"raycastTarget": False})],
-                                                None, holder, **({} if i == 0 else {"active": False}))}
+    holder = w.button(s, "Slot" + level, parent, position, (300, 110), sprite="ShopSlotOff", components=[slot])
+    icons = [{"type": kind, "gameObject": w.image(s, kind + "Icon", holder, (-110, 0), (70, 70), active=i == 0)}
              for i, kind in enumerate(SLOT_TYPES)]
     slot["fields"] = {
         "_type": level, "icon": icons,
-        "titleLabel": text(s, "Title", holder), "costLabel": text(s, "Cost", holder),
-        "infoLabel": text(s, "Info", holder, level), "cubeIcon": image(s, "CubeIcon", holder, sprite="ShopCube"),
-        "image": ref(picture["id"], "Image"),
+        "titleLabel": text(s, "Title", holder, at=(20, 30), size=(200, 40)),
+        "costLabel": text(s, "Cost", holder, at=(20, -30), size=(160, 40)),
+        "infoLabel": text(s, "Info", holder, level, at=(20, 0), size=(200, 40)),
+        "cubeIcon": image(s, "CubeIcon", holder, sprite="ShopCube", at=(120, -30), size=(40, 40)),
+        "image": ref(holder, "Image"),
         "spriteOn": {"resource": "ShopSlotOn"}, "spriteOff": {"resource": "ShopSlotOff"},
         "fx": {"animatorBuyable": effect(s, "BuyableFX", holder), "animatorEquipped": effect(s, "EquippedFX", holder)},
     }
@@ -170,51 +162,53 @@ def shop():
     s.add("Shop Camera", [s.comp("Camera")], (0, 0.3, -4), tag="MainCamera")
     s.add("Light", [s.comp("Light", {"type": "Directional"})], (0, 5, -3), rotation=[40, 20, 0])
 
-    canvas = s.add("ShopCanvas", [s.comp("Canvas"), s.comp("GraphicRaycaster")])
+    canvas = w.canvas(s, "ShopCanvas")
     # First, so every widget drawn after it takes the pointer before it.
     swipe = s.comp("UISwipe", None, True)
-    s.add("SwipeArea", [s.comp("RectTransform", {"sizeDelta": [900, 520]}),
-                        s.comp("Image", {"color": [0, 0, 0, 0]}), swipe], (960, 560, 0), canvas)
+    w.image(s, "SwipeArea", canvas, (0, 20), (900, 520), raycast=True, fields={"color": [0, 0, 0, 0]},
+            components=[swipe])
     screen = s.comp("UIWeaponUpgradeScreen", None, True)
     fields = {
         "rewardedCubes": REWARDED_CUBES,
-        "weaponName": text(s, "WeaponName", canvas), "UICurrency": text(s, "Cubes", canvas, "0"),
-        "UIWeaponCost": text(s, "WeaponCost", canvas),
-        "closeButton": button(s, "CloseButton", canvas, (150, 1000), label="Back")[1],
-        "plusButton": button(s, "PlusButton", canvas, (1760, 1000), (120, 90), "+")[1],
-        "freeCubesButton": button(s, "FreeCubesButton", canvas, (1700, 860), label="Free cubes")[1],
-        "buyWeaponButton": button(s, "BuyWeaponButton", canvas, (960, 200), (320, 100), "Buy")[1],
+        "weaponName": text(s, "WeaponName", canvas, at=(0, -60), anchor="top"),
+        "UICurrency": text(s, "Cubes", canvas, "0", at=(-200, -40), size=(300, 90), anchor="top_right"),
+        "UIWeaponCost": text(s, "WeaponCost", canvas, at=(0, 270), anchor="bottom"),
+        "closeButton": button(s, "CloseButton", canvas, (40, -40), label="Back", anchor="top_left")[1],
+        "plusButton": button(s, "PlusButton", canvas, (-40, -40), (120, 90), "+", anchor="top_right")[1],
+        "freeCubesButton": button(s, "FreeCubesButton", canvas, (-40, -150), label="Free cubes",
+                                  anchor="top_right")[1],
+        "buyWeaponButton": button(s, "BuyWeaponButton", canvas, (0, 150), (320, 100), "Buy", anchor="bottom")[1],
         "buyWeaponAnimator": effect(s, "BuyWeaponFX", canvas),
         "currencyAnimator": effect(s, "CubesFX", canvas),
         "maxValues": bar_tops(templates),
     }
-    slots = [upgrade_slot(s, canvas, level, (300, 720 - 150 * i)) for i, level in enumerate(LEVELS)]
+    slots = [upgrade_slot(s, canvas, level, (-660, 180 - 150 * i)) for i, level in enumerate(LEVELS)]
     fields["toggleUpgrade"] = slots
     fields["statsSlider"] = []
     for i, name in enumerate(["DamageBar", "FireSpeedBar", "RangeBar"]):
-        bar = s.comp("Slider", {"minValue": 0, "maxValue": 1}, True)
-        s.add(name, [bar], (1650, 720 - 70 * i, 0), canvas)
-        fields["statsSlider"].append(ref(bar["id"], "Slider"))
-    buy_upgrade_object, buy_upgrade = button(s, "BuyUpgradeButton", canvas, (1650, 420), (320, 100))
+        # The weapon's figures: shown, never dragged.
+        bar = w.slider(s, name, canvas, 0, 1, at=(690, 180 - 70 * i), size=(400, 40), interactable=False)
+        fields["statsSlider"].append(ref(bar, "Slider"))
+    buy_upgrade_object, buy_upgrade = button(s, "BuyUpgradeButton", canvas, (690, -120), (320, 100))
     manager = s.comp("UIUpgradeSlotManager", {
         "slots": slots, "buyUpgradeButton": buy_upgrade,
-        "buyUpgradeButtonText": text(s, "BuyUpgradeText", buy_upgrade_object),
-        "buyUpgradeButtonCostText": text(s, "BuyUpgradeCost", buy_upgrade_object),
-        "blockIcon": image(s, "BlockIcon", buy_upgrade_object, sprite="ShopCube"),
+        "buyUpgradeButtonText": text(s, "BuyUpgradeText", buy_upgrade_object, at=(0, 20), size=(300, 40)),
+        "buyUpgradeButtonCostText": text(s, "BuyUpgradeCost", buy_upgrade_object, at=(0, -25), size=(200, 40)),
+        "blockIcon": image(s, "BlockIcon", buy_upgrade_object, sprite="ShopCube", at=(120, -25), size=(40, 40)),
         "wuScreen": None}, True)
-    s.add("UpgradeSlots", [manager], None, canvas)
+    w.group(s, "UpgradeSlots", canvas, [manager])
     fields["upgradeSlotManager"] = ref(manager["id"], "UIUpgradeSlotManager")
 
     # Last among the widgets: while shown, the popup lies over everything else.
     popup = s.comp("UIWeaponUpgradePopup", None, True)
-    panel = s.add("CubesPopup", [], None, canvas, active=False)
-    s.add("Backdrop", [s.comp("RectTransform", {"sizeDelta": [1920, 1080]}), s.comp("Image", {"color": [0, 0, 0, 0.6]})],
-          (960, 540, 0), panel)
-    text(s, "Message", panel, "Not enough cubes. Watch a video for %d cubes?" % REWARDED_CUBES)
-    popup["fields"] = {"closeButton": button(s, "PopupCloseButton", panel, (960, 360), label="Close")[1],
-                       "wacthVideosButton": button(s, "WatchVideoButton", panel, (960, 520), (360, 110), "Watch video")[1],
+    panel = w.group(s, "CubesPopup", canvas, active=False)
+    w.image(s, "Backdrop", panel, size=(0, 0), stretch=True, raycast=True, fields={"color": [0, 0, 0, 0.6]})
+    text(s, "Message", panel, "Not enough cubes. Watch a video for %d cubes?" % REWARDED_CUBES, at=(0, 120),
+         size=(1200, 80))
+    popup["fields"] = {"closeButton": button(s, "PopupCloseButton", panel, (0, -180), label="Close")[1],
+                       "wacthVideosButton": button(s, "WatchVideoButton", panel, (0, -20), (360, 110), "Watch video")[1],
                        "currencyAnimator": fields["currencyAnimator"]}
-    s.find(panel)["components"] = [popup]
+    w.add_component(s, panel, popup)
 
     carousel = s.comp("WeaponWorldSpacePage", None, True)
     row = s.add("Carousel", [carousel], (0, 0, 0))
@@ -224,7 +218,7 @@ def shop():
                           "swipe": ref(swipe["id"], "UISwipe"), "weapon": models}
     fields["page"] = ref(carousel["id"], "WeaponWorldSpacePage")
     screen["fields"] = fields
-    s.add("WeaponUpgradeScreen", [screen], None, canvas)
+    w.group(s, "WeaponUpgradeScreen", canvas, [screen])
     s.find(finder)["components"] = [s.comp("Finder", {"item": [ref(screen["id"], "UIWeaponUpgradeScreen"),
                                                                 ref(popup["id"], "UIWeaponUpgradePopup")]})]
     return s, [t[2]["id"] for t in templates]

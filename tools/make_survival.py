@@ -10,6 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelgen.scene import Scene  # noqa: E402
 from levelgen.arena import arena  # noqa: E402
 from levelgen.flow import level_flow  # noqa: E402
+from levelgen import widgets as w  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 TOOL = "tools/make_survival.py"
@@ -62,8 +63,8 @@ HELI_EIGHT = [(-12, 0, 0), (0, 0, 12), (12, 0, 0), (0, 0, -12)]
 BANNER_ANIMATOR = "animators/HordeWavePanel"
 
 
-def text(s, name, parent, value=""):
-    return s.add(name, [s.comp("Text", {"text": value})], None, parent)
+def text(s, name, parent, value="", at=(0, 0), anchor="centre"):
+    return w.text(s, name, parent, value, at, anchor=anchor)
 
 
 def helicopter_points(s):
@@ -84,14 +85,15 @@ def helicopter_points(s):
 def wave_hud(s):
     """The wave banner with its counter texts, the enemies-alive counter and the radar panel that
     the mode hides."""
-    canvas = s.add("WaveCanvas", [s.comp("Canvas")])
-    panel = s.add("horde_wave_panel", [s.comp("Animator", {"runtimeAnimatorController": {"resource": BANNER_ANIMATOR}})],
-                  None, canvas, active=False)
-    text(s, "wave_number_text", panel, "1")
-    text(s, "wave_timer_text", panel, "3")
-    text(s, "end_wave_text", panel)
-    text(s, "enemy_counter_text", canvas, "0")
-    s.add("radar_panel", [], None, canvas)
+    canvas = w.canvas(s, "WaveCanvas")
+    panel = w.group(s, "horde_wave_panel", canvas, [
+        s.comp("Animator", {"runtimeAnimatorController": {"resource": BANNER_ANIMATOR}})],
+        at=(0, 200), size=(900, 240), stretch=False, active=False)
+    text(s, "wave_number_text", panel, "1", (0, 70))
+    text(s, "wave_timer_text", panel, "3", (0, 0))
+    text(s, "end_wave_text", panel, "", (0, -70))
+    text(s, "enemy_counter_text", canvas, "0", (-40, -260), "top_right")
+    w.group(s, "radar_panel", canvas, at=(40, -40), size=(240, 240), anchor="top_left", stretch=False)
 
 
 def survival():
@@ -101,7 +103,7 @@ def survival():
     # The interface shows the HUD only for the mission names; the yard's own copy shows it from
     # the start, and its level label reads "Sniper", which the level events carry.
     next(o for o in s.objects if o["name"] == "GamePlay").pop("active", None)
-    next(o for o in s.objects if o["name"] == "LevelText")["components"][0]["fields"]["text"] = "Sniper"
+    w.component(next(o for o in s.objects if o["name"] == "LevelText"), "Text")["fields"]["text"] = "Sniper"
     # No agent stands in the yard at load (every enemy is spawned), so the floor asks for the
     # navigation mesh itself.
     floor = next(o for o in s.objects if o["name"] == "Floor")

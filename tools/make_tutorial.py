@@ -13,6 +13,7 @@ from levelgen.arena import arena  # noqa: E402
 from levelgen.enemies import base_enemy  # noqa: E402
 from levelgen.pickups import weapon_pickup  # noqa: E402
 from levelgen.streak_radar import RADAR_SPRITES  # noqa: E402
+from levelgen import widgets as w  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 TOOL = "tools/make_tutorial.py"
@@ -52,13 +53,12 @@ def _named(s, name):
 
 def _hint(s, name, parent, text, sprite, active=True, fader=False):
     """A hint: a picture and a line of text under one object; with `fader` it fades away."""
-    hint = s.add(name, [], None, parent, active=active)
-    picture = s.add("Picture", [s.comp("Image", {"sprite": {"resource": sprite}, "raycastTarget": False})],
-                    (0, 80, 0), hint)
-    label = s.add("Label", [s.comp("Text", {"text": text, "fontSize": 36})], None, hint)
+    hint = w.group(s, name, parent, at=(0, 60), size=(1000, 300), stretch=False, active=active)
+    picture = w.image(s, "Picture", hint, (0, 80), (160, 160), sprite=sprite)
+    label = w.text(s, "Label", hint, text, (0, -40), (1000, 60), font_size=36)
     if fader:
-        s.find(hint)["components"] = [s.comp("TextOrImageFader", {
-            "FadeSpeed": HINT_FADE, "m_Texts": [_ref(label, "Text")], "m_Images": [_ref(picture, "Image")]})]
+        w.add_component(s, hint, s.comp("TextOrImageFader", {
+            "FadeSpeed": HINT_FADE, "m_Texts": [_ref(label, "Text")], "m_Images": [_ref(picture, "Image")]}))
     return hint
 
 
@@ -80,17 +80,16 @@ def tutorial():
     s.find(arrow)["components"].append(s.comp("TutorialArrow", {
         "ObjectsToPointAt": [_ref(o, "Transform") for o in [gun] + targets]}))
 
-    canvas = s.add("TutorialCanvas", [s.comp("Canvas")], (960, 600, 0))
+    canvas = w.canvas(s, "TutorialCanvas")
     look = _hint(s, "LookHint", canvas, "Swipe the right side of the screen to look around", "TutorialLook",
                  fader=True)
     move = _hint(s, "MoveHint", canvas, "Use the joystick to walk", "TutorialMove", active=False, fader=True)
     grab = [_hint(s, "GrabHint", canvas, "Walk over the rifle to pick it up", "TutorialGrab", active=False)]
     shoot = [_hint(s, "ShootHint", canvas, "Aim at the targets and tap fire", "TutorialShoot", active=False)]
-    end = s.add("EndTutorial", [s.comp("Image", {"sprite": {"resource": "TutorialEnd"}, "raycastTarget": False}),
-                                s.comp("UIEndTutorialAnimation"),
-                                s.comp("Animation", {"clip": {"resource": "TutorialEnd"}, "playAutomatically": True})],
-                None, canvas, active=False)
-    s.add("Label", [s.comp("Text", {"text": "Well done, soldier!", "fontSize": 48})], None, end)
+    end = w.image(s, "EndTutorial", canvas, size=(900, 500), sprite="TutorialEnd", active=False, components=[
+        s.comp("UIEndTutorialAnimation"),
+        s.comp("Animation", {"clip": {"resource": "TutorialEnd"}, "playAutomatically": True})])
+    w.text(s, "Label", end, "Well done, soldier!", size=(800, 80), font_size=48)
 
     s.add("TutorialManager", [s.comp("TutorialManager", {
         "OriginalDeactivate": [arrow],
@@ -110,19 +109,19 @@ COMIC_TEXTS = ["The border fell silent the night the machines came.",
 def comics():
     s = Scene()
     s.tool = TOOL
-    root = s.add("Comics", [s.comp("Canvas")])
+    root = w.canvas(s, "Comics")
     pages = []
     for p, panels in enumerate(COMIC_PAGES):
-        page = s.add("Page%d" % (p + 1), [], None, root)
+        page = w.group(s, "Page%d" % (p + 1), root)
         for k in range(panels):
-            s.add("Panel%d" % (k + 1), [s.comp("Image", {"sprite": {"resource": "ComicPanel"}, "raycastTarget": False})],
-                  (-400 + 400 * k, 0, 0), page, active=False)
+            w.image(s, "Panel%d" % (k + 1), page, (-400 + 400 * k, 0), (380, 600), sprite="ComicPanel", active=False)
         pages.append(page)
     captions = []
     for i in range(len(COMIC_TEXTS)):
-        caption = s.add("Caption%d" % (i + 1), [s.comp("Animator", {"runtimeAnimatorController": {"resource": "animators/Comic"}})],
-                        (0, -420, 0), root)
-        s.add("Text", [s.comp("Text", {"text": "", "fontSize": 32})], None, caption)
+        caption = w.group(s, "Caption%d" % (i + 1), root, [
+            s.comp("Animator", {"runtimeAnimatorController": {"resource": "animators/Comic"}})],
+            at=(0, -420), size=(1600, 100), stretch=False)
+        w.text(s, "Text", caption, "", size=(1600, 100), font_size=32)
         captions.append(caption)
     s.find(root)["components"] += [
         s.comp("Animator", {"runtimeAnimatorController": {"resource": "animators/Comic"}}),

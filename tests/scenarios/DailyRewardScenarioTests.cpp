@@ -21,6 +21,7 @@
 #include "game/weapons/BlockCurrency.h"
 #include "support/AnalyticsRecorder.h"
 #include "support/EngineFixture.h"
+#include "support/WidgetClicks.h"
 
 namespace {
 
@@ -102,12 +103,7 @@ TEST_F(DailyRewardScenario, TheCollectButtonClosesThePopupAndShowsTheBalance) {
     ASSERT_NE(manager, nullptr);
     engine::GameObject* collect = engine::GameObject::Find("Collect");
     ASSERT_NE(collect, nullptr);
-    engine::Rect r = collect->GetComponent<engine::RectTransform>()->ScreenRect();
-    engine::Input::InjectMousePosition({r.x + r.width / 2, r.y + r.height / 2});
-    engine::Input::InjectMouseButton(0, true);
-    Step();
-    engine::Input::InjectMouseButton(0, false);
-    Step();
+    ASSERT_TRUE(testing_support::ClickWidget(*engine, collect, 0.02f));
     EXPECT_EQ(engine::GameObject::Find("DailyRewardPopUp"), nullptr);
     EXPECT_EQ(manager->earnedCubesText->text, "x 10");
 }

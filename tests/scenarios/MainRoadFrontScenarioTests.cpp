@@ -29,6 +29,7 @@
 #include "game/screens/PauseManager.h"
 #include "platform/touch/TouchTypes.h"
 #include "support/EngineFixture.h"
+#include "support/WidgetClicks.h"
 
 namespace {
 
@@ -94,19 +95,8 @@ protected:
         engine::Input::InjectKey(key, false);
         Step(1, 1.0f / 60.0f);
     }
-    /// A mouse click in the middle of the named widget.
-    void Click(const std::string& name) {
-        GameObject* widget = GameObject::Find(name);
-        ASSERT_NE(widget, nullptr) << name;
-        auto* rect = widget->GetComponent<engine::RectTransform>();
-        ASSERT_NE(rect, nullptr) << name;
-        engine::Rect r = rect->ScreenRect();
-        engine::Input::InjectMousePosition({r.x + r.width / 2, r.y + r.height / 2});
-        engine::Input::InjectMouseButton(0, true);
-        Step(1, 1.0f / 60.0f);
-        engine::Input::InjectMouseButton(0, false);
-        Step(1, 1.0f / 60.0f);
-    }
+    /// A mouse click in the middle of the named widget, where the pointer reaches it.
+    void Click(const std::string& name) { ASSERT_TRUE(testing_support::ClickWidget(*engine, name)); }
     std::string Errors() {
         std::string text;
         for (const auto& e : log->Entries())

@@ -3,6 +3,8 @@
 // restart of the program the progress and the high score are still there.
 #include <gtest/gtest.h>
 
+#include "support/WidgetClicks.h"
+
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Finds.h"
@@ -53,12 +55,8 @@ protected:
     game::LevelSelected* Platform(int number) {
         return GameObject::Find("Platform" + std::to_string(number))->GetComponent<game::LevelSelected>();
     }
-    /// What a click on the named button does.
-    void Press(const std::string& name) {
-        GameObject* object = GameObject::Find(name);
-        ASSERT_NE(object, nullptr) << name;
-        object->GetComponent<engine::Button>()->Press();
-    }
+    /// A click where the named button is drawn (it must be on screen and not covered).
+    void Press(const std::string& name) { ASSERT_TRUE(testing_support::ClickWidget(*engine, name)); }
     /// The player's helper aims at every enemy left and its shot lands through the damage intake.
     void ShootEveryEnemy(game::EnemyManager* container) {
         for (auto* stats : engine::FindObjectsOfType<game::Stats>())

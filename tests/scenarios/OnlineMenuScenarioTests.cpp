@@ -3,6 +3,8 @@
 // opens the fee offer for a player not enrolled and the board for one who is.
 #include <gtest/gtest.h>
 
+#include "support/WidgetClicks.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -77,7 +79,7 @@ protected:
     void Press(const char* name) {
         GameObject* o = Any(name);
         ASSERT_NE(o, nullptr) << name;
-        o->GetComponent<engine::Button>()->Press();
+        ASSERT_TRUE(testing_support::ClickWidget(*engine, o));
     }
 };
 
@@ -133,7 +135,7 @@ TEST_F(OnlineMenuScenario, EachHeaderButtonOpensItsPanel) {
         for (auto* child : Any(c.panel)->transform()->Children())
             if (child->gameObject()->name == "Close" || child->gameObject()->name == "CloseWheel") close = child->gameObject();
         ASSERT_NE(close, nullptr);
-        close->GetComponent<engine::Button>()->Press();
+        ASSERT_TRUE(testing_support::ClickWidget(*engine, close));
         Step(2);
         EXPECT_FALSE(Shown(c.panel));
     }

@@ -16,9 +16,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/RectTransform.h"
 #include "game/flow/UIManager.h"
 #include "game/online/SaveLifeScript.h"
 #include "game/online/UISaveMe.h"
@@ -26,6 +23,7 @@
 #include "game/weapons/PowerUp.h"
 #include "online/AdsFixture.h"
 #include "support/EngineFixture.h"
+#include "support/WidgetClicks.h"
 
 namespace {
 
@@ -58,19 +56,7 @@ protected:
     void Click(GameObject* popup, const std::string& name) {
         engine::Transform* widget = popup->transform()->Find(name);
         ASSERT_NE(widget, nullptr) << name;
-        auto* rect = widget->GetComponent<engine::RectTransform>();
-        ASSERT_NE(rect, nullptr) << name;
-        engine::Rect r = rect->ScreenRect();
-        engine::Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
-        engine::Graphic* top = engine::EventSystem::RaycastTop(centre);
-        ASSERT_NE(top, nullptr) << name << " takes no clicks";
-        ASSERT_TRUE(top->transform() == widget || top->transform()->IsChildOf(widget))
-            << name << " lies under " << top->gameObject()->name;
-        engine::Input::InjectMousePosition(centre);
-        engine::Input::InjectMouseButton(0, true);
-        Step(1, 1.0f / 60.0f);
-        engine::Input::InjectMouseButton(0, false);
-        Step(1, 1.0f / 60.0f);
+        ASSERT_TRUE(testing_support::ClickWidget(*engine, widget->gameObject()));
     }
 
     testing_support::ScopedAds ads;

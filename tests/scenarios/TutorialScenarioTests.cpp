@@ -5,6 +5,8 @@
 #include "game/online/OnlineTypes.h"
 #include <gtest/gtest.h>
 
+#include "support/WidgetClicks.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -146,7 +148,7 @@ TEST_F(TutorialScenario, TheSkipButtonEndsAFirstRunInTheLevelSelect) {
     RunFor(0.5f);
     GameObject* skip = GameObject::Find("SkipTutorial");
     ASSERT_NE(skip, nullptr) << "the tutorial shows the HUD's skip button";
-    skip->GetComponent<engine::Button>()->Press();
+    ASSERT_TRUE(testing_support::ClickWidget(*engine, skip));
     ASSERT_TRUE(RunUntil([&] { return Scene() == "LevelSelect"; }, 15.0f)) << Errors();
     EXPECT_FALSE(game::Data::FinishedTutorial()) << "a skipped run is not a finished one";
     EXPECT_TRUE(game::Data::ReplayingTutorial());

@@ -3,6 +3,8 @@
 // result screen scores the run as the wave level.
 #include <gtest/gtest.h>
 
+#include "support/WidgetClicks.h"
+
 #include <cmath>
 #include <set>
 
@@ -189,7 +191,7 @@ TEST_F(SurvivalEntryScenario, TheMapsSurvivalButtonLoadsTheYardBehindTheOverlayA
     Step(3);
     GameObject* button = GameObject::Find("SurvivalButton");
     ASSERT_NE(button, nullptr);
-    button->GetComponent<engine::Button>()->Press();
+    ASSERT_TRUE(testing_support::ClickWidget(*engine, button));
     ASSERT_TRUE(RunUntil([] { return game::SceneManagement::Name() == "Sniper1"; }, 6.0f));
     Step(2);
     auto* mode = engine::FindObjectOfType<game::ABTest_HordeModeManager>();

@@ -34,6 +34,7 @@
 #include "game/weapons/BlockCurrency.h"
 #include "platform/touch/TouchTypes.h"
 #include "support/EngineFixture.h"
+#include "support/WidgetClicks.h"
 
 namespace {
 
@@ -78,11 +79,9 @@ protected:
         return done();
     }
     engine::Vector2 Centre(const std::string& name) {
-        GameObject* widget = GameObject::Find(name);
-        EXPECT_NE(widget, nullptr) << name;
-        if (!widget) return {};
-        engine::Rect r = widget->GetComponent<engine::RectTransform>()->ScreenRect();
-        return {r.x + r.width / 2, r.y + r.height / 2};
+        engine::Vector2 at;
+        EXPECT_TRUE(testing_support::Reachable(GameObject::Find(name), &at));
+        return at;
     }
     /// The mouse pressed at `from` and released at `to`, a frame apart.
     void Drag(engine::Vector2 from, engine::Vector2 to) {

@@ -4,62 +4,59 @@ also runs alone, and that copy removes itself when the first one is alive."""
 from . import flow
 from . import saveme
 from . import streak_radar
-
-
-def _text(s, name, parent, text="", active=True):
-    return s.add(name, [s.comp("Text", {"text": text})], None, parent, **({} if active else {"active": False}))
-
-
-def _image(s, name, parent, active=True, sprite=None):
-    fields = {"sprite": {"resource": sprite}} if sprite else None
-    return s.add(name, [s.comp("Image", fields)], None, parent, **({} if active else {"active": False}))
-
-
-def _slider(s, name, parent, low=0, high=1, whole=False):
-    return s.add(name, [s.comp("Slider", {"minValue": low, "maxValue": high, "wholeNumbers": whole})], None, parent)
-
-
-def _button(s, name, parent, position, component):
-    """A pressable widget at a screen position in pixels (the root canvas sits at the origin)."""
-    return s.add(name, [s.comp("RectTransform", {"sizeDelta": [240, 90]}), s.comp("Image"), component],
-                 (position[0], position[1], 0), parent)
+from . import widgets as w
 
 
 def _ref(object_id, type_name):
-    return {"id": object_id, "type": type_name}
+    return w.ref(object_id, type_name)
+
+
+# The on-screen controls, as (field, name, anchor, anchored position, size): the right thumb's
+# cluster in the bottom-right corner, the weapon swaps along the bottom edge, pause top-right.
+CONTROLS = [
+    ("m_FireButton", "Fire", "bottom_right", (-60, 300), (200, 200)),
+    ("m_JumpButton", "Jump", "bottom_right", (-60, 60), (180, 180)),
+    ("m_CrouchButton", "Crouch", "bottom_right", (-280, 60), (160, 160)),
+    ("m_RunButton", "Run", "bottom_right", (-480, 60), (160, 160)),
+    ("m_ReloadButton", "Reload", "bottom_right", (-300, 300), (140, 140)),
+    ("m_ZoomButton", "Zoom", "bottom_right", (-300, 480), (140, 140)),
+    ("m_PickUpButton", "PickUp", "bottom_right", (-60, 540), (160, 160)),
+    ("m_PauseButton", "Pause", "top_right", (-40, -40), (120, 120)),
+    ("m_LeftSwapButton", "LeftSwap", "bottom", (-120, 40), (160, 90)),
+    ("m_RightSwapButton", "RightSwap", "bottom", (120, 40), (160, 90)),
+]
 
 
 def _gameplay(s, root):
     """Child 0: the HUD canvas, hidden until a level loads."""
-    hud = s.add("GamePlay", [], None, root, active=False)
-    crosshairs = _image(s, "Crosshairs", hud)
-    hit = _image(s, "CrosshairsHit", hud, active=False)
-    tap = _image(s, "TapIcon", hud, active=False)
-    tap_label = _text(s, "TapLabel", hud, "Pick up", active=False)
-    cube_panel = s.add("CubePanel", [], None, hud)
-    stick = s.add("Joystick", [], None, hud)
-    bottom = s.add("joystick_bottom", [], (200, 200, 0), stick)
-    top = s.add("joystick_top_a", [], (200, 200, 0), stick)
-    stick_size = _slider(s, "StickSize", hud, 0, 19, True)
-    s.find(stick)["components"] = [s.comp("Joystick", {"bottom": _ref(bottom, "Transform"), "top": _ref(top, "Transform"),
-                                                       "sliderRadius": _ref(stick_size, "Slider")}, True)]
-    s.find(stick_size)["components"][0]["fields"]["value"] = 10
-    buttons = s.add("UIInputManager", [], None, hud)
+    hud = w.group(s, "GamePlay", root, active=False)
+    crosshairs = w.image(s, "Crosshairs", hud, size=(64, 64))
+    hit = w.image(s, "CrosshairsHit", hud, size=(64, 64), active=False)
+    tap = w.image(s, "TapIcon", hud, (0, -120), (96, 96), active=False)
+    tap_label = w.text(s, "TapLabel", hud, "Pick up", (0, -190), active=False)
+    cube_panel = w.group(s, "CubePanel", hud, at=(-200, -180), size=(300, 80), anchor="top_right", stretch=False)
+    # The stick takes touches over its whole pad; its base and knob are pictures on it.
+    stick = w.image(s, "Joystick", hud, (60, 60), (360, 360), "bottom_left", raycast=True)
+    bottom = w.image(s, "joystick_bottom", stick, size=(240, 240))
+    top = w.image(s, "joystick_top_a", stick, size=(120, 120))
+    stick_size = w.slider(s, "StickSize", hud, 0, 19, True, (0, -230), (400, 40), "top", value=10)
+    w.add_component(s, stick, s.comp("Joystick", {"bottom": _ref(bottom, "Transform"), "top": _ref(top, "Transform"),
+                                                  "sliderRadius": _ref(stick_size, "Slider")}, True))
+    buttons = w.group(s, "UIInputManager", hud)
     fields = {}
-    for field, name in [("m_JumpButton", "Jump"), ("m_RunButton", "Run"), ("m_CrouchButton", "Crouch"),
-                        ("m_FireButton", "Fire"), ("m_ReloadButton", "Reload"), ("m_ZoomButton", "Zoom"),
-                        ("m_PauseButton", "Pause"), ("m_PickUpButton", "PickUp"), ("m_RightSwapButton", "RightSwap"),
-                        ("m_LeftSwapButton", "LeftSwap")]:
-        fields[field] = _ref(s.add(name, [s.comp("UIButton")], None, buttons), "UIButton")
-    s.find(buttons)["components"] = [s.comp("UIInputManager", fields)]
-    prev_button = s.add("PrevWeapon", [s.comp("UIButton")], None, hud)
-    next_button = s.add("NextWeapon", [s.comp("UIButton")], None, hud)
-    texts = {name: _text(s, name, hud) for name in ["LevelText", "TimerText", "EnemyText", "HealthText", "AmmoText"]}
-    complete = s.add("LevelComplete", [], None, hud, active=False)
-    complete_texts = {name: _text(s, name, complete) for name in
-                      ["CompleteEnemyText", "CompleteTimerText", "CompletedInTimeText", "CompleteWeaponText"]}
-    skip = s.add("SkipTutorial", [s.comp("Button")], None, hud, active=False)
-    s.add("Info", [s.comp("UIInformationManager", {
+    for field, name, anchor, at, size in CONTROLS:
+        fields[field] = _ref(w.button(s, name, buttons, at, size, anchor, component=s.comp("UIButton")), "UIButton")
+    w.add_component(s, buttons, s.comp("UIInputManager", fields))
+    prev_button = w.button(s, "PrevWeapon", hud, (-320, 40), (160, 90), "bottom", component=s.comp("UIButton"))
+    next_button = w.button(s, "NextWeapon", hud, (320, 40), (160, 90), "bottom", component=s.comp("UIButton"))
+    texts = {name: w.text(s, name, hud, "", at, anchor=anchor) for name, at, anchor in [
+        ("LevelText", (0, -40), "top"), ("TimerText", (0, -100), "top"), ("EnemyText", (0, -160), "top"),
+        ("HealthText", (740, -40), "top_left"), ("AmmoText", (740, -90), "top_left")]}
+    complete = w.panel(s, "LevelComplete", hud, (1200, 700))
+    complete_texts = {name: w.text(s, name, complete, "", (0, 200 - 120 * i), (1000, 80)) for i, name in enumerate(
+        ["CompleteEnemyText", "CompleteTimerText", "CompletedInTimeText", "CompleteWeaponText"])}
+    skip = w.button(s, "SkipTutorial", hud, (-40, -200), anchor="top_right", active=False)
+    w.group(s, "Info", hud, [s.comp("UIInformationManager", {
         "m_LevelText": _ref(texts["LevelText"], "Text"), "m_TimerText": _ref(texts["TimerText"], "Text"),
         "m_EnemyText": _ref(texts["EnemyText"], "Text"), "m_HealthText": _ref(texts["HealthText"], "Text"),
         "m_AmmoText": _ref(texts["AmmoText"], "Text"),
@@ -67,42 +64,47 @@ def _gameplay(s, root):
         "m_LevelCompleteTimerText": _ref(complete_texts["CompleteTimerText"], "Text"),
         "m_LevelCompletedInTimeText": _ref(complete_texts["CompletedInTimeText"], "Text"),
         "m_LevelCompleteWeaponText": _ref(complete_texts["CompleteWeaponText"], "Text"),
-        "SkipTutorialButton": skip})], None, hud)
-    bars = {name: _slider(s, name, hud) for name in ["HealthBar", "AmmoBar", "StaminaBar"]}
-    shield = s.add("ShieldPanel", [], None, hud)
-    _text(s, "ShieldCount", shield, "3")
-    headshot = s.add("Headshot", [], None, hud, active=False)
+        "SkipTutorialButton": skip})])
+    bars = {name: w.slider(s, name, hud, at=(300, -40 - 50 * i), size=(400, 36), anchor="top_left",
+                           interactable=False) for i, name in enumerate(["HealthBar", "AmmoBar", "StaminaBar"])}
+    shield = w.group(s, "ShieldPanel", hud, at=(300, -200), size=(200, 60), anchor="top_left", stretch=False)
+    w.text(s, "ShieldCount", shield, "3", size=(200, 60))
+    headshot = w.image(s, "Headshot", hud, (0, 200), (400, 120), active=False)
     death_popups = saveme.add_popups(s, hud, buttons)
     pause = _pause(s, hud)
-    s.add("PauseOpener", [s.comp("PauseOpener", {"pausePopup": pause})], None, hud)
-    s.find(hud)["components"] = [s.comp("UIGamePlay", {
+    w.group(s, "PauseOpener", hud, [s.comp("PauseOpener", {"pausePopup": pause})])
+    w.add_component(s, hud, s.comp("UIGamePlay", {
         "crosshairsHit": hit, "prevButton": _ref(prev_button, "UIButton"), "nextButton": _ref(next_button, "UIButton"),
         "popup": [pause],
         "_normal": {"cubePanel": cube_panel, "crosshairs": _ref(crosshairs, "Image"), "tapIcon": _ref(tap, "Image"),
                     "tapLabel": _ref(tap_label, "Text"), "tapSprite": {"resource": "HudTap"},
                     "swapSprite": {"resource": "HudSwap"}, "noPickupSprite": {"resource": "HudNoPickup"}},
         "_controls": {"joystick": _ref(stick, "Joystick"), "pauseButtonGameObject": fields["m_PauseButton"]["id"]},
-    }, True)]
+    }, True))
     return {"hud": hud, "complete": complete, "bars": bars, "shield": shield, "headshot": headshot,
             "death_popups": death_popups, "buttons": buttons}
 
 
 def _pause(s, parent):
-    pause = s.add("PausePopup", [], None, parent, active=False)
-    texts = {name: _text(s, name, pause) for name in ["Time", "Enemies", "Mission", "WeaponName", "OtherGame"]}
-    reward = _image(s, "MissionReward", pause)
-    other_picture = _image(s, "OtherGamePicture", pause)
+    """The pause popup over the whole HUD: the mission line, the three weapon slots with their
+    steps, the other game's link and the restart, menu and resume row."""
+    pause = w.panel(s, "PausePopup", parent, (0, 0), stretch=True)
+    texts = {name: w.text(s, name, pause, "", at, (600, 70)) for name, at in [
+        ("Mission", (0, 420)), ("Time", (-300, 330)), ("Enemies", (300, 330)), ("WeaponName", (0, -130)),
+        ("OtherGame", (100, -260))]}
+    reward = w.image(s, "MissionReward", pause, (0, 220), (160, 160))
+    other_picture = w.image(s, "OtherGamePicture", pause, (-250, -260), (200, 120))
     slots = {}
-    for slot in ["Left", "Mid", "Right"]:
-        holder = s.add(slot + "Weapon", [], None, pause)
-        slots[slot] = {"WeaponImg": _ref(_image(s, "Picture", holder), "Image"),
-                       "WeaponAmmo": _ref(_text(s, "Ammo", holder), "Text")}
-    for i, (name, method) in enumerate([("Restart", "RestartLevel"), ("Menu", "ReturnToMenu"),
-                                        ("Resume", "ClosePauseCanvas"), ("StepLeft", "LeftWeaponButton"),
-                                        ("StepRight", "RightWeaponButton"), ("OtherGameLink", "OpenOtherGameLink")]):
-        _button(s, name, pause, (300 + 260 * i, 200),
-                s.comp("Button", {"onClick": [{"target": {"id": pause, "type": "PauseManager"}, "method": method}]}))
-    s.find(pause)["components"] = [s.comp("PauseManager", {
+    for i, slot in enumerate(["Left", "Mid", "Right"]):
+        holder = w.group(s, slot + "Weapon", pause, at=(-320 + 320 * i, 20), size=(280, 220), stretch=False)
+        slots[slot] = {"WeaponImg": _ref(w.image(s, "Picture", holder, (0, 30), (240, 140)), "Image"),
+                       "WeaponAmmo": _ref(w.text(s, "Ammo", holder, "", (0, -80), (240, 50)), "Text")}
+    for name, method, at in [("Restart", "RestartLevel", (-300, -420)), ("Menu", "ReturnToMenu", (0, -420)),
+                             ("Resume", "ClosePauseCanvas", (300, -420)), ("StepLeft", "LeftWeaponButton", (-600, 20)),
+                             ("StepRight", "RightWeaponButton", (600, 20)),
+                             ("OtherGameLink", "OpenOtherGameLink", (500, -260))]:
+        w.button(s, name, pause, at, on_click=[w.bind(_ref(pause, "PauseManager"), method)])
+    w.add_component(s, pause, s.comp("PauseManager", {
         "m_TimeText": _ref(texts["Time"], "Text"), "m_EnemyText": _ref(texts["Enemies"], "Text"),
         "m_MissionText": _ref(texts["Mission"], "Text"), "m_MissionRewardImage": _ref(reward, "Image"),
         "m_WeaponName": _ref(texts["WeaponName"], "Text"), "m_OtherGameNameField": _ref(texts["OtherGame"], "Text"),
@@ -111,22 +113,24 @@ def _pause(s, parent):
                           "GameImage": ""}],
         "LeftWeapon": slots["Left"], "MidWeapon": slots["Mid"], "RightWeapon": slots["Right"],
         "weaponReward": {"settings": {"resource": "PlayerWeaponSettings"}, "element": []},
-    }, True)]
+    }, True))
     return pause
 
 
 def _menu(s, root):
-    """Child 1: the main menu, shown in "Menu"."""
-    menu = s.add("MenuCanvas", [], None, root, active=False)
-    buttons = {name: _button(s, name, menu, (960, 700 - 120 * i), s.comp("UIButton"))
-               for i, name in enumerate(["Play", "Tutorial", "Weapons"])}
-    for i, (name, method) in enumerate([("Credits", "CreditButton"), ("RateUs", "Rateus"), ("MoreGames", "Moregames")]):
-        _button(s, name, menu, (400 + 560 * i, 150),
-                s.comp("Button", {"onClick": [{"target": {"id": menu, "type": "UIMenu"}, "method": method}]}))
-    settings = s.add("Settings", [s.comp("SettingsManager")], None, menu, active=False)
-    s.find(menu)["components"] = [s.comp("UIMenu", {
+    """Child 1: the main menu, shown in "Menu": the play column in the middle, the side row along
+    the bottom (the online layer keeps the top edge)."""
+    menu = w.group(s, "MenuCanvas", root, active=False)
+    buttons = {name: w.button(s, name, menu, at, size, component=s.comp("UIButton"))
+               for name, at, size in [("Play", (0, 100), (400, 140)), ("Tutorial", (0, -70), (320, 100)),
+                                      ("Weapons", (0, -200), (320, 100))]}
+    for name, method, x in [("Credits", "CreditButton", -560), ("RateUs", "Rateus", 0), ("MoreGames", "Moregames", 560)]:
+        w.button(s, name, menu, (x, 60), anchor="bottom", pivot=(0.5, 0),
+                 on_click=[w.bind(_ref(menu, "UIMenu"), method)])
+    settings = w.panel(s, "Settings", menu, (0, 0), stretch=True, components=[s.comp("SettingsManager")])
+    w.add_component(s, menu, s.comp("UIMenu", {
         "playButton": _ref(buttons["Play"], "UIButton"), "tutorialButton": _ref(buttons["Tutorial"], "UIButton"),
-        "weaponButton": _ref(buttons["Weapons"], "UIButton")}, True)]
+        "weaponButton": _ref(buttons["Weapons"], "UIButton")}, True))
     return menu, settings
 
 
@@ -137,32 +141,33 @@ def add_interface_root(s, levels=12):
     launch = flow.launch_components(s)
     launch[0]["fields"]["_levels"] = levels
     s.add("Launch", launch)
-    root = s.add("UI", [s.comp("Canvas")])
+    root = w.canvas(s, "UI")
     g = _gameplay(s, root)
-    menu, _ = _menu(s, root)
-    power_up = s.add("PowerUpCanvas", [], None, root, active=False)
-    s.add("PowerUpPopup", [], None, power_up, active=False)
-    loading = s.add("Loading", [], None, root, active=False)
-    bar = _slider(s, "Bar", loading, 0, 100)
-    label = _text(s, "Label", loading, "Loading 0%")
-    s.find(loading)["components"] = [s.comp("UILoading", {"loadingBar": _ref(bar, "Slider"),
-                                                          "loadingLabel": _ref(label, "Text")}, True)]
-    rate_us = s.add("RateUs", [], None, root, active=False)
-    stars = [s.add("Star%d" % (i + 1), [s.comp("Image")], None, rate_us) for i in range(5)]
-    panel_a = s.add("Stars", [], None, rate_us)
-    panel_b = s.add("Message", [], None, rate_us, active=False)
-    message = _text(s, "MessageText", panel_b)
-    face = _image(s, "Face", panel_b)
-    s.find(rate_us)["components"] = [s.comp("RateUsManager", {
+    menu, settings = _menu(s, root)
+    power_up = w.group(s, "PowerUpCanvas", root, active=False)
+    w.panel(s, "PowerUpPopup", power_up)
+    loading = w.panel(s, "Loading", root, (0, 0), stretch=True)
+    bar = w.slider(s, "Bar", loading, 0, 100, at=(0, -300), size=(1200, 40), interactable=False)
+    label = w.text(s, "Label", loading, "Loading 0%", (0, -230))
+    w.add_component(s, loading, s.comp("UILoading", {"loadingBar": _ref(bar, "Slider"),
+                                                     "loadingLabel": _ref(label, "Text")}, True))
+    rate_us = w.panel(s, "RateUs", root, (1200, 700))
+    stars = [w.image(s, "Star%d" % (i + 1), rate_us, (-360 + 180 * i, 150), (150, 150)) for i in range(5)]
+    panel_a = w.group(s, "Stars", rate_us)
+    panel_b = w.group(s, "Message", rate_us, active=False)
+    message = w.text(s, "MessageText", panel_b, "", (0, -50), (1000, 80))
+    face = w.image(s, "Face", panel_b, (0, -180), (140, 140))
+    w.add_component(s, rate_us, s.comp("RateUsManager", {
         "panelA": panel_a, "panleB": panel_b, "message": _ref(message, "Text"), "m_Face": _ref(face, "Image"),
         "m_GreyStar": {"resource": "StarGrey"}, "m_GoldStar": {"resource": "StarGold"},
         "m_Stars": stars,
         "messageText": ["We are sorry to hear that. Tell us what went wrong.",
                         "Thanks! Tell us what we could do better.", "Thank you!", "Wonderful, thank you!",
-                        "Would you leave a rating on the store?"]}, True)]
-    sliders = s.add("Sensitivity", [], None, root)
-    movement = _slider(s, "MovementSlider", sliders, 1, 20, True)
-    camera = _slider(s, "CameraSlider", sliders, 1, 20, True)
+                        "Would you leave a rating on the store?"]}, True))
+    # The sensitivity settings belong to the settings popup.
+    sliders = w.group(s, "Sensitivity", settings)
+    movement = w.slider(s, "MovementSlider", sliders, 1, 20, True, (0, 60), (800, 60))
+    camera = w.slider(s, "CameraSlider", sliders, 1, 20, True, (0, -60), (800, 60))
     s.find(root)["components"].append(s.comp("UIManager", {
         "m_GamePlayCanvas": g["hud"], "m_MenuCanvas": menu, "m_PowerUpCanvas": power_up,
         "m_HeadshotCanvas": g["headshot"], "rateUsGameObject": rate_us, "m_LevelCompleteCanvas": g["complete"],

@@ -6,6 +6,8 @@ a panel of its own for the level and enemy labels (the tutorial hides those pane
 and the skip-tutorial button's binding. `add_kill_streak` gives a level its streak counter and
 points the level's enemy container at it."""
 
+from . import widgets as w
+
 RADAR_SPRITES = ["RadarDisc", "RadarBlip", "RadarCompass", "RadarUp", "RadarDown"]
 
 
@@ -22,11 +24,9 @@ def _component(obj, type_name):
 
 
 def _radar(s, hud):
-    panel = s.add("radar_panel", [], (150, 930, 0), hud)
-    radar = s.add("Radar", [s.comp("Image", {"sprite": {"resource": "RadarDisc"}, "raycastTarget": False})],
-                  None, panel)
-    compass = s.add("Compass", [s.comp("Image", {"sprite": {"resource": "RadarCompass"}, "raycastTarget": False})],
-                    None, panel)
+    panel = w.group(s, "radar_panel", hud, at=(40, -40), size=(240, 240), anchor="top_left", stretch=False)
+    radar = w.image(s, "Radar", panel, size=(240, 240), sprite="RadarDisc")
+    compass = w.image(s, "Compass", panel, size=(240, 240), sprite="RadarCompass")
     s.find(radar)["components"].append(s.comp("NewRadarScript", {
         "distance": 30, "mapRotation": True, "shouldEdge": True,
         "navSprites": {"resource": "RadarBlip"}, "navRadar": _ref(radar, "Image"), "navCompass": _ref(compass, "Image"),
@@ -36,7 +36,7 @@ def _radar(s, hud):
         "hasSpecialEnemy": True, "specialEnemyColor": [1, 0.1, 0.1, 1],
         "specialUpArrowColor": [1, 0.3, 0.3, 1], "specialDownArrowColor": [0.7, 0.1, 0.1, 1],
         "specialArrowSize": 2}))
-    s.find(panel)["components"] = [s.comp("RadarScalingScript", {"m_RadarDistance": _ref(radar, "NewRadarScript")})]
+    w.add_component(s, panel, s.comp("RadarScalingScript", {"m_RadarDistance": _ref(radar, "NewRadarScript")}))
 
 
 def _tutorial_controls(s, hud):
@@ -44,14 +44,13 @@ def _tutorial_controls(s, hud):
     fire = _child(s, buttons["id"], "Fire") if buttons else None
     hud_component = _component(s.find(hud), "UIGamePlay")
     if fire and hud_component:
-        fire.setdefault("components", []).append(s.comp("Image", {"raycastTarget": False}))
         controls = hud_component["fields"]["_controls"]
         controls.setdefault("firePanel", fire["id"])
         controls.setdefault("fireButtonImage", _ref(fire["id"], "Image"))
     for label, panel_name in [("LevelText", "LevelPanel"), ("EnemyText", "EnemyPanel")]:
         text = _child(s, hud, label)
         if text:
-            text["parent"] = s.add(panel_name, [], None, hud)
+            text["parent"] = w.group(s, panel_name, hud)
     skip = _child(s, hud, "SkipTutorial")
     info = _child(s, hud, "Info")
     button = _component(skip, "Button") if skip else None
@@ -64,10 +63,8 @@ def add_hud_extras(s, hud, root):
     """Adds the radar, the streak label and the tutorial's HUD wiring to the HUD canvas `hud` of
     the interface root `root`."""
     _radar(s, hud)
-    label = s.add("KillStreakText", [s.comp("Text", {"text": "", "fontSize": 48}),
-                                     s.comp("Animation", {"clip": {"resource": "KillStreakShow"},
-                                                          "playAutomatically": True})],
-                  (960, 760, 0), hud, active=False)
+    label = w.text(s, "KillStreakText", hud, "", (0, 220), (800, 80), font_size=48, active=False,
+                   components=[s.comp("Animation", {"clip": {"resource": "KillStreakShow"}, "playAutomatically": True})])
     manager = _component(s.find(root), "UIManager")
     if manager is not None:
         manager["fields"]["killStreakText"] = label

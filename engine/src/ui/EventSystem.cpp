@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -74,12 +75,14 @@ EventSystem* EventSystem::current() { return currentSystem; }
 Graphic* EventSystem::RaycastTop(const Vector2& point) {
     if (!Engine::HasCurrent()) return nullptr;
     std::vector<Candidate> all;
+    // One count over every root canvas: of two canvases at one sorting order the later is drawn
+    // over the earlier, as the drawer does.
+    int index = 0;
     for (auto& scene : Engine::Current().Scenes()) {
         if (!scene->isLoaded()) continue;
         for (GameObject* root : scene->GetRootGameObjects()) {
             Canvas* canvas = root->GetComponent<Canvas>();
             if (!canvas || !canvas->enabled()) continue;
-            int index = 0;
             CollectGraphics(root, canvas->sortingOrder, index, all);
         }
     }
@@ -188,10 +191,10 @@ void EventSystem::Process(PointerState& p, bool pressed, bool released, const Ve
 void EventSystem::BeforeUpdate(float) {
     currentSystem = this;
     if (!Engine::HasCurrent()) return;
-    // Screen-space canvases follow the screen size.
+    // Screen-space canvases follow the screen size and their widgets their anchors.
     for (auto& scene : Engine::Current().Scenes())
         for (GameObject* root : scene->GetRootGameObjects())
-            if (Canvas* c = root->GetComponent<Canvas>()) c->FitToScreen();
+            if (Canvas* c = root->GetComponent<Canvas>()) c->Layout();
 
     Vector3 m = Input::mousePosition();
     PointerState* mouse = Find(-1, true);
@@ -213,6 +216,7 @@ void InstallInputAndUI(Engine& engine) {
 void RegisterUITypes(TypeRegistry& r) {
     r.Register<RectTransform>();
     r.Register<Canvas>();
+    r.Register<CanvasScaler>();
     r.Register<Graphic>();
     r.Register<Image>();
     r.Register<RawImage>();

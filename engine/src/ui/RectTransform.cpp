@@ -4,6 +4,11 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+
+#include <cmath>
+
+#include "engine/math/Mathf.h"
 
 namespace engine {
 
@@ -11,7 +16,8 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
     t.Field("anchorMin", &RectTransform::anchorMin)
         .Field("anchorMax", &RectTransform::anchorMax)
         .Field("pivot", &RectTransform::pivot)
-        .Field("sizeDelta", &RectTransform::sizeDelta);
+        .Field("sizeDelta", &RectTransform::sizeDelta)
+        .Field("anchoredPosition", &RectTransform::anchored);
 }
 
 const RectTransform* RectTransform::ParentRect() const {
@@ -39,16 +45,44 @@ Vector2 RectTransform::AnchorReference() const {
     return {aMin.x + (aMax.x - aMin.x) * pivot.x, aMin.y + (aMax.y - aMin.y) * pivot.y};
 }
 
-Vector2 RectTransform::anchoredPosition() const {
+bool RectTransform::MovedSinceLayout() const {
     Vector3 lp = transform()->localPosition();
-    Vector2 ref = AnchorReference();
+    if (!laidOut) return lp.x != 0.0f || lp.y != 0.0f;
+    return lp.x != laidLocal.x || lp.y != laidLocal.y;
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    if (!MovedSinceLayout()) return anchored;
+    Vector3 lp = transform()->localPosition();
+    Vector2 ref = laidOut ? laidReference : AnchorReference();
     return {lp.x - ref.x, lp.y - ref.y};
 }
 
 void RectTransform::SetAnchoredPosition(const Vector2& p) {
+    Vector3 lp = transform()->localPosition();
+    anchored = p;
+    laidOut = true;
+    laidLocal = {lp.x, lp.y};
+    Layout();
+}
+
+void RectTransform::Layout() {
+    if (MovedSinceLayout()) anchored = anchoredPosition();
     Vector2 ref = AnchorReference();
     Vector3 lp = transform()->localPosition();
-    transform()->SetLocalPosition({ref.x + p.x, ref.y + p.y, lp.z});
+    Vector2 local{ref.x + anchored.x, ref.y + anchored.y};
+    if (lp.x != local.x || lp.y != local.y) transform()->SetLocalPosition({local.x, local.y, lp.z});
+    laidOut = true;
+    laidLocal = local;
+    laidReference = ref;
+}
+
+void RectTransform::LayoutTree(Transform* root) {
+    for (Transform* child : root->Children()) {
+        if (child->gameObject()->IsDestroyed()) continue;
+        if (RectTransform* rt = child->GetComponent<RectTransform>()) rt->Layout();
+        LayoutTree(child);
+    }
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(bool horizontal, float s) {
@@ -89,6 +123,8 @@ void Canvas::FitToScreen() {
     RectTransform* rt = GetComponent<RectTransform>();
     if (!rt) rt = gameObject()->AddComponent<RectTransform>();
     float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    if (CanvasScaler* scaler = GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+        scaleFactor = scaler->ScaleFor(w, h);
     float s = scaleFactor > 0 ? scaleFactor : 1.0f;
     rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
     rt->pivot = {0.5f, 0.5f};
@@ -97,6 +133,26 @@ void Canvas::FitToScreen() {
     transform()->SetPosition({w * 0.5f, h * 0.5f, 0.0f});
     transform()->SetRotation(Quaternion::identity());
     transform()->SetLocalScale({s, s, 1.0f});
+}
+
+void Canvas::Layout() {
+    FitToScreen();
+    if (isRootCanvas()) RectTransform::LayoutTree(transform());
+}
+
+float CanvasScaler::ScaleFor(float width, float height) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
+    if (!(referenceResolution.x > 0) || !(referenceResolution.y > 0) || !(width > 0) || !(height > 0)) return 1.0f;
+    float match = Mathf::Clamp01(matchWidthOrHeight);
+    float logWidth = std::log2(width / referenceResolution.x), logHeight = std::log2(height / referenceResolution.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+void CanvasScaler::Describe(TypeBuilder<CanvasScaler>& t) {
+    t.Field("uiScaleMode", &CanvasScaler::uiScaleMode)
+        .Field("scaleFactor", &CanvasScaler::scaleFactor)
+        .Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
 }
 
 void Canvas::Describe(TypeBuilder<Canvas>& t) {

@@ -7,7 +7,9 @@
 #include "engine/input/Screen.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -265,6 +267,92 @@ TEST_F(UiTest, DisabledRaycasterLetsThePointerThroughItsCanvas) {
     raycaster->SetEnabled(false);
     Click({400, 300});
     EXPECT_EQ(below, 1);
+}
+
+// One layout authored at 1920x1080 on a canvas that keeps the reference height: the screens
+// follow one another in one run, so each line also checks that a resize keeps the anchored places.
+TEST_F(UiTest, ALayoutAuthoredAtTheReferenceResolutionFollowsEachScreenItMeets) {
+    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1920, 1080};
+    scaler->matchWidthOrHeight = 1;
+    auto place = [&](const char* name, Vector2 aMin, Vector2 aMax, Vector2 pivot, Vector2 size, Vector2 at) {
+        GameObject* g = Make(name);
+        g->transform()->SetParent(canvasObject->transform(), false);
+        auto* rt = g->AddComponent<RectTransform>();
+        rt->anchorMin = aMin, rt->anchorMax = aMax, rt->pivot = pivot, rt->sizeDelta = size;
+        rt->SetAnchoredPosition(at);
+        return rt;
+    };
+    RectTransform* centre = place("Centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {0, 0});
+    RectTransform* corner = place("Corner", {1, 1}, {1, 1}, {1, 1}, {200, 100}, {-20, -20});
+    RectTransform* bar = place("Bar", {0, 0}, {1, 0}, {0.5f, 0}, {-40, 80}, {0, 10});
+    struct Case {
+        int width, height;
+        float scale;
+    } cases[] = {{1920, 1080, 1.0f}, {1280, 720, 2.0f / 3.0f}, {2400, 1080, 1.0f}, {1920, 1080, 1.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen::SetResolution(c.width, c.height);
+        Step();
+        const float w = static_cast<float>(c.width), h = static_cast<float>(c.height), s = c.scale;
+        Rect r = centre->ScreenRect();
+        EXPECT_NEAR(r.x + r.width / 2, w / 2, 0.01f);
+        EXPECT_NEAR(r.y + r.height / 2, h / 2, 0.01f);
+        EXPECT_NEAR(r.width, 200 * s, 0.01f);
+        r = corner->ScreenRect();
+        EXPECT_NEAR(r.x + r.width, w - 20 * s, 0.01f) << "the corner widget keeps to the right edge";
+        EXPECT_NEAR(r.y + r.height, h - 20 * s, 0.01f);
+        EXPECT_EQ(corner->anchoredPosition(), Vector2(-20, -20));
+        r = bar->ScreenRect();
+        EXPECT_NEAR(r.x, 20 * s, 0.01f) << "the stretched bar spans the screen less its margins";
+        EXPECT_NEAR(r.width, w - 40 * s, 0.01f);
+        EXPECT_NEAR(r.y, 10 * s, 0.01f);
+    }
+}
+
+TEST_F(UiTest, MovingAWidgetInCodeMovesTheAnchoredPositionTheLayoutKeeps) {
+    GameObject* g = Make("Knob");
+    g->transform()->SetParent(canvasObject->transform(), false);
+    auto* rt = g->AddComponent<RectTransform>();
+    rt->anchorMin = rt->anchorMax = rt->pivot = {1, 0};
+    rt->sizeDelta = {50, 50};
+    rt->SetAnchoredPosition({-10, 10});
+    Step();
+    Vector3 lp = g->transform()->localPosition();
+    g->transform()->SetLocalPosition({lp.x - 5, lp.y + 7, lp.z});
+    EXPECT_EQ(rt->anchoredPosition(), Vector2(-15, 17));
+    Screen::SetResolution(1000, 500);
+    Step();
+    EXPECT_EQ(rt->anchoredPosition(), Vector2(-15, 17));
+    Rect r = rt->ScreenRect();
+    EXPECT_FLOAT_EQ(r.x + r.width, 985) << "still anchored to the bottom-right corner after the resize";
+    EXPECT_FLOAT_EQ(r.y, 17);
+}
+
+// Scene data gives a widget its anchored position; an element placed by position keeps its place.
+TEST_F(UiTest, SceneDataPlacesWidgetsInTheCanvasFrameThroughTheScaler) {
+    engine::TypeRegistry::Instance().Register<GameObject>();
+    Screen::SetResolution(1280, 720);
+    const char* text = R"({"objects": [
+        {"id": 1, "name": "Root", "components": [{"type": "Canvas"}, {"type": "CanvasScaler", "fields": {
+            "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 1}}]},
+        {"id": 2, "name": "TopLeft", "parent": 1, "components": [{"type": "RectTransform", "fields": {
+            "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "sizeDelta": [300, 90],
+            "anchoredPosition": [30, -60]}}, {"type": "Image"}]},
+        {"id": 3, "name": "Placed", "parent": 1, "position": [-300, 150, 0],
+         "components": [{"type": "RectTransform", "fields": {"sizeDelta": [90, 90]}}, {"type": "Image"}]}
+    ]})";
+    ASSERT_TRUE(engine::SceneLoader::LoadText(text, "Layout.json", Scene()));
+    Step();
+    Rect r = GameObject::Find("TopLeft")->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(r.x, 20, 0.01f);
+    EXPECT_NEAR(r.y + r.height, 680, 0.01f);
+    EXPECT_NEAR(r.width, 200, 0.01f);
+    r = GameObject::Find("Placed")->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_NEAR(r.x + r.width / 2, 440, 0.01f);
+    EXPECT_NEAR(r.y + r.height / 2, 460, 0.01f);
+    EXPECT_EQ(EventSystem::RaycastTop({440, 460})->gameObject()->name, "Placed");
 }
 
 }  // namespace

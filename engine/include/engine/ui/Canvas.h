@@ -19,13 +19,17 @@ class Canvas : public Behaviour {
     bool overrideSorting = false;
 
     bool isRootCanvas() const;
-    /// Keeps a screen-space canvas's rectangle on the screen (called by the UI system each frame).
+    /// Keeps a screen-space canvas's rectangle on the screen, scaled by its CanvasScaler if it
+    /// has one.
     void FitToScreen();
+    /// Fits a root canvas and lays out the rectangles below it (the UI system does this each
+    /// frame before pointer events).
+    void Layout();
 
     static void Describe(TypeBuilder<Canvas>& t);
 
 private:
-    void Awake() override { FitToScreen(); }
+    void Awake() override { Layout(); }
 };
 
 }  // namespace engine

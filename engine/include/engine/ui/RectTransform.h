@@ -5,9 +5,12 @@
 
 namespace engine {
 
-/// The rectangle of a UI element, laid out inside its parent's rectangle. Its placement is the
-/// object's Transform: the anchored position is another view of the local position, and world
-/// positions under a screen-space canvas are screen pixels.
+/// The rectangle of a UI element, laid out inside its parent's rectangle. Its anchored position
+/// (the pivot's offset from the anchor reference point) is what it keeps when the parent's
+/// rectangle changes size; the object's Transform follows it at each layout. Moving the Transform
+/// in code moves the anchored position with it. World positions under a screen-space canvas are
+/// screen pixels. Before its first layout a Transform already placed away from its parent's
+/// origin (a copy, or an object placed by position) keeps its place.
 class RectTransform : public Component {
     VANTREL_TYPE(RectTransform, Component)
 
@@ -30,12 +33,25 @@ class RectTransform : public Component {
     Rect ScreenRect() const;
     bool ContainsScreenPoint(const Vector2& screenPoint) const;
 
+    /// Places the Transform at the anchored position for the parent's current rectangle.
+    void Layout();
+    /// Lays out every rectangle below `root`, parents first.
+    static void LayoutTree(Transform* root);
+
     static void Describe(TypeBuilder<RectTransform>& t);
 
 private:
     const RectTransform* ParentRect() const;
     Vector2 ParentSize() const;
     Vector2 AnchorReference() const;
+    /// True when something other than the layout moved the Transform since the last layout.
+    bool MovedSinceLayout() const;
+
+    Vector2 anchored{0.0f, 0.0f};
+    // What the last layout wrote, to tell a move made in code from one made by the layout.
+    bool laidOut = false;
+    Vector2 laidLocal{0.0f, 0.0f};
+    Vector2 laidReference{0.0f, 0.0f};
 };
 
 }  // namespace engine

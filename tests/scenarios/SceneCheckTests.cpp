@@ -1,0 +1,443 @@
+// The scene checker: every build-list scene loaded as the app loads it (Boot first, the result
+// screen laid over a level), a few frames run, and the wiring of the shipped data checked: no
+// error line; every widget a pointer can press reachable where it is drawn at three screen sizes;
+// every event binding resolvable; every interface a placed component asks for implemented by a
+// placed one; references carrying what the code drives; every popup with a close control; every
+// scene reachable from Boot.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "GameTypes.h"
+#include "engine/EngineSetup.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/resources/Files.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "game/enemies/spider/ILevelEndState.h"
+#include "game/flow/ILevelEndHud.h"
+#include "game/flow/UIManager.h"
+#include "game/player/UIButton.h"
+#include "game/weapons/IEarnAmmo.h"
+#include "support/EngineFixture.h"
+#include "support/WidgetClicks.h"
+
+namespace {
+
+using engine::Component;
+using engine::GameObject;
+
+// What the checker finds wrong today whose mends belong to other work: each entry is a finding's
+// key, alone or after the name of the one scene it is known in. Shrink it as they are mended.
+const std::set<std::string> kKnownGaps = {
+    // Nothing placed implements these yet: the online layer's earn-ammo button, the level end's
+    // state and the HUD holder of the level-end texts.
+    "interface IEarnAmmo",
+    "interface ILevelEndHud",
+    "interface ILevelEndState",
+    // Popups whose close controls are still to be built.
+    "close PowerUpPopup",
+    "close RateUs",
+    "close Settings",
+    // Its decline ("DontSave") and its countdown close it; the check knows neither.
+    "close SaveMe",
+    // Development scenes: the voxel ones do not load with the game's types alone, the ranges place
+    // a player rig without the HUD it writes to; no player road leads to them.
+    "load Sample",
+    "load VoxelGallery",
+    "WeaponsRange: error: FPSRigidBodyWalker: no UIInputManager; sprinting needs its direction flags",
+    "WeaponsRange: error: Movement: no UIInputManager; the direction flags are not written",
+    "WeaponsRange: error: Weapon: no HUD ammunition text to write",
+    "DroneRange: error: FPSRigidBodyWalker: no UIInputManager; sprinting needs its direction flags",
+    "DroneRange: error: Movement: no UIInputManager; the direction flags are not written",
+    "DroneRange: error: Weapon: no HUD ammunition text to write",
+    // The tutorial's player looks for the HUD's input manager before the HUD shows.
+    "Tutorial: error: Movement: no UIInputManager; the direction flags are not written",
+    // The interface root keeps the menu shown under the shop, whose swipe area covers it.
+    "WeaponUpgrade: widget UI/MenuCanvas/Play",
+    "WeaponUpgrade: widget UI/MenuCanvas/Tutorial",
+    "WeaponUpgrade: widget UI/MenuCanvas/Weapons",
+    "WeaponUpgrade: widget UI/MenuCanvas/Settings/Sensitivity/MovementSlider",
+    "WeaponUpgrade: widget UI/MenuCanvas/Settings/Sensitivity/CameraSlider",
+    "reach Sample",
+    "reach VoxelGallery",
+    "reach WeaponsRange",
+    "reach DroneRange",
+};
+
+// The screens the interface root switches per scene: a widget under a hidden one is checked in
+// the scenes that show it.
+std::vector<GameObject*> SwitchedScreens() {
+    std::vector<GameObject*> out;
+    if (game::UIManager* ui = game::UIManager::instance.Alive()) {
+        if (GameObject* g = ui->m_GamePlayCanvas.Alive()) out.push_back(g);
+        if (GameObject* g = ui->m_MenuCanvas.Alive()) out.push_back(g);
+    }
+    return out;
+}
+
+std::string PathOf(GameObject* g) {
+    std::string path = g->name;
+    for (GameObject* p = g->ParentObject(); p; p = p->ParentObject()) path = p->name + "/" + path;
+    return path;
+}
+
+void Walk(GameObject* g, const std::function<void(GameObject*)>& visit) {
+    visit(g);
+    for (engine::Transform* child : g->transform()->Children())
+        if (!child->gameObject()->IsDestroyed()) Walk(child->gameObject(), visit);
+}
+
+std::vector<GameObject*> AllObjects() {
+    std::vector<GameObject*> out;
+    for (auto& scene : engine::Engine::Current().Scenes())
+        if (scene->isLoaded())
+            for (GameObject* root : scene->GetRootGameObjects()) Walk(root, [&](GameObject* g) { out.push_back(g); });
+    return out;
+}
+
+bool TakesPointer(GameObject* g) {
+    for (auto& c : g->Components()) {
+        if (c->IsDestroyed() || !dynamic_cast<engine::IPointerHandler*>(c.get())) continue;
+        auto* b = dynamic_cast<engine::Behaviour*>(c.get());
+        if (b && !b->enabled()) continue;
+        auto* s = dynamic_cast<engine::Selectable*>(c.get());
+        if (s && !s->interactable) continue;  // a bar that only shows a value
+        return true;
+    }
+    return false;
+}
+
+template <typename F>
+void EachBinding(GameObject* g, F f) {
+    auto list = [&](Component* c, const std::vector<engine::EventBinding>& bindings) {
+        for (const auto& b : bindings) f(c, b);
+    };
+    for (auto& c : g->Components()) {
+        if (auto* b = dynamic_cast<engine::Button*>(c.get())) list(b, b->onClick.bindings);
+        if (auto* t = dynamic_cast<engine::Toggle*>(c.get())) list(t, t->onValueChanged.bindings);
+        if (auto* s = dynamic_cast<engine::Slider*>(c.get())) list(s, s->onValueChanged.bindings);
+        if (auto* i = dynamic_cast<engine::InputField*>(c.get())) {
+            list(i, i->onValueChanged.bindings);
+            list(i, i->onEndEdit.bindings);
+        }
+        if (auto* u = dynamic_cast<game::UIButton*>(c.get())) {
+            list(u, u->onDown.bindings);
+            list(u, u->onUp.bindings);
+        }
+    }
+}
+
+bool Answers(engine::Object& target, const std::string& method) {
+    if (auto* g = dynamic_cast<GameObject*>(&target)) {
+        if (g->GetType().FindMethod(method)) return true;
+        for (auto& c : g->Components())
+            if (!c->IsDestroyed() && c->GetType().FindMethod(method)) return true;
+        return false;
+    }
+    return target.GetType().FindMethod(method) != nullptr;
+}
+
+// A control that closes `panel`: a binding that hides it (or an object above the control within
+// it), or a pressable widget whose name says it closes.
+bool HasCloseControl(GameObject* panel) {
+    bool found = false;
+    Walk(panel, [&](GameObject* g) {
+        EachBinding(g, [&](Component*, const engine::EventBinding& b) {
+            auto* target = dynamic_cast<GameObject*>(b.target.Alive());
+            if (b.method == "SetActive" && target && !b.argument.AsBool()) {
+                for (GameObject* p = g; p; p = p->ParentObject()) found = found || p == target;
+            }
+            for (const char* word : {"Close", "Resume", "Collect", "Claim", "Back"})
+                found = found || b.method.find(word) != std::string::npos;
+        });
+        if (g != panel && TakesPointer(g))
+            for (const char* word : {"Close", "Back", "Resume", "Collect"})
+                found = found || g->name.find(word) != std::string::npos;
+    });
+    return found;
+}
+
+struct Interface {
+    const char* name;
+    std::vector<std::string> askers;  // component types that use it
+    std::function<bool(Component*)> implements;
+};
+
+class SceneCheck : public testing_support::EngineFixture, public ::testing::WithParamInterface<std::string> {
+protected:
+    SceneCheck() {
+        testing_support::RegisterGameTypes();
+        engine::InstallEngineSystems(*engine);
+        engine::Input::Reset();
+        engine::Screen::SetResolution(1920, 1080);
+        listener = engine::SceneManager::sceneLoaded.Add(
+            [this](engine::Scene& scene, engine::LoadSceneMode) { RecordHidden(scene.name()); });
+    }
+    ~SceneCheck() override {
+        engine::SceneManager::sceneLoaded.Remove(listener);
+        engine::Input::Reset();
+        engine::Time::SetTimeScale(1.0f);
+        engine::Screen::SetResolution(1920, 1080);
+    }
+
+    std::string Active() { return engine::SceneManager::GetActiveScene().name(); }
+
+    void Find(const std::string& key, const std::string& detail) { findings[key].push_back(detail); }
+
+    void LoadAsTheAppDoes(const std::string& name) {
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Boot"));
+        for (int i = 0; i < 180 && Active() != "Menu"; ++i) Step(1, 1.0f / 60.0f);
+        ASSERT_EQ(Active(), "Menu") << "the splash leads to the menu";
+        if (name == "UIPointSystem") {
+            ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Level3"));
+            ASSERT_TRUE(engine::SceneManager::LoadSceneNow("UIPointSystem", engine::LoadSceneMode::Additive));
+        } else if (name != "Boot" && name != "Menu" && !engine::SceneManager::LoadSceneNow(name)) {
+            Find("load " + name, "");
+            return;
+        }
+        Step(10, 1.0f / 60.0f);
+    }
+
+    void CheckErrors() {
+        for (const auto& e : log->Entries())
+            if (e.level == engine::LogLevel::Error) Find("error: " + e.text, "");
+    }
+
+    static void LayOut() {
+        for (auto& scene : engine::Engine::Current().Scenes())
+            for (GameObject* root : scene->GetRootGameObjects())
+                if (auto* c = root->GetComponent<engine::Canvas>()) c->Layout();
+    }
+
+    // Each pressable widget as a player meets it, at each screen size: its hidden panels opened,
+    // and the popups that opened since their scene loaded (a first-run notice, the daily gift)
+    // closed again, as the player closes them.
+    void CheckWidgets() {
+        std::vector<GameObject*> screens = SwitchedScreens();
+        std::vector<GameObject*> popups;
+        for (GameObject* g : AllObjects())
+            if (g->activeSelf() && hiddenInData.count(PathOf(g))) popups.push_back(g);
+        for (GameObject* w : AllObjects()) {
+            if (!TakesPointer(w)) continue;
+            std::vector<GameObject*> closed;
+            for (GameObject* p : popups) {
+                bool above = false;
+                for (GameObject* g = w; g; g = g->ParentObject()) above = above || g == p;
+                if (!above) {
+                    p->SetActive(false);
+                    closed.push_back(p);
+                }
+            }
+            std::vector<GameObject*> opened;
+            bool hiddenScreen = false;
+            for (GameObject* g = w; g; g = g->ParentObject()) {
+                if (g->activeSelf()) continue;
+                if (std::find(screens.begin(), screens.end(), g) != screens.end()) hiddenScreen = true;
+                opened.push_back(g);
+            }
+            if (hiddenScreen) {
+                for (GameObject* p : closed) p->SetActive(true);
+                continue;
+            }
+            for (auto it = opened.rbegin(); it != opened.rend(); ++it) (*it)->SetActive(true);
+            for (auto [width, height] : {std::pair{1920, 1080}, {1280, 720}, {2400, 1080}}) {
+                engine::Screen::SetResolution(width, height);
+                LayOut();
+                if (auto reachable = testing_support::Reachable(w); !reachable) {
+                    Find("widget " + PathOf(w), std::to_string(width) + "x" + std::to_string(height) + ": " +
+                                                    reachable.message());
+                    break;
+                }
+            }
+            for (GameObject* g : opened) g->SetActive(false);
+            for (GameObject* p : closed) p->SetActive(true);
+        }
+        engine::Screen::SetResolution(1920, 1080);
+        LayOut();
+    }
+
+    void CheckBindings() {
+        for (GameObject* g : AllObjects())
+            EachBinding(g, [&](Component*, const engine::EventBinding& b) {
+                engine::Object* target = b.target.Alive();
+                if (!target) Find("binding " + PathOf(g) + " " + b.method, "its target is missing");
+                else if (!Answers(*target, b.method))
+                    Find("binding " + PathOf(g) + " " + b.method, "nothing on the target has the method");
+            });
+    }
+
+    void CheckInterfaces() {
+        const std::vector<Interface> interfaces = {
+            {"IEarnAmmo", {"Weapon"}, [](Component* c) { return dynamic_cast<game::IEarnAmmo*>(c) != nullptr; }},
+            {"ILevelEndHud", {"EnemyCounter"},
+             [](Component* c) { return dynamic_cast<game::ILevelEndHud*>(c) != nullptr; }},
+            {"ILevelEndState", {"SpiderbotController"},
+             [](Component* c) { return dynamic_cast<game::ILevelEndState*>(c) != nullptr; }},
+        };
+        std::vector<Component*> components;
+        for (GameObject* g : AllObjects())
+            for (auto& c : g->Components())
+                if (!c->IsDestroyed()) components.push_back(c.get());
+        for (const Interface& i : interfaces) {
+            std::string asker;
+            for (Component* c : components)
+                for (const auto& a : i.askers)
+                    if (IsA(*c, a)) asker = c->GetType().Name();
+            if (asker.empty()) continue;
+            bool implemented = std::any_of(components.begin(), components.end(), i.implements);
+            if (!implemented) Find(std::string("interface ") + i.name, "asked for by " + asker);
+        }
+    }
+
+    static bool IsA(const Component& c, const std::string& typeName) {
+        for (const engine::TypeInfo* t = &c.GetType(); t; t = t->Base())
+            if (t->Name() == typeName) return true;
+        return false;
+    }
+
+    // References whose object must carry the component the code drives through them.
+    void CheckReferences() {
+        game::UIManager* ui = game::UIManager::instance.Alive();
+        if (!ui) return;
+        struct Need {
+            const char* field;
+            GameObject* object;
+            const char* component;
+        } needs[] = {{"saveMe", ui->saveMe.Alive(), "UISaveMe"}};
+        for (const Need& n : needs) {
+            bool carries = false;
+            if (n.object)
+                for (auto& c : n.object->Components()) carries = carries || IsA(*c, n.component);
+            if (!carries) Find(std::string("reference UIManager.") + n.field, std::string("needs a ") + n.component);
+        }
+    }
+
+    // A popup is a hidden backdrop (a rectangle with a raycast-target picture, not itself pressed)
+    // holding widgets, or an empty one still to be filled.
+    void CheckCloseControls() {
+        for (GameObject* g : AllObjects()) {
+            if (g->activeSelf() || !g->GetComponent<engine::RectTransform>() || TakesPointer(g)) continue;
+            auto* backdrop = g->GetComponent<engine::Image>();
+            if (!backdrop || !backdrop->raycastTarget) continue;
+            bool holdsWidgets = false;
+            Walk(g, [&](GameObject* o) { holdsWidgets = holdsWidgets || (o != g && TakesPointer(o)); });
+            bool empty = g->transform()->Children().empty();
+            if ((holdsWidgets || empty) && !HasCloseControl(g)) Find("close " + g->name, PathOf(g));
+        }
+    }
+
+    void Report() {
+        std::ostringstream failures;
+        for (const auto& [key, details] : findings) {
+            if (kKnownGaps.count(key) || kKnownGaps.count(GetParam() + ": " + key)) continue;
+            failures << key;
+            for (const auto& d : details)
+                if (!d.empty()) failures << "\n    " << d;
+            failures << "\n";
+        }
+        EXPECT_EQ(failures.str(), "") << "in " << GetParam();
+    }
+
+    std::map<std::string, std::vector<std::string>> findings;
+    // The paths of the objects the loaded scenes' data hide.
+    void RecordHidden(const std::string& scene) {
+        std::ifstream in(engine::Files::DataPath() + "/scenes/" + scene + ".json");
+        auto j = nlohmann::json::parse(in, nullptr, false, true);
+        if (!j.is_object() || !j.contains("objects")) return;
+        std::map<int, const nlohmann::json*> byId;
+        for (const auto& o : j["objects"]) byId[o.value("id", 0)] = &o;
+        for (const auto& o : j["objects"]) {
+            if (o.value("active", true)) continue;
+            std::string path = o.value("name", "");
+            for (int p = o.value("parent", 0); byId.count(p); p = byId[p]->value("parent", 0))
+                path = byId[p]->value("name", "") + "/" + path;
+            hiddenInData.insert(path);
+        }
+    }
+    std::set<std::string> hiddenInData;
+    int listener = 0;
+};
+
+std::vector<std::string> BuildList() {
+    std::ifstream in(engine::Files::DataPath() + "/scenes/build.json");
+    auto j = nlohmann::json::parse(in, nullptr, false);
+    std::vector<std::string> out;
+    if (j.is_object() && j.contains("scenes"))
+        for (const auto& s : j["scenes"]) out.push_back(s.get<std::string>());
+    return out;
+}
+
+TEST_P(SceneCheck, TheSceneIsWiredForAPlayer) {
+    LoadAsTheAppDoes(GetParam());
+    if (HasFatalFailure()) return;
+    if (findings.count("load " + GetParam())) return Report();
+    CheckErrors();
+    CheckBindings();
+    CheckInterfaces();
+    CheckReferences();
+    CheckCloseControls();
+    CheckWidgets();
+    Report();
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildList, SceneCheck, ::testing::ValuesIn(BuildList()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+// Scenes named in another scene's data, and the moves the code makes by name (each with the
+// scene that makes it).
+TEST(SceneRoad, EveryBuildListSceneIsReachableFromBoot) {
+    const std::vector<std::string> scenes = BuildList();
+    ASSERT_FALSE(scenes.empty());
+    std::multimap<std::string, std::string> edges = {
+        {"Boot", "Menu"},          {"Menu", "LevelSelect"},   {"Menu", "Tutorial"},
+        {"Menu", "WeaponUpgrade"}, {"Tutorial", "LevelSelect"}, {"LevelSelect", "LevelSelect1"},
+        {"LevelSelect1", "LevelSelect"},
+    };
+    // A map's platform of level n starts "Level<n>", past six "LevelExt-<n - 6>"; a finished
+    // mission lays the result screen over itself.
+    for (int n = 1; n <= 12; ++n) {
+        std::string level = n <= 6 ? "Level" + std::to_string(n) : "LevelExt-" + std::to_string(n - 6);
+        edges.insert({n <= 6 ? "LevelSelect" : "LevelSelect1", level});
+        edges.insert({level, "UIPointSystem"});
+    }
+    for (const std::string& from : scenes) {
+        std::ifstream in(engine::Files::DataPath() + "/scenes/" + from + ".json");
+        std::string text((std::istreambuf_iterator<char>(in)), {});
+        for (const std::string& to : scenes)
+            if (to != from && text.find("\"" + to + "\"") != std::string::npos) edges.insert({from, to});
+    }
+    std::set<std::string> reached = {"Boot"};
+    std::vector<std::string> todo = {"Boot"};
+    while (!todo.empty()) {
+        std::string at = todo.back();
+        todo.pop_back();
+        auto [first, last] = edges.equal_range(at);
+        for (auto it = first; it != last; ++it)
+            if (reached.insert(it->second).second) todo.push_back(it->second);
+    }
+    std::string unreached;
+    for (const std::string& s : scenes)
+        if (!reached.count(s) && !kKnownGaps.count("reach " + s)) unreached += s + " ";
+    EXPECT_EQ(unreached, "");
+}
+
+}  // namespace
