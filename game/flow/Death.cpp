@@ -6,6 +6,7 @@
 #include "game/core/Locator.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/IPlayerHud.h"
+#include "game/player/ISaveLife.h"
 
 namespace game {
 
@@ -13,6 +14,10 @@ bool Death::OpenSaveMe() {
     IPlayerHud* hud = IPlayerHud::FromLocator();
     engine::GameObject* popup = hud ? hud->SaveMe() : nullptr;
     if (!popup) return false;
+    if (ISaveLife* save = hud->SaveLifeButton())
+        save->FallingDown();
+    else
+        engine::Log::Error("Death: the UI root has no save-me continue; a continue leaves the player falling");
     popup->SetActive(true);
     return true;
 }

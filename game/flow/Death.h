@@ -14,7 +14,8 @@ class Death : public engine::MonoBehaviour {
 
     engine::Ref<FPSPlayer> player;
 
-    /// Opens the save-me popup of the UI root; false without one.
+    /// The player fell out of the level: sets the fell-down flag of the save-me popup's continue
+    /// and opens the popup; false without a UI root or its popup.
     static bool OpenSaveMe();
 
     static void Describe(engine::TypeBuilder<Death>&) {}

@@ -10,6 +10,7 @@
 #include "game/core/SceneManagement.h"
 #include "game/flow/UIGamePlay.h"
 #include "game/flow/UILoading.h"
+#include "game/player/ISaveLife.h"
 #include "game/player/Joystick.h"
 #include "game/player/UIMovementTouch.h"
 #include "game/screens/RateUsManager.h"
@@ -202,6 +203,7 @@ void UIManager::SpinnerBttnClicked() { OpenOnlinePanel("Canvas/SpinnerGame"); }
 IGameplayHud* UIManager::Gameplay() { return gameplay.Alive(); }
 
 IEarnAmmo* UIManager::EarnAmmoButton() { return dynamic_cast<IEarnAmmo*>(m_EarnAmmoButton.Alive()); }
+ISaveLife* UIManager::SaveLifeButton() { return dynamic_cast<ISaveLife*>(m_SaveLifeButton.Alive()); }
 
 void UIManager::Describe(engine::TypeBuilder<UIManager>& t) {
     t.Field("launchController", &UIManager::launchController)
@@ -213,6 +215,7 @@ void UIManager::Describe(engine::TypeBuilder<UIManager>& t) {
         .Field("m_LevelCompleteCanvas", &UIManager::m_LevelCompleteCanvas)
         .Field("saveMe", &UIManager::saveMe)
         .Field("removeAds", &UIManager::removeAds)
+        .Field("m_SaveLifeButton", &UIManager::m_SaveLifeButton)
         .Field("m_EarnAmmoButton", &UIManager::m_EarnAmmoButton)
         .Field("m_HealthBar", &UIManager::m_HealthBar)
         .Field("m_AmmoBar", &UIManager::m_AmmoBar)

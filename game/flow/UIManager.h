@@ -45,6 +45,8 @@ class UIManager : public engine::MonoBehaviour, public IPlayerHud, public IHeads
     /// The save-me popup and the second death popup (watch a video to continue).
     engine::Ref<engine::GameObject> saveMe;
     engine::Ref<engine::GameObject> removeAds;
+    /// The save-me popup's continue logic (it implements the kill volumes' seam).
+    engine::Ref<engine::Component> m_SaveLifeButton;
     /// The earn-ammo button's component (it implements the weapon's earn-ammo seam).
     engine::Ref<engine::Component> m_EarnAmmoButton;
     /// Fractions 0 to 1.
@@ -114,6 +116,7 @@ class UIManager : public engine::MonoBehaviour, public IPlayerHud, public IHeads
     IGameplayHud* Gameplay() override;
     engine::Slider* AmmoBar() override { return m_AmmoBar.Alive(); }
     IEarnAmmo* EarnAmmoButton() override;
+    ISaveLife* SaveLifeButton() override;
     engine::GameObject* HeadshotCanvas() override { return m_HeadshotCanvas.Alive(); }
 
     /// The per-scene canvas switch, run after every scene load.

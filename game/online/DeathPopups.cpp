@@ -25,8 +25,10 @@ bool DeathPopups::Online() {
 
 bool DeathPopups::ContinueOffered() {
     HomeScreen* ads = HomeScreen::instance.Alive();
-    return Online() && ads && ads->IsRewardedAdReady() && !ads->IsRewardedAdShowing();
+    return ads && ads->IsRewardedAdReady() && !ads->IsRewardedAdShowing();
 }
+
+bool DeathPopups::OfflineNotice() { return !Online() && !ContinueOffered(); }
 
 void DeathPopups::Show(engine::GameObject* object, bool on) {
     if (object) object->SetActive(on);

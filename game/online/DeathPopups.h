@@ -14,8 +14,11 @@ public:
     static int CountDeath();
     /// The device is online (as far as the live probe knows).
     static bool Online();
-    /// The continue can be offered: online and a rewarded ad ready.
+    /// The continue can be offered: a rewarded ad is ready. The ads SDK alone knows whether it can
+    /// show one; the probe answers late or never (an offline run has its stand-in's ads).
     static bool ContinueOffered();
+    /// The no-internet notice explains a continue that is missing because the device is offline.
+    static bool OfflineNotice();
     static void Show(engine::GameObject* object, bool on);
 };
 

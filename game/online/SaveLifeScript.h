@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/Graphic.h"
+#include "game/player/ISaveLife.h"
 #include "game/player/LogOnce.h"
 
 namespace game {
@@ -14,7 +15,7 @@ class PointSystemManager;
 class UIManager;
 
 /// The continue and death of the save-me popup (on the popup's object).
-class SaveLifeScript : public engine::MonoBehaviour {
+class SaveLifeScript : public engine::MonoBehaviour, public ISaveLife {
     VANTREL_TYPE(SaveLifeScript, engine::MonoBehaviour)
 
     /// The most recently created copy.
@@ -42,7 +43,7 @@ class SaveLifeScript : public engine::MonoBehaviour {
     /// The decline: after the first second the player dies; an interstitial in every case.
     void DontSave();
     void KillPlayer();
-    void FallingDown() { m_FellDown = true; }
+    void FallingDown() override { m_FellDown = true; }
     /// A continue without an ad, back at the start with 3 s of invulnerability.
     void LifeSavedFunction();
     void onVideoAdWatched(int) {}

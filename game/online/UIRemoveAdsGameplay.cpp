@@ -15,7 +15,7 @@ void UIRemoveAdsGameplay::OnEnable() {
     if (!isMenuPanel)
         if (engine::Button* button = watchVideo.Alive())
             watchListener = button->onClick.AddListener([this] { WatchVideo(); }, this);
-    DeathPopups::Show(noInternetGameObject.Alive(), !DeathPopups::Online());
+    DeathPopups::Show(noInternetGameObject.Alive(), DeathPopups::OfflineNotice());
     DeathPopups::Show(touchController.Alive(), false);
     deaths = DeathPopups::CountDeath();
     if (!isMenuPanel) {
@@ -41,6 +41,7 @@ void UIRemoveAdsGameplay::Update() {
     if (isMenuPanel) return;
     if (engine::Button* button = watchVideo.Alive())
         button->gameObject()->SetActive(DeathPopups::ContinueOffered());
+    DeathPopups::Show(noInternetGameObject.Alive(), DeathPopups::OfflineNotice());
 }
 
 void UIRemoveAdsGameplay::WatchVideo() {

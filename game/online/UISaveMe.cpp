@@ -34,9 +34,8 @@ void UISaveMe::OnDisable() {
 void UISaveMe::Update() { ShowOffer(); }
 
 void UISaveMe::ShowOffer() {
-    bool online = DeathPopups::Online();
     DeathPopups::Show(saveButtonGameObject.Alive(), DeathPopups::ContinueOffered());
-    DeathPopups::Show(noInternetGameObject.Alive(), !online);
+    DeathPopups::Show(noInternetGameObject.Alive(), DeathPopups::OfflineNotice());
 }
 
 void UISaveMe::RemovePopup() {

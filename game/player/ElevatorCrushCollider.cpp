@@ -11,7 +11,7 @@ void ElevatorCrushCollider::OnTriggerEnter(engine::Collider* other) {
     if (fxPlayed || !engine::Object::IsAlive(other) || !other->CompareTag("Player")) return;
     FPSPlayer* player = other->GetComponentInParent<FPSPlayer>();
     if (!player) return;
-    player->ApplyDamage(static_cast<int>(player->maximumHitPoints + 1.0f));
+    player->InstantDeath();
     if (engine::AudioClip* clip = squishSnd.Alive())
         engine::AudioSource::PlayClipAtPoint(clip, player->transform()->position(), 0.75f);
     fxPlayed = true;

@@ -71,7 +71,22 @@ void FPSPlayer::ShowBlood() {
 void FPSPlayer::ApplyDamage(int damage) {
     if (invencibilityActive) return;
     // Armour takes its share before the fatal test, so a hit it makes survivable opens no popup.
-    float taken = static_cast<float>(damage) * (1.0f - 0.33f * static_cast<float>(PowerUp::armor));
+    Hit(damage, static_cast<float>(damage) * (1.0f - 0.33f * static_cast<float>(PowerUp::armor)));
+}
+
+void FPSPlayer::InstantDeath() {
+    // The volumes fire once on entry: a player they spared would stand inside them for good.
+    if (invencibilityActive) {
+        StopRoutine("resetInvencibility");
+        invencibilityActive = false;
+        if (IPlayerHud* hud = managerUI.get()) hud->SetInvulnerabilityPanelStatus(false);
+    }
+    int damage = static_cast<int>(maximumHitPoints + 1.0f);
+    // Healing has no ceiling, so more than the maximum may be left: all of it goes.
+    Hit(damage, Mathf::Max(static_cast<float>(damage), hitPoints));
+}
+
+void FPSPlayer::Hit(int damage, float taken) {
     IPlayerHud* hud = managerUI.get();
     // Below 1 the walker counts the player as down, so any hit that leaves less is fatal: no player
     // is left between 0 and 1 without the popup and without control.

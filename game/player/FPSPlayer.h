@@ -128,6 +128,9 @@ class FPSPlayer : public engine::MonoBehaviour {
 
     /// The one damage entry of the player.
     void ApplyDamage(int damage);
+    /// The instant-death volumes and the crush: fatal whatever is left, through armour and the
+    /// shield of a continue alike.
+    void InstantDeath();
     /// Adds health without a clamp (negative amounts drain it).
     void HealPlayer(float healAmt);
     /// Answer to the named message "Die".
@@ -170,6 +173,8 @@ private:
     void OnGUI() override;
 
     // Health side.
+    /// A hit of `damage` (for the pain sound and the kick) that takes `taken` health.
+    void Hit(int damage, float taken);
     void ShowHealth();
     void ShowBlood();
     void PainSound(int damage);

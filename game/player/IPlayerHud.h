@@ -9,6 +9,7 @@ class Slider;
 namespace game {
 
 class IEarnAmmo;
+class ISaveLife;
 class IGameplayHud;
 
 /// What the player, its walker and its input need of the persistent UI root: the health and
@@ -37,6 +38,8 @@ public:
     virtual engine::Slider* AmmoBar() { return nullptr; }
     /// The earn-ammo button, or nullptr.
     virtual IEarnAmmo* EarnAmmoButton() { return nullptr; }
+    /// The save-me popup's continue logic, or nullptr.
+    virtual ISaveLife* SaveLifeButton() { return nullptr; }
 
     /// The first live locator entry that implements this.
     static IPlayerHud* FromLocator();

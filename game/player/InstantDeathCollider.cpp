@@ -10,7 +10,7 @@ namespace game {
 void InstantDeathCollider::OnTriggerEnter(engine::Collider* other) {
     if (!other) return;
     if (FPSPlayer* p = PlayerParts::Owner(other)) {
-        p->ApplyDamage(static_cast<int>(p->maximumHitPoints + 1.0f));
+        p->InstantDeath();
         return;
     }
     engine::Rigidbody* body = other->attachedRigidbody();

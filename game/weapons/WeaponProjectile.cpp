@@ -48,7 +48,10 @@ void Weapon::ProjectileShot(const engine::RaycastHit* hit, const engine::Vector3
     if (!projectile) return;
     int layer = hit && hit->collider ? hit->collider->gameObject()->layer : -1;
     IHordeMode* horde = IHordeMode::instance();
-    if ((layer == 13 || layer == 29) && InSniperScene() && horde && horde->IsSpecialShot()) {
+    // The special shot shows a hit its ray has dealt; a launcher's ray deals none, so its launch
+    // (the only thing that hurts) is never replaced by one.
+    if (!LaunchesProjectile() && (layer == 13 || layer == 29) && InSniperScene() && horde &&
+        horde->IsSpecialShot()) {
         if (!ProjectileSpeedValid()) return;
         engine::Log::Info("Using a bullet", this);
         // Set before the flight starts: a flight that arrives at once clears it again.

@@ -7,7 +7,11 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/time/Time.h"
 #include "game/core/BackButton.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/core/Data.h"
+#include "game/flow/Death.h"
 #include "game/flow/FlowTypes.h"
+#include "game/flow/KillOnExit.h"
 #include "game/flow/UIManager.h"
 #include "game/online/EarnAmmoScript.h"
 #include "game/weapons/IBalanceSettings.h"
@@ -21,6 +25,7 @@
 namespace {
 
 using engine::GameObject;
+using engine::Vector3;
 using platform::AdEnding;
 using platform::AdKind;
 using platform::AdsSdk;
@@ -42,17 +47,15 @@ private:
 class SaveMeTest : public testing_support::PlayerFixture {
 protected:
     /// The save-me road without a ready ad: no continue is offered and a decline leaves the level.
-    void DeclineRoad(bool online, bool adLoads) {
+    void DeclineRoad(bool online) {
         game::PowerUp::m_PlayerDied = false;
         connection->online = online;
-        if (!adLoads) {
-            // The ad on hand is used up and its reload fails.
-            ads.Rewarded().loads = {-1009};
-            ads.Rewarded().otherLoads = -1009;
-            ASSERT_TRUE(home->ShowRewardedAd());
-            Step(2);
-        }
-        ASSERT_FALSE(online && home->IsRewardedAdReady());
+        // The ad on hand is used up and its reload fails.
+        ads.Rewarded().loads = {-1009};
+        ads.Rewarded().otherLoads = -1009;
+        ASSERT_TRUE(home->ShowRewardedAd());
+        Step(2);
+        ASSERT_FALSE(home->IsRewardedAdReady());
         FatalHit();
         ASSERT_TRUE(Open());
         EXPECT_FALSE(ContinueButton()->activeSelf());
@@ -88,6 +91,7 @@ protected:
         saveMe->saveButtonGameObject = ChildObject(popup, "Continue");
         saveMe->noInternetGameObject = ChildObject(popup, "NoInternet");
         saveMe->selfDestructLabel = Child<engine::Text>(popup, "SelfDestruct");
+        rig.hud->saveLife = save;
 
         GameObject* second = rig.hud->RemoveAds();
         second->SetActive(false);
@@ -118,39 +122,84 @@ protected:
     game::HomeScreen* home = nullptr;
 };
 
-TEST_F(SaveMeTest, AContinueWithAReadyAdRevivesWithFullHealthAndAShield) {
-    ASSERT_TRUE(home->IsRewardedAdReady());
-    FatalHit();
-    ASSERT_TRUE(Open());
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
-    EXPECT_EQ(engine::Prefs::GetInt("Deaths"), 1);
-    EXPECT_TRUE(ContinueButton()->activeSelf());
-    EXPECT_FALSE(saveMe->noInternetGameObject->activeSelf());
-    EXPECT_LT(rig.fps->hitPoints, 1.0f);
+TEST_F(SaveMeTest, AContinueWithAReadyAdRevivesWithFullHealthAndAShieldOnlineOrNot) {
+    for (bool online : {true, false}) {
+        SCOPED_TRACE(online ? "online" : "offline: the stand-in's ad needs no network");
+        int before = online ? 0 : 1;
+        connection->online = online;
+        ASSERT_TRUE(home->IsRewardedAdReady());
+        FatalHit();
+        ASSERT_TRUE(Open());
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+        EXPECT_EQ(engine::Prefs::GetInt("Deaths"), before + 1);
+        EXPECT_TRUE(ContinueButton()->activeSelf());
+        EXPECT_FALSE(saveMe->noInternetGameObject->activeSelf());
+        EXPECT_LT(rig.fps->hitPoints, 1.0f);
 
-    RunFor(0.5f);
-    save->SaveLife();
-    Step(3);
-    EXPECT_FALSE(Open());
-    EXPECT_FALSE(Dead());
-    EXPECT_GE(rig.fps->hitPoints, 100.0f) << "whatever the fatal hit left";
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_EQ(ui->adsCount, 1);
-    EXPECT_EQ(AdsSdk::Shows(AdKind::Rewarded), 1);
+        RunFor(0.5f);
+        save->SaveLife();
+        Step(3);
+        EXPECT_FALSE(Open());
+        EXPECT_FALSE(Dead());
+        EXPECT_GE(rig.fps->hitPoints, 100.0f) << "whatever the fatal hit left";
+        EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+        EXPECT_EQ(ui->adsCount, before + 1);
+        EXPECT_EQ(AdsSdk::Shows(AdKind::Rewarded), before + 1);
 
-    // Invulnerable for the shield's 3 s of game time, then hurt again.
-    float health = rig.fps->hitPoints;
-    rig.fps->ApplyDamage(50);
-    EXPECT_FLOAT_EQ(rig.fps->hitPoints, health);
-    RunFor(3.5f);
-    rig.fps->ApplyDamage(50);
-    EXPECT_FLOAT_EQ(rig.fps->hitPoints, health - 50.0f);
-    EXPECT_FALSE(Open());
+        // Invulnerable for the shield's 3 s of game time, then hurt again.
+        float health = rig.fps->hitPoints;
+        rig.fps->ApplyDamage(50);
+        EXPECT_FLOAT_EQ(rig.fps->hitPoints, health);
+        RunFor(3.5f);
+        rig.fps->ApplyDamage(50);
+        EXPECT_FLOAT_EQ(rig.fps->hitPoints, health - 50.0f);
+        EXPECT_FALSE(Open());
+    }
 }
 
-TEST_F(SaveMeTest, OfflineTheContinueIsNotOfferedAndADeclineLeavesTheLevel) { DeclineRoad(false, true); }
+TEST_F(SaveMeTest, AContinueAfterAFallOutOfTheLevelReturnsToTheStartOnce) {
+    struct Case {
+        const char* what;
+        bool leaveVolume;
+    } cases[] = {{"into the fall-death volume", false}, {"out of the volume the player must not leave", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* volume = Box("Volume", c.leaveVolume ? Vector3(0, 2, 0) : Vector3(60, -15, 0),
+                                 c.leaveVolume ? Vector3(30, 8, 30) : Vector3(20, 4, 20));
+        volume->GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+        if (c.leaveVolume)
+            volume->AddComponent<game::KillOnExit>();
+        else
+            volume->AddComponent<game::Death>();
+        Step(2);
+        // Off the edge of the floor.
+        rig.body->SetPosition({60, 1, 0});
+        ASSERT_TRUE(RunUntil([&] { return Open(); }, 5.0f));
+        RunFor(0.5f);
+        save->SaveLife();
+        Step(3);
+        ASSERT_FALSE(Open());
+        engine::Vector3 start = game::Data::PlayerSpawnPoint();
+        EXPECT_NEAR(rig.player->transform()->position().x, start.x, 0.5f);
+        EXPECT_GT(rig.player->transform()->position().y, start.y - 2.0f);
 
-TEST_F(SaveMeTest, WithoutAReadyAdTheContinueIsNotOfferedAndADeclineLeavesTheLevel) { DeclineRoad(true, false); }
+        // A later death where the player stands is continued where he stands.
+        engine::Object::Destroy(volume);
+        rig.body->SetPosition({8, 1, 0});
+        RunFor(4.0f);  // past the shield
+        FatalHit();
+        ASSERT_TRUE(Open());
+        RunFor(0.5f);
+        save->SaveLife();
+        Step(3);
+        EXPECT_NEAR(rig.player->transform()->position().x, 8.0f, 0.5f);
+        RunFor(4.0f);
+    }
+}
+
+TEST_F(SaveMeTest, OfflineWithoutAReadyAdTheNoticeShowsAndADeclineLeavesTheLevel) { DeclineRoad(false); }
+
+TEST_F(SaveMeTest, WithoutAReadyAdTheContinueIsNotOfferedAndADeclineLeavesTheLevel) { DeclineRoad(true); }
 
 TEST_F(SaveMeTest, TheCountdownDeclinesAtItsEndButWaitsWhileTheAdIsOnScreen) {
     ads.Rewarded().ending = std::nullopt;

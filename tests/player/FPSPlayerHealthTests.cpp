@@ -12,6 +12,7 @@
 #include "game/player/ElevatorCrushCollider.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/FPSRigidBodyWalker.h"
+#include "game/player/InstantDeathCollider.h"
 #include "game/player/PainFade.h"
 #include "game/weapons/PowerUp.h"
 #include "player/PlayerRig.h"
@@ -248,6 +249,41 @@ TEST_F(HealthTest, TheCrushVolumeKillsOnce) {
     volume->SetActive(true);
     Step(2);
     EXPECT_FLOAT_EQ(Player().hitPoints, 100.0f);
+}
+
+TEST_F(HealthTest, NeitherArmourNorTheShieldSparesThePlayerFromAnInstantDeath) {
+    Ready();
+    struct Case {
+        const char* what;
+        bool crush;
+        float health;
+        int armor;
+        bool shield;
+    } cases[] = {{"pit", false, 150, 0, false},          {"pit, armour", false, 200, 1, false},
+                 {"pit, shield", false, 150, 0, true},    {"pit, more than the maximum", false, 450, 1, false},
+                 {"crush, armour", true, 200, 1, false}, {"crush, armour and shield", true, 150, 1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rig.hud->saveMe->SetActive(false);
+        game::PowerUp::armor = c.armor;
+        Player().hitPoints = c.health;
+        if (c.shield) Player().setInvencibilityTimer(3);
+        engine::GameObject* volume = Box("Volume", rig.player->transform()->position(), {2, 3, 2});
+        volume->GetComponent<engine::BoxCollider>()->SetIsTrigger(true);
+        volume->SetActive(false);
+        if (c.crush)
+            volume->AddComponent<game::ElevatorCrushCollider>();
+        else
+            volume->AddComponent<game::InstantDeathCollider>();
+        volume->SetActive(true);
+        Step(2);
+        EXPECT_TRUE(rig.hud->saveMe->activeSelf());
+        EXPECT_LT(Player().hitPoints, 1.0f);
+        EXPECT_FALSE(Player().invencibilityActive);
+        engine::Object::Destroy(volume);
+        Step();
+    }
+    game::PowerUp::armor = 0;
 }
 
 /// The health side's immediate-mode parts, on an 800 x 600 screen.

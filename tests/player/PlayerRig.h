@@ -78,6 +78,7 @@ class FakeHud : public engine::MonoBehaviour,
     engine::Ref<engine::Slider> ammoBar;
     engine::Ref<engine::GameObject> crosshairsHit;
     game::IEarnAmmo* earnAmmo = nullptr;
+    game::ISaveLife* saveLife = nullptr;
     engine::Ref<game::Joystick> joystick;
 
     void SetHealth(float current, float max) override { health = current, healthMax = max; }
@@ -104,6 +105,7 @@ class FakeHud : public engine::MonoBehaviour,
     engine::Slider* AmmoBar() override { return ammoBar.Alive(); }
     engine::GameObject* CrosshairsHit() override { return crosshairsHit.Alive(); }
     game::IEarnAmmo* EarnAmmoButton() override { return earnAmmo; }
+    game::ISaveLife* SaveLifeButton() override { return saveLife; }
 
 private:
     void Awake() override;

@@ -49,13 +49,11 @@ const std::set<std::string> kKnownGaps = {
     "interface IEarnAmmo",
     "interface ILevelEndHud",
     "interface ILevelEndState",
-    // The save-me popup is an empty panel until its script is placed.
-    "reference UIManager.saveMe",
     // Popups whose close controls are still to be built.
     "close PowerUpPopup",
     "close RateUs",
     "close Settings",
-    "close WatchVideo",
+    // Its decline ("DontSave") and its countdown close it; the check knows neither.
     "close SaveMe",
     // Development scenes: the voxel ones do not load with the game's types alone, the ranges place
     // a player rig without the HUD it writes to; no player road leads to them.

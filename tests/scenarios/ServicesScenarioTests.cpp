@@ -1,6 +1,6 @@
 // Level1 with the services a phone build has: the persistent analytics recorders, ads manager and
 // probe (as the menu scene carries them), the analytics file sink, and a death continued through a
-// rewarded ad; the analytics file is the record of the run.
+// rewarded ad on the level's own save-me popup; the analytics file is the record of the run.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -85,17 +85,11 @@ protected:
         if (!level) level = Make("LevelAnalytics")->AddComponent<game::LevelAnalytics>();
         level->levelName = "Level1";
         level->levelNumber = 1;
-        // The level's own interface root, with the save-me popup's parts on its popup.
+        // The level's own interface root, with its save-me popup as shipped.
         (void)scene;
         hud = game::UIManager::instance.Alive();
-        if (!hud) return;
-        GameObject* popup = hud->SaveMe();
-        if (!popup) return;
-        if (!(save = popup->GetComponent<game::SaveLifeScript>())) save = popup->AddComponent<game::SaveLifeScript>();
-        auto* saveMe = popup->GetComponent<game::UISaveMe>();
-        if (!saveMe) saveMe = popup->AddComponent<game::UISaveMe>();
-        if (!saveMe->saveButtonGameObject)
-            saveMe->saveButtonGameObject = testing_support::rig_detail::ChildObject(popup, "Continue");
+        GameObject* popup = hud ? hud->SaveMe() : nullptr;
+        save = popup ? popup->GetComponent<game::SaveLifeScript>() : nullptr;
     }
 
     std::vector<nlohmann::json> Lines() const {
@@ -117,6 +111,7 @@ protected:
 
 TEST_F(ServicesScenario, TheAnalyticsFileHoldsTheLevelsStartEndAndAdEvents) {
     ASSERT_NE(hud, nullptr);
+    ASSERT_NE(save, nullptr) << "the level's save-me popup carries its continue";
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Level1");
 
     // A fatal hit, and the continue through a rewarded ad.

@@ -2,6 +2,7 @@
 // put away, the held arrow of a bow, the zoom fix outside the sniper scenes and the gun point.
 #include <gtest/gtest.h>
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -35,7 +36,7 @@ class ProjectileTest : public testing_support::WeaponFixture {
 protected:
     ProjectileTest() { engine::TypeRegistry::Instance().Register<FakeHorde>(); }
 
-    game::Weapon* Armed(const std::function<void(game::Weapon&)>& setup = {}) {
+    game::Weapon* Armed(const std::function<void(game::Weapon&)>& setup = {}, WeaponID id = WeaponID::M4) {
         templates = Make("Templates");
         templates->SetActive(false);
         projectile = Hidden("Bullet");
@@ -43,7 +44,7 @@ protected:
         rigTemplate = Hidden("BulletCamRig");
         Make("Eye")->transform()->SetParent(rigTemplate->transform());
         Unarmed();
-        Template("Gun", WeaponID::M4, [&](game::Weapon& w) {
+        Template("Gun", id, [&](game::Weapon& w) {
             w.startedWeapon = true;
             w.semiAuto = true;
             w.projectileObj = projectile;
@@ -54,7 +55,7 @@ protected:
         Arm();
         probe->online = false;  // no refill of an empty weapon
         PastStart();
-        return Take(WeaponID::M4);
+        return Take(id);
     }
     GameObject* Hidden(const std::string& name) {
         GameObject* g = Make(name);
@@ -154,6 +155,32 @@ TEST_F(ProjectileTest, InASniperSceneTheLastEnemyHitBecomesTheSpecialShot) {
         engine::Time::SetTimeScale(1.0f);
         RunFor(0.5f);
     }
+}
+
+TEST_F(ProjectileTest, AWandHittingTheLastEnemyLaunchesItsProjectileRatherThanTheSpecialShot) {
+    engine->SetActiveScene(engine->CreateScene("WaveSniper"));
+    auto* horde = Make("Horde")->AddComponent<FakeHorde>();
+    GameObject* origin = nullptr;
+    game::Weapon* w = Armed(
+        [&](game::Weapon& g) {
+            origin = Make("Muzzle");
+            origin->transform()->SetParent(g.transform(), false);
+            g.projetileOrigin = origin->transform();
+        },
+        WeaponID::WandFire);
+    projectile->AddComponent<engine::Rigidbody>()->SetUseGravity(false);
+    Box("Enemy", Eye() + Vector3(0, 0, 6), {1, 1, 1}, game::kEnemyLayer);
+    w->bulletsLeft = w->bulletsPerClip;
+    HoldFire(true);
+    Step();
+    HoldFire(false);
+    Step();
+    // The ray of a wand hurts nobody: what it launches is the shot.
+    ASSERT_EQ(Count("Bullet(Clone)"), 1);
+    EXPECT_GT(Find("Bullet(Clone)")->GetComponent<engine::Rigidbody>()->velocity().magnitude(), 1.0f) << "launched";
+    EXPECT_EQ(Count("BulletCamRig(Clone)"), 0);
+    EXPECT_FALSE(w->bulletTimeActive);
+    EXPECT_TRUE(horde->special) << "the next ray weapon's hit is still the special shot";
 }
 
 TEST_F(ProjectileTest, PuttingTheWeaponAwayMidFlightEndsTheSlowMotion) {

@@ -2,6 +2,7 @@
 popups the flow drives. The first scene places it and keeps it; a level places its own copy so it
 also runs alone, and that copy removes itself when the first one is alive."""
 from . import flow
+from . import saveme
 from . import streak_radar
 from . import widgets as w
 
@@ -69,8 +70,7 @@ def _gameplay(s, root):
     shield = w.group(s, "ShieldPanel", hud, at=(300, -200), size=(200, 60), anchor="top_left", stretch=False)
     w.text(s, "ShieldCount", shield, "3", size=(200, 60))
     headshot = w.image(s, "Headshot", hud, (0, 200), (400, 120), active=False)
-    save_me = w.panel(s, "SaveMe", hud, (0, 0), stretch=True)
-    watch_video = w.panel(s, "WatchVideo", hud, (0, 0), stretch=True)
+    death_popups = saveme.add_popups(s, hud, buttons)
     pause = _pause(s, hud)
     w.group(s, "PauseOpener", hud, [s.comp("PauseOpener", {"pausePopup": pause})])
     w.add_component(s, hud, s.comp("UIGamePlay", {
@@ -82,7 +82,7 @@ def _gameplay(s, root):
         "_controls": {"joystick": _ref(stick, "Joystick"), "pauseButtonGameObject": fields["m_PauseButton"]["id"]},
     }, True))
     return {"hud": hud, "complete": complete, "bars": bars, "shield": shield, "headshot": headshot,
-            "save_me": save_me, "watch_video": watch_video, "buttons": buttons}
+            "death_popups": death_popups, "buttons": buttons}
 
 
 def _pause(s, parent):
@@ -171,7 +171,7 @@ def add_interface_root(s, levels=12):
     s.find(root)["components"].append(s.comp("UIManager", {
         "m_GamePlayCanvas": g["hud"], "m_MenuCanvas": menu, "m_PowerUpCanvas": power_up,
         "m_HeadshotCanvas": g["headshot"], "rateUsGameObject": rate_us, "m_LevelCompleteCanvas": g["complete"],
-        "saveMe": g["save_me"], "removeAds": g["watch_video"],
+        **g["death_popups"],
         "m_HealthBar": _ref(g["bars"]["HealthBar"], "Slider"), "m_AmmoBar": _ref(g["bars"]["AmmoBar"], "Slider"),
         "m_StaminaBar": _ref(g["bars"]["StaminaBar"], "Slider"), "m_GamePlayButtons": g["buttons"],
         "m_MovementSlider": _ref(movement, "Slider"), "m_CameraSlider": _ref(camera, "Slider"),
