@@ -115,7 +115,8 @@ Shipped CollectShipped() {
     Shipped out;
     std::vector<std::string> pending;
     std::set<std::string> seen;
-    for (auto& s : ReadJson(kAssets / "scenes" / "build.json")["scenes"]) pending.push_back("scenes/" + s.get<std::string>());
+    const json build = ReadJson(kAssets / "scenes" / "build.json");
+    for (auto& s : build["scenes"]) pending.push_back("scenes/" + s.get<std::string>());
     while (!pending.empty()) {
         std::string file = pending.back();
         pending.pop_back();
@@ -130,7 +131,8 @@ Shipped CollectShipped() {
         for (auto& o : data["objects"]) {
             std::string where = file + ": " + o.value("name", "?");
             std::map<std::string, const json*> byType;
-            for (auto& c : o.value("components", json::array())) {
+            const json components = o.value("components", json::array());
+            for (auto& c : components) {
                 byType[c.value("type", "")] = &c;
                 Walk(c.value("fields", json::object()), where + " " + c.value("type", ""), out, templates);
             }

@@ -126,10 +126,11 @@ def TankHull():
 @model("TankPaint", "Blocky")
 def TankTurret():
     m = Mesh()
-    m.box((0, 0.25, 0), (1.6, 0.6, 1.9), (0.9, 0.9, 0.9))
-    m.prism((0.3, 0.6, -0.4), 0.28, 0.12, GUNMETAL, sub=1)
-    m.box((-0.55, 0.62, -0.5), (0.05, 0.5, 0.05), BLACK, sub=1)
-    m.box((0, 0.25, 0.97), (0.9, 0.4, 0.06), (0.3, 0.3, 0.26), sub=1)
+    """The turret sits on the hull; the barrel's pivot comes out of its upper front."""
+    m.box((0, -0.15, 0), (1.6, 0.8, 1.9), (0.9, 0.9, 0.9))
+    m.prism((0.3, 0.3, -0.4), 0.28, 0.12, GUNMETAL, sub=1)
+    m.box((-0.55, 0.5, -0.5), (0.05, 0.5, 0.05), BLACK, sub=1)
+    m.box((0, 0.1, 0.97), (0.9, 0.4, 0.06), (0.3, 0.3, 0.26), sub=1)
     return m
 
 
@@ -440,9 +441,9 @@ def ViewWand():
 @model("Blocky")
 def ViewFists():
     m = Mesh()
-    for x in (-0.22, 0.22):
-        m.box((x, 0, 0), (0.1, 0.1, 0.12), SKIN)
-        m.box((x, 0, -0.15), (0.09, 0.09, 0.2), (0.36, 0.47, 0.22))
+    for x in (-0.2, 0.2):
+        m.box((x, -0.06, 0), (0.07, 0.07, 0.08), SKIN)
+        m.box((x, -0.06, -0.12), (0.06, 0.06, 0.16), (0.36, 0.47, 0.22))
     return m
 
 
