@@ -106,7 +106,7 @@ def level():
 
 
 def write(s, path, comment):
-    dress(s.objects)
+    dress(s.objects, scene="prefabs" not in path)
     with open(path, "w") as f:
         f.write("// " + comment + "\n// Written by " + TOOL + "; edit the tool, not this file.\n")
         f.write('{\n  "objects": [\n')

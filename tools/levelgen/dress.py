@@ -241,21 +241,21 @@ def box_kind(name):
     return "wall"
 
 
-def dress(objects):
-    """Dresses every object that names its kind, removing the key; adds a sun to a scene with a
-    floor and no light, so faces of different directions differ in brightness."""
+def dress(objects, scene=True):
+    """Dresses every object that names its kind, removing the key; adds a sun to a dressed scene
+    (not a template) with no light, so faces of different directions differ in brightness."""
     d = _Dresser(objects)
-    has_floor = False
+    dressed = False
     for obj in list(objects):
         kind = obj.pop("kind", None)
         if kind is None:
             continue
         if kind not in KINDS:
             raise SystemExit("dress: unknown kind %r on %r" % (kind, obj["name"]))
-        has_floor = has_floor or kind == "floor"
+        dressed = True
         KINDS[kind](d, obj)
     lit = any(c["type"] == "Light" for o in objects for c in o.get("components", []))
-    if has_floor and not lit:
+    if scene and dressed and not lit:
         objects.append({"id": d.new_id(), "name": "Sun", "rotation": [50, -30, 0],
                         "components": [{"type": "Light", "fields": {"type": "Directional", "intensity": 1.0}}]})
     return objects
