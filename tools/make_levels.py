@@ -19,6 +19,7 @@ from make_drone_range import drone  # noqa: E402
 from levelgen.flow import launch_object, level_flow  # noqa: E402
 from levelgen.player import player  # noqa: E402
 from levelgen.survival import survival_button  # noqa: E402
+from levelgen.dress import box_kind  # noqa: E402
 from levelgen.supplies import supplies, supply_parents  # noqa: E402
 from levelgen import widgets as w  # noqa: E402
 
@@ -145,7 +146,7 @@ def mission(name, d):
             continue  # nothing stands in the water, the pit or at the tower
         boxes.append(("Cover%d" % (i + 1), (round(x, 2), 0.6, round(z, 2)), size))
     for box_name, centre, size in boxes:
-        s.add(box_name, [s.comp("BoxCollider", {"size": list(size)})], centre, layer="Static")
+        s.add(box_name, [s.comp("BoxCollider", {"size": list(size)})], centre, layer="Static", kind=box_kind(box_name))
     player(s, (0, 0, -hz + 5))
     cube_manager(s)
     s.add("OffScreenIndicator", [s.comp("OffScreenIndicator")])
@@ -225,7 +226,7 @@ def level_map(second):
         collider = s.comp("BoxCollider", {"size": [4, 1, 4]}, True)
         # Level 1 is open by scene data; its key is never written.
         chosen = s.comp("LevelSelected", {"level": p, "isLocked": second or p > 1}, True)
-        pid = s.add("Platform%d" % p, [collider, chosen], ((p - 3.5) * 8, 0, (p % 2) * 6))
+        pid = s.add("Platform%d" % p, [collider, chosen], ((p - 3.5) * 8, 0, (p % 2) * 6), kind="platform")
         platforms.append(chosen["id"])
         colliders.append(collider["id"])
         stars["starsLevel%d" % p] = []

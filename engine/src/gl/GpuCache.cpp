@@ -122,13 +122,14 @@ GLuint GpuCache::White() {
 
 GLuint GpuCache::Texture(engine::Texture* texture) {
     auto* t2d = dynamic_cast<Texture2D*>(texture);
-    if (!t2d || !t2d->isReadable()) return White();
+    if (!t2d || t2d->drawnTexels().size() != static_cast<size_t>(t2d->width()) * t2d->height())
+        return White();
     GpuTexture& g = textures[texture];
     if (g.texture.get() == texture && g.applies == t2d->applyCount() && g.id) return g.id;
     g.texture = Ref<engine::Texture>(texture);
     g.applies = t2d->applyCount();
     if (!g.id) glGenTextures(1, &g.id);
-    std::vector<Color32> texels = t2d->GetPixels32();
+    const std::vector<Color32>& texels = t2d->drawnTexels();
     glBindTexture(GL_TEXTURE_2D, g.id);
     // Texel rows run from the bottom, as GL expects.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

@@ -30,7 +30,7 @@ public:
     ~GpuCache();
     /// Up to date; `uploads` counts the meshes sent this call.
     GpuMesh* Mesh(engine::Mesh* mesh, GLuint instanceBuffer, int& uploads);
-    /// A white texel for a missing or unreadable texture.
+    /// A white texel for a missing texture or one without texels.
     GLuint Texture(engine::Texture* texture);
     GLuint White();
     void DropReleased();

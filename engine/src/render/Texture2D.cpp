@@ -4,9 +4,13 @@
 #include <cmath>
 #include <optional>
 
+#include <stb/stb_image.h>
+
 #include "engine/core/Log.h"
 #include "engine/render/AssetStore.h"
+#include "engine/resources/Files.h"
 #include "render/AssetReader.h"
+#include "resources/AssetPaths.h"
 
 namespace engine {
 
@@ -126,6 +130,41 @@ bool Texture2D::Resize(int width, int height) {
 }
 
 namespace detail {
+namespace {
+
+/// Reads a PNG beside the texture's JSON into rows from the bottom; false (with `why`) when the
+/// file is missing or not an image.
+bool ReadImage(const std::string& file, int& w, int& h, std::vector<Color32>& out, std::string& why) {
+    if (!IsSafeAssetName(file)) {
+        why = "\"" + file + "\" is not a file name beside the texture";
+        return false;
+    }
+    std::string path = Files::Combine(Files::Combine(Files::DataPath(), "resources/textures"), file);
+    std::string bytes;
+    if (!Files::Exists(path) || !Files::ReadAllText(path, bytes)) {
+        why = "no image file " + path;
+        return false;
+    }
+    int channels = 0;
+    unsigned char* data = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                                static_cast<int>(bytes.size()), &w, &h, &channels, 4);
+    if (!data) {
+        why = path + " is not a readable image (" + stbi_failure_reason() + ")";
+        return false;
+    }
+    out.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* row = data + static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) * 4;
+        for (int x = 0; x < w; ++x, row += 4)
+            out[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
+                Color32(row[0], row[1], row[2], row[3]);
+    }
+    stbi_image_free(data);
+    return true;
+}
+
+}  // namespace
+
 Object* LoadTexture2D(const std::string& name) {
     nlohmann::json j;
     if (!asset_json::ReadResource("textures", name, j)) return nullptr;
@@ -137,10 +176,11 @@ Object* LoadTexture2D(const std::string& name) {
     r.ColorValue("fill", fill);
     bool readable = true;
     r.Bool("readable", readable);
-    std::string filter, wrap, format;
+    std::string filter, wrap, format, image;
     r.String("filterMode", filter);
     r.String("wrapMode", wrap);
     r.String("format", format);
+    r.String("image", image);
     auto fmt = format.empty() ? std::optional<TextureFormat>(TextureFormat::RGBA32)
                               : EnumFromName<TextureFormat>(format);
     if (!fmt) r.Problem("format", "unknown format \"" + format + "\"");
@@ -152,12 +192,24 @@ Object* LoadTexture2D(const std::string& name) {
     if (!wm) r.Problem("wrapMode", "unknown wrap mode \"" + wrap + "\"");
     if (w < 1 || h < 1) r.Problem("width", "the size must be at least 1x1");
     if (!asset_json::Report(r, "Texture " + name)) return nullptr;
+    // The image gives the size; without a readable one the texture keeps its declared size and fill.
+    std::vector<Color32> pixels;
+    if (!image.empty()) {
+        int iw = 0, ih = 0;
+        std::string why;
+        if (ReadImage(image, iw, ih, pixels, why))
+            w = iw, h = ih;
+        else
+            Log::Error("Texture " + name + ": " + why + "; drawn in its fill colour instead");
+    }
     Texture2D* t = Texture2D::Create(w, h, *fmt);
     t->name = name;
     t->filterMode = *fm;
     t->wrapMode = *wm;
-    std::vector<Color> all(static_cast<size_t>(w) * h, fill);
-    t->SetPixels(all);
+    if (pixels.empty())
+        t->SetPixels(std::vector<Color>(static_cast<size_t>(w) * h, fill));
+    else
+        t->SetPixels32(pixels);
     if (!readable) t->MakeNoLongerReadable();
     return t;
 }

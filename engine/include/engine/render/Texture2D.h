@@ -15,8 +15,9 @@ VANTREL_ENUM_NAMES(engine::TextureFormat, {1, "Alpha8"}, {3, "RGB24"}, {4, "RGBA
 
 namespace engine {
 
-/// A 2D image. Textures made in code keep their texels (readable); ones loaded as metadata only
-/// are not, and reading their texels logs an error and gives clear.
+/// A 2D image. Textures made in code or loaded keep their texels (readable). One made not readable
+/// still draws them, as a texture uploaded to the GPU does, but reading them logs an error and gives
+/// clear; one made without texels (metadata only) draws white.
 class Texture2D : public Texture {
     VANTREL_TYPE(Texture2D, Texture)
 
@@ -27,18 +28,18 @@ class Texture2D : public Texture {
     /// Made in the current asset store.
     static Texture2D* Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
                              bool mipChain = true);
-    /// resources/textures/<name>.json: {"width", "height", "format", "fill": colour, "readable"}.
+    /// resources/textures/<name>.json: {"width", "height", "format", "fill": colour, "readable",
+    /// "image": "<file>.png"}. The PNG beside the JSON gives the size and texels; a missing or
+    /// corrupt one is logged and the texture keeps its declared size and fill.
     static Texture2D* Load(const std::string& name);
 
     TextureFormat format() const { return textureFormat; }
     bool mipChain() const { return mips; }
     bool isReadable() const { return readable; }
-    /// Drops the texel copy (reads then fail, as with a texture uploaded without one).
-    void MakeNoLongerReadable() {
-        readable = false;
-        texels.clear();
-        texels.shrink_to_fit();
-    }
+    /// Reads and writes then fail; the texels stay for drawing.
+    void MakeNoLongerReadable() { readable = false; }
+    /// The texels the drawer sends, rows from the bottom, readable or not (empty: none).
+    const std::vector<Color32>& drawnTexels() const { return texels; }
 
     /// Coordinates outside the image wrap or clamp by wrapMode.
     Color GetPixel(int x, int y) const;
