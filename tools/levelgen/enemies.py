@@ -56,5 +56,5 @@ def enemy_arrow(s, name="EnemyArrow"):
     s.find(root)["components"] = [
         s.comp("BoxCollider", {"size": [0.1, 0.1, 1.2]}), body,
         s.comp("ArrowProjectile", {"ShotForce": 0.25, "Body": body["id"]})]
-    s.add("Shaft", [s.comp("MeshRenderer")], (0, 0, 0), root, scale=[0.05, 0.05, 0.8])
+    s.add("Shaft", [s.comp("MeshRenderer")], (0, 0, 0), root, scale=[0.05, 0.05, 0.8], kind="arrow")
     return root

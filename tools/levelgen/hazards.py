@@ -28,13 +28,13 @@ def floor(s, hx, hz, holes=()):
     for i, (a, b, c, d) in enumerate(p for p in pieces if p[1] - p[0] > 0.01 and p[3] - p[2] > 0.01):
         name = "Floor" if i == 0 else "Floor%d" % (i + 1)
         ids.append(s.add(name, [s.comp("BoxCollider", {"size": [round(b - a, 3), 1, round(d - c, 3)]})],
-                         (round((a + b) / 2, 3), -0.5, round((c + d) / 2, 3)), layer="Default"))
+                         (round((a + b) / 2, 3), -0.5, round((c + d) / 2, 3)), layer="Default", kind="floor"))
     return ids
 
 
 def static_box(s, name, centre, size, parent=None):
     return s.add(name, [s.comp("BoxCollider", {"size": list(size)}), s.comp("MeshRenderer")], centre, parent,
-                 layer="Static")
+                 layer="Static", kind="wall")
 
 
 def pool(s, name, at, size=(8, 8)):
@@ -88,7 +88,7 @@ def food(s, name, at):
     for kind, dx in [("FoodPickup", 0), ("DrinkPickup", 0.8)]:
         s.add("%s %s" % (name, "Ration" if kind == "FoodPickup" else "Flask"),
               [s.comp("BoxCollider", {"size": [0.4, 0.3, 0.4]}), s.comp("MeshRenderer"), s.comp(kind)],
-              (x + dx, 0.15, z), tag="Usable")
+              (x + dx, 0.15, z), tag="Usable", kind="crate")
 
 
 def grenades(s, boxes, launcher_grenades=2):
