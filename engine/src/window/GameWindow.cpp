@@ -201,6 +201,12 @@ std::vector<RendererCoverage> GameWindow::MeasureCoverage() {
     return out;
 }
 
+std::vector<float> GameWindow::PullAudio(int frames) {
+    return impl->audio ? impl->audio->Pull(frames) : std::vector<float>();
+}
+
+int GameWindow::audioRate() const { return impl->audio ? impl->audio->sampleRate() : 0; }
+
 std::vector<unsigned char> GameWindow::ReadPixels(int& w, int& h) const {
     w = impl->targetWidth;
     h = impl->targetHeight;

@@ -65,6 +65,10 @@ public:
     /// own (no canvases, light or fog), and counts the pixels each covers; the picture read back
     /// afterwards is that one until the next DrawFrame. Renderers that cover nothing are left out.
     std::vector<RendererCoverage> MeasureCoverage();
+    /// The next `frames` stereo frames of the mix (interleaved left/right at `audioRate()`), taken
+    /// instead of the sound device, which is paused from then on; empty without a sound device.
+    std::vector<float> PullAudio(int frames);
+    int audioRate() const;
     /// Writes the last drawn frame as PNG; false (logged) when it cannot be written.
     bool SaveScreenshot(const std::string& path) const;
 
