@@ -1,8 +1,10 @@
 // Every scene of the build list, started as the program starts it, settled and drawn offscreen:
 // the facts of the picture a player would notice first.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <ostream>
@@ -21,6 +23,7 @@
 #include "engine/window/GameWindow.h"
 #include "game/enemies/spawning/EnemyManager.h"
 #include "game/weapons/PlayerWeapons.h"
+#include "game/weapons/Weapon.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -232,6 +235,52 @@ TEST_P(ScenePicture, ShowsWhatAPlayerExpects) {
         for (auto& t : stats.texts) std::printf("    text \"%s\"\n", t.c_str());
     if (std::getenv("VANTREL_SCENE_TEXTS"))
         for (auto& i : stats.images) std::printf("    image %s (%s)\n", i.object.c_str(), i.sprite.c_str());
+}
+
+// The player's weapon in the first level, fired with the left mouse button as a player fires it.
+class FiringSound : public ScenePicture {
+protected:
+    FiringSound() {
+        window.reset();
+        engine::WindowOptions o;
+        o.width = kWidth;
+        o.height = kHeight;
+        o.offscreen = true;
+        std::string error;
+        window = engine::GameWindow::Open(o, error);
+    }
+    void Mouse(Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = kWidth / 2, e.button.y = kHeight / 2;
+        SDL_PushEvent(&e);
+    }
+};
+
+TEST_F(FiringSound, AShotIsHeard) {
+    ASSERT_TRUE(window);
+    Settle("Level1", 150);
+    auto* weapons = engine::FindObjectOfType<game::PlayerWeapons>();
+    ASSERT_NE(weapons, nullptr);
+    game::Weapon* weapon = weapons->activeWeapon.Alive();
+    ASSERT_NE(weapon, nullptr) << "the player holds a weapon";
+    int before = weapon->bulletsLeft;
+    ASSERT_FALSE(window->PullAudio(16).empty()) << "SDL's dummy sound driver opens a device";
+    Mouse(SDL_MOUSEBUTTONDOWN);
+    float loudest = 0;
+    for (int i = 0; i < 12; ++i) {
+        window->PollEvents();
+        engine->Step(1.0f / 60.0f);
+        window->DrawFrame();
+        for (float sample : window->PullAudio(window->audioRate() / 60)) loudest = std::max(loudest, std::abs(sample));
+    }
+    Mouse(SDL_MOUSEBUTTONUP);
+    std::printf("rounds %d before the click, %d after; loudest sample %.3f\n", before, weapon->bulletsLeft, loudest);
+    if (kArtInScenes) {
+        EXPECT_LT(weapon->bulletsLeft, before) << "the click fired";
+        EXPECT_GT(loudest, 0.02f) << "the shot makes a sound";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildList, ScenePicture, testing::ValuesIn(Facts()),
