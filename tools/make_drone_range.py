@@ -10,6 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelgen.scene import Scene  # noqa: E402
 from levelgen.arena import cube_manager  # noqa: E402
 from levelgen.player import player  # noqa: E402
+from levelgen.dress import box_kind, dress  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 TOOL = "tools/make_drone_range.py"
@@ -31,7 +32,7 @@ SIGHT_MASK = ["Default", "Player", "Static"]
 
 def drone(s, name, position, parent=None, patrol=(), search_parent=None):
     """The flying drone with its turret, tilting body, search points and bullet pool; returns its id."""
-    root = s.add(name, [], position, parent, tag="Enemy", layer="NPCs")
+    root = s.add(name, [], position, parent, tag="Enemy", layer="NPCs", kind="drone")
     body = s.add("Body", [s.comp("MeshRenderer")], (0, 0, 0), root, scale=[1.4, 0.4, 1.4])
     detect = s.add("DetectionPoint", [], (0, -0.4, 0.8), root)
     turret = s.add("Turret", [], (0, -0.4, 0.5), root)
@@ -95,7 +96,7 @@ def level():
     s.add("Locator", [s.comp("Locator")])
     for name, centre, size in BOXES:
         s.add(name, [s.comp("BoxCollider", {"size": list(size)})], centre,
-              layer="Static" if name != "Floor" else "Default")
+              layer="Static" if name != "Floor" else "Default", kind=box_kind(name))
     player(s, PLAYER_FEET)
     cube_manager(s)
     waypoints = [s.add("DroneWaypoint%d" % (i + 1), [], p) for i, p in enumerate(PATROL)]
@@ -105,6 +106,7 @@ def level():
 
 
 def write(s, path, comment):
+    dress(s.objects, scene="prefabs" not in path)
     with open(path, "w") as f:
         f.write("// " + comment + "\n// Written by " + TOOL + "; edit the tool, not this file.\n")
         f.write('{\n  "objects": [\n')

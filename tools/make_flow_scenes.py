@@ -39,7 +39,7 @@ def menu():
     s.add("Locator", [s.comp("Locator")])
     s.add("Menu Camera", [s.comp("Camera")], (0, 2, -8), tag="MainCamera")
     s.add("Light", [s.comp("Light")], (0, 10, 0))
-    s.add("Floor", [s.comp("BoxCollider", {"size": [20, 1, 20]})], (0, -0.5, 0))
+    s.add("Floor", [s.comp("BoxCollider", {"size": [20, 1, 20]})], (0, -0.5, 0), kind="floor")
     from levelgen.daily import add_daily_reward  # noqa: E402
     add_daily_reward(s)
     from levelgen.online_menu import add_online_menu  # noqa: E402

@@ -6,6 +6,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelgen.scene import Scene  # noqa: E402
+from levelgen.dress import box_kind  # noqa: E402
 from levelgen.arena import cube_manager  # noqa: E402
 from levelgen.enemies import base_enemy, legacy_soldier  # noqa: E402
 from levelgen.player import player  # noqa: E402
@@ -45,7 +46,8 @@ def level():
     s = Scene()
     s.add("Locator", [s.comp("Locator")])
     for name, centre, size in BOXES:
-        s.add(name, [s.comp("BoxCollider", {"size": list(size)})], centre, layer="Static" if name != "Floor" else "Default")
+        s.add(name, [s.comp("BoxCollider", {"size": list(size)})], centre, layer="Static" if name != "Floor" else "Default",
+              kind=box_kind(name))
     player(s, PLAYER_FEET)
     cube_manager(s)
     s.add("OffScreenIndicator", [s.comp("OffScreenIndicator")])

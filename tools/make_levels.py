@@ -15,6 +15,7 @@ from make_drone_range import drone  # noqa: E402
 from levelgen.flow import launch_object, level_flow  # noqa: E402
 from levelgen.player import player  # noqa: E402
 from levelgen.survival import survival_button  # noqa: E402
+from levelgen.dress import box_kind  # noqa: E402
 from levelgen.supplies import supplies  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
@@ -121,7 +122,7 @@ def mission(name, d):
         boxes.append(("Cover%d" % (i + 1), (round(x, 2), 0.6, round(z, 2)), size))
     for box_name, centre, size in boxes:
         s.add(box_name, [s.comp("BoxCollider", {"size": list(size)})], centre,
-              layer="Static" if box_name != "Floor" else "Default")
+              layer="Static" if box_name != "Floor" else "Default", kind=box_kind(box_name))
     player(s, (0, 0, -hz + 5))
     cube_manager(s)
     s.add("OffScreenIndicator", [s.comp("OffScreenIndicator")])
@@ -174,7 +175,7 @@ def level_map(second):
         collider = s.comp("BoxCollider", {"size": [4, 1, 4]}, True)
         # Level 1 is open by scene data; its key is never written.
         chosen = s.comp("LevelSelected", {"level": p, "isLocked": second or p > 1}, True)
-        pid = s.add("Platform%d" % p, [collider, chosen], ((p - 3.5) * 8, 0, (p % 2) * 6))
+        pid = s.add("Platform%d" % p, [collider, chosen], ((p - 3.5) * 8, 0, (p % 2) * 6), kind="platform")
         platforms.append(chosen["id"])
         colliders.append(collider["id"])
         stars["starsLevel%d" % p] = []

@@ -119,8 +119,15 @@ def weapon_model(s, carousel, template, data, fields):
     stats_name, _ = stats_of(template, fields)
     model = s.add(fields["id"], [], None, carousel, active=False)
     body = s.comp("MeshRenderer", {"sharedMaterials": [{"resource": "ShopDiffuse"}]}, True)
-    s.add("Body", [s.comp("MeshFilter", {"sharedMesh": {"resource": "Cube"}}), body], None, model,
-          scale=[1.2, 0.3, 0.15])
+    # The template's own model in view, turned side-on; a plain bar for a template without one.
+    view = next((c["fields"]["sharedMesh"] for o in data["objects"] for c in o.get("components", [])
+                 if c["type"] == "MeshFilter"), None)
+    if view:
+        s.add("Body", [s.comp("MeshFilter", {"sharedMesh": view}), body], None, model, scale=[2, 2, 2],
+              rotation=[0, 90, 0])
+    else:
+        s.add("Body", [s.comp("MeshFilter", {"sharedMesh": {"resource": "Cube"}}), body], None, model,
+              scale=[1.2, 0.3, 0.15])
     renderers = [ref(body["id"], "MeshRenderer")]
     ids = {}
     listed = fields.get("attachmentManager", {}).get("attachment", [])

@@ -76,7 +76,8 @@ def tutorial():
         targets.append(target)
 
     # The arrow rides before the view and points at the rifle, then at each target in turn.
-    arrow = s.add("TutorialArrow", [s.comp("MeshRenderer")], (0, -0.4, 1.5), _named(s, "Main Camera"), active=False)
+    arrow = s.add("TutorialArrow", [s.comp("MeshRenderer")], (0, -0.4, 1.5), _named(s, "Main Camera"), active=False,
+                  kind="arrow")
     s.find(arrow)["components"].append(s.comp("TutorialArrow", {
         "ObjectsToPointAt": [_ref(o, "Transform") for o in [gun] + targets]}))
 
@@ -135,7 +136,7 @@ def comics():
 
 def resources():
     """Files under assets/resources: {relative path: JSON value}."""
-    out = {"sprites/%s.json" % name: {"rect": [0, 0, size, size]} for name, size in SPRITES.items()}
+    out = {"sprites/%s.json" % name: {"texture": name, "rect": [0, 0, size, size]} for name, size in SPRITES.items()}
     out["animations/TutorialEnd.json"] = {
         "length": END_SECONDS, "wrapMode": "Once",
         "curves": [{"path": "", "property": "localScale.x", "keys": [[0, 0.2], [0.4, 1], [END_SECONDS, 1]]},
@@ -151,7 +152,6 @@ def resources():
                        {"name": "endComics", "type": "Bool", "default": False}],
         "defaultState": "Show",
         "states": [{"name": "Show", "loop": True}]}
-    out["audio/ComicMusic.json"] = {"length": 20.0, "channels": 2, "frequency": 44100}
     return out
 
 

@@ -1,4 +1,5 @@
 """The ground every arena level starts from: the locator, its boxes, the player and the cube manager."""
+from .dress import box_kind
 from .player import player
 
 
@@ -7,7 +8,8 @@ def arena(s, boxes, player_feet):
     cube manager with its pool."""
     s.add("Locator", [s.comp("Locator")])
     for name, centre, size in boxes:
-        s.add(name, [s.comp("BoxCollider", {"size": list(size)})], centre, layer="Static" if name != "Floor" else "Default")
+        s.add(name, [s.comp("BoxCollider", {"size": list(size)})], centre,
+              layer="Static" if name != "Floor" else "Default", kind=box_kind(name))
     player(s, player_feet)
     cube_manager(s)
 

@@ -3,7 +3,7 @@
 
 def base_enemy(s, name, position, parent=None):
     """A navigation-mesh soldier with a line-shot gun; returns the root id."""
-    root = s.add(name, [], position, parent, tag="Enemy", layer="NPCs")
+    root = s.add(name, [], position, parent, tag="Enemy", layer="NPCs", kind="soldier")
     eye = s.add("Eye", [], (0, 1.7, 0), root)
     body = s.add("Body", [s.comp("MeshRenderer")], (0, 1, 0), root)
     obj = next(o for o in s.objects if o["id"] == root)
@@ -26,7 +26,7 @@ def base_enemy(s, name, position, parent=None):
 
 
 def legacy_soldier(s, name, position, first_waypoint, parent=None):
-    root = s.add(name, [], position, parent, tag="Enemy", layer="NPCs")
+    root = s.add(name, [], position, parent, tag="Enemy", layer="NPCs", kind="legacy_soldier")
     obj = next(o for o in s.objects if o["id"] == root)
     ai = s.comp("AI", {"firstWayPoint": first_waypoint, "walkSpeed": 2}, True)
     obj["components"] = [s.comp("CharacterController", {"center": [0, 1, 0], "height": 2, "radius": 0.4}),

@@ -5,7 +5,7 @@ SPIDER_BLAST_MASK = ["Default", "Player", "NPCs", "Breakables", "AppleTargets"]
 
 def spider(s, name, position, parent=None):
     """A spider-bot: chases the player on the navigation mesh and blows up close to it."""
-    root = s.add(name, [], position, parent, tag="Enemy", layer="NPCs")
+    root = s.add(name, [], position, parent, tag="Enemy", layer="NPCs", kind="spider")
     s.add("Body", [s.comp("MeshRenderer")], (0, 0.3, 0), root)
     stats = s.comp("Stats", {"maxHealth": 30}, True)
     # Bodies are kinematic: the agent moves them, and the navigation mesh leaves them out.
@@ -27,7 +27,7 @@ def spider(s, name, position, parent=None):
 def tank(s, name, position, waypoints=(), parent=None):
     """A tank: the wiring parent, its markers (child 0) and the tank itself (child 1). `waypoints`
     are object ids of its patrol points. Returns the root id."""
-    root = s.add(name, [s.comp("GetTankReferences"), s.comp("GetVelocity")], position, parent)
+    root = s.add(name, [s.comp("GetTankReferences"), s.comp("GetVelocity")], position, parent, kind="tank")
     markers = s.add("Markers", [], (0, 0, 0), root)
     aim = s.add("AimMarker", [], (0, 0, 0), markers)
     last_seen = s.add("LastSeenMarker", [], (0, 0, 0), markers)
@@ -69,4 +69,4 @@ def tank_shell(s, name="TankShell"):
         s.comp("BoxCollider", {"size": [0.3, 0.3, 0.6]}),
         s.comp("AudioSource", {"playOnAwake": False}),
         s.comp("proyectileController", {"sound": {"resource": "TankShellHit"}, "lifeTime": 10}),
-    ])
+    ], kind="shell")

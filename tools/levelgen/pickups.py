@@ -18,14 +18,14 @@ def ammo_pickup(s, name, position, weapon, rounds, use_only=False, newer=True):
     box = s.comp("BoxCollider", {"size": [0.5, 0.3, 0.3], "isTrigger": not use_only})
     return s.add(name, [box, s.comp("MeshRenderer"),
                         s.comp(kind, {"weaponID": weapon, "ammoToAdd": rounds})],
-                 position, tag="Usable")
+                 position, tag="Usable", kind="ammo")
 
 
 def health_pickup(s, name, position, health=25):
     """A health pack, solid: walking into it or using it heals."""
     return s.add(name, [s.comp("BoxCollider", {"size": [0.5, 0.4, 0.5]}), s.comp("MeshRenderer"),
                         s.comp("HealthPickup", {"healthToAdd": health})],
-                 position, tag="Usable")
+                 position, tag="Usable", kind="health")
 
 
 def weapon_pickup(s, name, position, weapon, newer=True):
@@ -34,7 +34,7 @@ def weapon_pickup(s, name, position, weapon, newer=True):
     kind = "WeaponPickupC17" if newer else "WeaponPickup"
     return s.add(name, [s.comp("BoxCollider", {"size": [1.0, 0.3, 0.4], "isTrigger": True}),
                         s.comp("MeshRenderer"), s.comp(kind, {"weaponID": weapon})],
-                 position, tag="Usable")
+                 position, tag="Usable", kind="weapon_pickup")
 
 
 def grenade_box(s, name, position, grenades=3):
@@ -42,7 +42,7 @@ def grenade_box(s, name, position, grenades=3):
     return s.add(name, [s.comp("BoxCollider", {"size": [0.6, 0.4, 0.6]}), s.comp("MeshRenderer"),
                         s.comp("AudioSource", {"playOnAwake": False, "clip": {"resource": "GrenadeBox"}}),
                         s.comp("AmmoGranadeController", {"granades": grenades})],
-                 position)
+                 position, kind="grenade_box")
 
 
 def gold(s, name, position, value=1):
@@ -50,7 +50,7 @@ def gold(s, name, position, value=1):
     return s.add(name, [s.comp("SphereCollider", {"radius": 0.4, "isTrigger": True}), s.comp("MeshRenderer"),
                         s.comp("AudioSource", {"playOnAwake": False}),
                         s.comp("_GoldPickup", {"GoldSound": {"resource": "GoldPickup"}, "GoldValue": value})],
-                 position)
+                 position, kind="gold")
 
 
 def heal_zone(s, name, position, size=(3, 2, 3), limit=50):
@@ -70,7 +70,8 @@ def water_pool(s, name, position, size=(8, 4, 8)):
     that flips when seen from below. Set it into a hollow of the level, or on the ground for a test
     pool that the player drops into. Returns the water volume's id."""
     x, y, z = position
-    plane = s.add(name + " Surface", [s.comp("MeshRenderer")], (x, y + size[1] / 2, z))
+    plane = s.add(name + " Surface", [s.comp("MeshRenderer")], (x, y + size[1] / 2, z), kind="water",
+                  scale=[size[0], 1, size[2]])
     return s.add(name, [_trigger_box(s, size),
                         s.comp("WaterZone", {"waterPlane": {"id": plane, "type": "Transform"},
                                              "underwaterFogEnabled": True})],
@@ -80,8 +81,9 @@ def water_pool(s, name, position, size=(8, 4, 8)):
 def ladder(s, name, position, height=6):
     """A wall to climb, facing -z, with the ladder volume in front of it. Returns the volume's id."""
     x, y, z = position
-    s.add(name + " Wall", [s.comp("BoxCollider", {"size": [2, height, 0.4]})], (x, y + height / 2, z + 0.4))
-    s.add(name + " Top", [s.comp("BoxCollider", {"size": [2, 0.4, 3]})], (x, y + height - 0.2, z + 2.0))
+    s.add(name + " Wall", [s.comp("BoxCollider", {"size": [2, height, 0.4]})], (x, y + height / 2, z + 0.4),
+          kind="wall")
+    s.add(name + " Top", [s.comp("BoxCollider", {"size": [2, 0.4, 3]})], (x, y + height - 0.2, z + 2.0), kind="wall")
     return s.add(name, [_trigger_box(s, (1.6, height, 0.8)), s.comp("Ladder")], (x, y + height / 2, z - 0.2))
 
 

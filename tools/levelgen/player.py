@@ -7,7 +7,7 @@ def player(s, feet):
     x, y, z = feet
     cam_rig = s.add("FPS Camera", [], (x, y + 1, z))
     cam = s.add("Main Camera", [], (0, 0, 0), cam_rig, tag="MainCamera")
-    body = s.add("FPS Player", [], (x, y + 1, z), tag="Player", layer="Player")
+    body = s.add("FPS Player", [], (x, y + 1, z), tag="Player", layer="Player", kind="player")
     rb = s.comp("Rigidbody", None, True)
     s.find(body)["components"] = [
         rb,

@@ -1,6 +1,8 @@
 """The scene writer the level generators share."""
 import json
 
+from .dress import dress
+
 
 class Scene:
     def __init__(self):
@@ -33,6 +35,7 @@ class Scene:
         return c
 
     def write(self, path, comment):
+        dress(self.objects, scene="prefabs" not in path)
         with open(path, "w") as f:
             f.write("// " + comment + "\n// Written by " + self.tool + "; edit the tool, not this file.\n")
             f.write('{\n  "objects": [\n')
