@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
@@ -39,6 +40,8 @@ protected:
         std::filesystem::create_directories(assets.path() + "/resources/audio");
         WriteTone(assets.path() + "/resources/audio/Tone.wav");
         InstallAudio(*engine);
+        // SDL's silent driver: the test listens to the mix itself, no sound card needed or played.
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         window.reset();
         WindowOptions o;
         o.width = kWidth;

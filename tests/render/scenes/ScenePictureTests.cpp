@@ -241,6 +241,8 @@ TEST_P(ScenePicture, ShowsWhatAPlayerExpects) {
 class FiringSound : public ScenePicture {
 protected:
     FiringSound() {
+        // SDL's silent driver: the test listens to the mix itself, no sound card needed or played.
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         window.reset();
         engine::WindowOptions o;
         o.width = kWidth;
