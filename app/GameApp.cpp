@@ -12,6 +12,7 @@
 #include "engine/math/Random.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
@@ -19,6 +20,7 @@
 #include "game/core/CoreTypes.h"
 #include "game/devtools/AIPlayerRun.h"
 #include "game/devtools/DevtoolsTypes.h"
+#include "game/devtools/FPSDisplay.h"
 #include "game/enemies/base/EnemyTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/online/OnlineTypes.h"
@@ -42,9 +44,7 @@ std::string BuildListText() {
 
 }  // namespace
 
-int RunGame(const AppOptions& options) {
-    engine::Random::InitState(options.seed);
-    engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
+void RegisterGameTypes(engine::TypeRegistry& registry) {
     engine::RegisterEngineTypes(registry);
     RegisterSampleTypes(registry);
     game::RegisterCoreTypes(registry);
@@ -55,6 +55,11 @@ int RunGame(const AppOptions& options) {
     game::RegisterOnlineTypes(registry);
     game::RegisterVoxelTypes(registry);
     game::RegisterDevtoolsTypes(registry);
+}
+
+int RunGame(const AppOptions& options) {
+    engine::Random::InitState(options.seed);
+    RegisterGameTypes(engine::TypeRegistry::Instance());
 
     engine::Engine engine;
     // Input (whose BeforeUpdate runs Input::BeginFrame), scene loading, physics and the rest.
@@ -113,6 +118,12 @@ int RunGame(const AppOptions& options) {
     int frames = options.frames < 0 ? (window ? -1 : 600) : options.frames;
     bool realTime = window && options.screenshot.empty() && options.frames < 0;
     auto last = std::chrono::steady_clock::now();
+    // A player's window shows its frame rate in the top-left corner; screenshots stay clean.
+    if (realTime) {
+        engine::GameObject* rate = engine::GameObject::Create("Frame Rate");
+        rate->AddComponent<game::FPSDisplay>();
+        engine::Object::DontDestroyOnLoad(rate);
+    }
     for (int i = 0; (frames < 0 || i < frames) && !engine::Application::QuitRequested(); ++i) {
         if (window && !window->PollEvents()) break;
         // Injected before the frame's input system begins the frame, so this frame's updates see it.

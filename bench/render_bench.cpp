@@ -1,9 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/GameApp.h"
 #include "engine/EngineSetup.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/TypeRegistry.h"
 #include "engine/render/Camera.h"
@@ -55,18 +59,23 @@ void BuildLevel() {
         }
 }
 
-void BM_RenderFrame(benchmark::State& state) {
-    Log::SetEcho(false);
-    RegisterEngineTypes(TypeRegistry::Instance());
-    Engine engine;
-    BuildLevel();
+// An offscreen 1280 x 720 window without sound.
+std::unique_ptr<GameWindow> OpenWindow(std::string& error) {
     WindowOptions o;
     o.width = 1280;
     o.height = 720;
     o.offscreen = true;
     o.audio = false;
+    return GameWindow::Open(o, error);
+}
+
+void BM_RenderFrame(benchmark::State& state) {
+    Log::SetEcho(false);
+    RegisterEngineTypes(TypeRegistry::Instance());
+    Engine engine;
+    BuildLevel();
     std::string error;
-    auto window = GameWindow::Open(o, error);
+    auto window = OpenWindow(error);
     if (!window) {
         state.SkipWithError(("no offscreen OpenGL window: " + error).c_str());
         return;
@@ -82,6 +91,60 @@ void BM_RenderFrame(benchmark::State& state) {
     state.SetLabel(window->rendererName());
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A shipped scene started as the program starts it, settled for two seconds, then drawn with its
+// canvases (the HUD of a level) at 1280 x 720: only the drawing is timed, the frame's update is not.
+void BM_DrawScene(benchmark::State& state, const char* scene) {
+    Log::SetEcho(false);
+    static bool registered = false;
+    if (!registered) vantrel::RegisterGameTypes(TypeRegistry::Instance());
+    registered = true;
+    std::string prefs = (std::filesystem::temp_directory_path() / "vantrel-render-bench").string();
+    std::filesystem::create_directories(prefs);
+    Prefs::Open(prefs);
+    {
+        Engine engine;
+        InstallEngineSystems(engine);
+        std::string error;
+        auto window = OpenWindow(error);
+        if (!window || !SceneManager::LoadSceneNow(scene)) {
+            state.SkipWithError(window ? "the scene does not load" : ("no offscreen OpenGL window: " + error).c_str());
+        } else {
+            for (int i = 0; i < 120; ++i) {
+                window->PollEvents();
+                engine.Step(1.0f / 60.0f);
+                window->DrawFrame();
+            }
+            for (auto _ : state) {
+                state.PauseTiming();
+                window->PollEvents();
+                engine.Step(1.0f / 60.0f);
+                state.ResumeTiming();
+                window->DrawFrame();
+                window->Finish();
+            }
+            state.counters["draw_calls"] = window->stats().drawCalls;
+            state.counters["renderers"] = window->stats().renderersDrawn;
+            state.counters["texts"] = static_cast<double>(window->stats().texts.size());
+            state.SetLabel(window->rendererName());
+        }
+        window.reset();
+        engine.Quit();
+    }
+    Prefs::Close();
+    std::filesystem::remove_all(prefs);
+}
+// The sample room and the mission level with the most to draw, side by side: median of five runs.
+BENCHMARK_CAPTURE(BM_DrawScene, SampleRoom, "Sample")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_DrawScene, HeaviestLevel, "LevelExt-6")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

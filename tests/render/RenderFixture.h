@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/imgui/GUISystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Camera.h"

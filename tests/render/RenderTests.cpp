@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 #include "engine/imgui/GUISystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
@@ -216,3 +219,103 @@ TEST_F(RenderTest, WindowEventsReachKeysAndButtons) {
 }
 
 }  // namespace
+
+namespace {
+
+// A world-space canvas of 1 x 1 world units at `at`, facing the camera down +z, holding a blue
+// image and a label.
+GameObject* WorldCanvas(const Vector3& at, int layer) {
+    GameObject* root = GameObject::Create("DamageCanvas");
+    root->layer = layer;
+    root->AddComponent<RectTransform>()->sizeDelta = Vector2(100, 100);
+    root->AddComponent<Canvas>()->renderMode = RenderMode::WorldSpace;
+    root->transform()->SetPosition(at);
+    root->transform()->SetLocalScale(Vector3(0.01f, 0.01f, 0.01f));
+    GameObject* picture = GameObject::Create("HitMarker");
+    picture->transform()->SetParent(root->transform(), false);
+    picture->AddComponent<RectTransform>()->sizeDelta = Vector2(100, 100);
+    picture->AddComponent<Image>()->color = Color::blue();
+    GameObject* label = GameObject::Create("Damage");
+    label->transform()->SetParent(root->transform(), false);
+    label->AddComponent<RectTransform>()->sizeDelta = Vector2(100, 100);
+    auto* text = label->AddComponent<Text>();
+    text->text = "25";
+    text->fontSize = 60;
+    text->color = Color::red();
+    text->alignment = TextAnchor::MiddleCenter;
+    return root;
+}
+
+}  // namespace
+
+TEST_F(RenderTest, WorldCanvasesDrawInTheSceneWhereTheCameraSeesThem) {
+    struct Case {
+        const char* what;
+        Vector3 at;
+        int layer;
+        bool boxInFront;
+        bool seen;
+    };
+    const std::vector<Case> cases = {
+        {"in front", {0.6f, 0.3f, 4.0f}, 0, false, true},
+        {"behind a box", {0.6f, 0.3f, 4.0f}, 0, true, false},
+        {"behind the camera", {0.6f, 0.3f, -4.0f}, 0, false, false},
+        {"on a layer the camera leaves out", {0.6f, 0.3f, 4.0f}, 9, false, false},
+    };
+    Camera* camera = MakeCamera();
+    camera->cullingMask = LayerMask(~(1 << 9));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameObject* canvas = WorldCanvas(c.at, c.layer);
+        // Half way along the line of sight, so it hides the whole canvas.
+        GameObject* box = c.boxInFront ? Box(c.at * 0.5f, Unlit(Color::green()),
+                                             Vector3(0.8f, 0.8f, 0.2f))
+                                       : nullptr;
+        Frame();
+        Vector3 centre = camera->WorldToScreenPoint(Vector3(c.at.x, c.at.y, std::abs(c.at.z)));
+        Vector3 corner = camera->WorldToScreenPoint(Vector3(c.at.x + 0.5f, c.at.y + 0.5f, std::abs(c.at.z)));
+        float half = corner.x - centre.x;
+        Rect area(centre.x - half, centre.y - half, 2 * half, 2 * half);
+        int full = static_cast<int>(area.width * area.height);
+        int blue = Count(area, Blue), red = Count(area, Red);
+        if (c.seen) {
+            EXPECT_GT(blue, full / 2) << "the hit marker fills the canvas";
+            EXPECT_GT(red, 20) << "the damage text is drawn over it";
+            Rect around(area.x - 2, area.y - 2, area.width + 4, area.height + 4);
+            EXPECT_EQ(Count(Rect(0, 0, kWidth, kHeight), Blue), Count(around, Blue)) << "nothing outside the canvas";
+        } else {
+            EXPECT_EQ(Count(Rect(0, 0, kWidth, kHeight), Blue), 0);
+            EXPECT_EQ(Count(Rect(0, 0, kWidth, kHeight), Red), 0);
+        }
+        bool listed = std::find(window->stats().texts.begin(), window->stats().texts.end(), "25") !=
+                      window->stats().texts.end();
+        EXPECT_EQ(listed, c.layer == 0) << "the frame lists the texts of the canvases its cameras see";
+        Object::DestroyImmediate(canvas);
+        if (box) Object::DestroyImmediate(box);
+    }
+}
+
+TEST_F(RenderTest, CoverageCountsThePixelsEachRendererShows) {
+    MakeCamera();
+    GameObject* wall = Box(Vector3(0, 0, 10), Unlit(Color::white()), Vector3(40, 40, 1));
+    GameObject* near = Box(Vector3(0, 0, 4), Unlit(Color::red()), Vector3(1, 1, 1));
+    GameObject* hidden = Box(Vector3(0, 0, 12), Unlit(Color::red()), Vector3(1, 1, 1));
+    GameObject* canvas = CanvasObject();
+    Element<Image>(canvas, {80, 60}, {160, 120})->color = Color::blue();  // a canvas over it all
+    Frame();
+    ASSERT_EQ(Count(Rect(0, 0, kWidth, kHeight), Blue), kWidth * kHeight) << "the canvas hides the scene";
+    std::vector<RendererCoverage> coverage = window->MeasureCoverage();
+    auto pixels = [&](GameObject* g) {
+        for (auto& c : coverage)
+            if (c.renderer == g->GetComponent<MeshRenderer>()) return c.pixels;
+        return 0;
+    };
+    int total = 0;
+    for (auto& c : coverage) total += c.pixels;
+    EXPECT_EQ(total, kWidth * kHeight) << "the wall fills what the box leaves";
+    EXPECT_EQ(pixels(hidden), 0) << "behind the wall";
+    // The near box (1 unit at 4 units) covers about its projected square.
+    float side = kHeight / (2.0f * std::tan(30.0f * Mathf::Deg2Rad) * 3.5f);
+    EXPECT_NEAR(pixels(near), side * side, side * side * 0.25f);
+    EXPECT_EQ(pixels(wall), kWidth * kHeight - pixels(near));
+}

@@ -68,7 +68,9 @@ TEST_F(TextureImageTest, ImagesShowTheirPicturesOrTheirColourNeverWhite) {
         int before = log->Count(LogLevel::Error);
         image->sprite = *c.sprite ? Sprite::Load(c.sprite) : nullptr;
         EXPECT_EQ(log->Count(LogLevel::Error) - before, c.errors);
-        if (c.errors) EXPECT_TRUE(log->Contains("Texture " + std::string(c.sprite)));
+        if (c.errors) {
+            EXPECT_TRUE(log->Contains("Texture " + std::string(c.sprite)));
+        }
         image->color = c.color;
         Frame();
         const Rect top(45, 65, 70, 30), bottom(45, 25, 70, 30);

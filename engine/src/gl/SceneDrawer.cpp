@@ -17,6 +17,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Finds.h"
 #include "engine/scene/Transform.h"
+#include "gl/UiDrawer.h"
 
 namespace engine::gl {
 
@@ -64,8 +65,13 @@ uniform vec3 uAmbient;
 uniform int uFogMode;
 uniform vec3 uFogColor;
 uniform vec3 uFog;
+uniform int uFlat;
 out vec4 fragColor;
 void main() {
+    if (uFlat != 0) {
+        fragColor = uColor;
+        return;
+    }
     vec4 c = texture(uTex, vUv) * uColor * vColor;
     if (uLit != 0) {
         float d = max(dot(normalize(vNormal), -uLightDir), 0.0);
@@ -83,7 +89,7 @@ void main() {
 )";
 
 struct Locations {
-    GLint view, proj, texST, color, lit, lightDir, lightColor, ambient, fogMode, fogColor, fog, tex;
+    GLint view, proj, texST, color, lit, lightDir, lightColor, ambient, fogMode, fogColor, fog, tex, flat;
 } loc;
 
 bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
@@ -133,7 +139,8 @@ bool SceneDrawer::Init(std::string& error) {
            glGetUniformLocation(program, "uLit"),        glGetUniformLocation(program, "uLightDir"),
            glGetUniformLocation(program, "uLightColor"), glGetUniformLocation(program, "uAmbient"),
            glGetUniformLocation(program, "uFogMode"),    glGetUniformLocation(program, "uFogColor"),
-           glGetUniformLocation(program, "uFog"),        glGetUniformLocation(program, "uTex")};
+           glGetUniformLocation(program, "uFog"),        glGetUniformLocation(program, "uTex"),
+           glGetUniformLocation(program, "uFlat")};
     glGenBuffers(1, &instanceBuffer);
     quadArray.Create();
     return true;
@@ -144,7 +151,10 @@ SceneDrawer::~SceneDrawer() {
     glDeleteBuffers(1, &instanceBuffer);
 }
 
-void SceneDrawer::Draw(int width, int height, FrameStats& stats) {
+void SceneDrawer::Draw(int width, int height, FrameStats& stats, bool coveragePicture) {
+    coverage = coveragePicture;
+    numbered.clear();
+    if (coverage) glDisable(GL_DITHER);
     glViewport(0, 0, width, height);
     std::vector<Camera*> cameras = RenderSystem::Current().Cameras();
     std::stable_sort(cameras.begin(), cameras.end(),
@@ -154,6 +164,7 @@ void SceneDrawer::Draw(int width, int height, FrameStats& stats) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     for (Camera* c : cameras) DrawCamera(*c, width, height, stats);
+    coverage = false;
     if (++frame % 120 == 0) gpu.DropReleased();
 }
 
@@ -172,6 +183,7 @@ void SceneDrawer::DrawCamera(Camera& camera, int width, int height, FrameStats& 
     // No sky is drawn: the sky is a plain colour that fades into the fog when there is fog.
     if (camera.clearFlags == CameraClearFlags::Skybox)
         clear = rs.fog ? rs.fogColor : Color(0.53f, 0.70f, 0.88f, 1);
+    if (coverage) clear = Color(0, 0, 0, 1);
     glClearColor(clear.r, clear.g, clear.b, 1);
     if (camera.clearFlags == CameraClearFlags::Skybox || camera.clearFlags == CameraClearFlags::SolidColor)
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -207,6 +219,7 @@ void SceneDrawer::DrawCamera(Camera& camera, int width, int height, FrameStats& 
     glUniform1i(loc.fogMode, rs.fog ? static_cast<int>(rs.fogMode) : 0);
     glUniform3f(loc.fogColor, rs.fogColor.r, rs.fogColor.g, rs.fogColor.b);
     glUniform3f(loc.fog, rs.fogDensity, rs.fogStartDistance, rs.fogEndDistance);
+    glUniform1i(loc.flat, coverage ? 1 : 0);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -214,14 +227,16 @@ void SceneDrawer::DrawCamera(Camera& camera, int width, int height, FrameStats& 
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     DrawInstances(opaque, false, stats);
-    glEnable(GL_BLEND);
+    if (!coverage) glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawInstances(transparent, true, stats);
     DrawQuads(stats);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glUniform1i(loc.flat, 0);
     glBindVertexArray(0);
+    if (worldUi && !coverage) worldUi->DrawWorld(camera, stats);
 }
 
 void SceneDrawer::Collect(Camera& camera, FrameStats& stats) {
@@ -249,7 +264,7 @@ void SceneDrawer::Collect(Camera& camera, FrameStats& stats) {
         for (int s = 0; s < static_cast<int>(g->subMeshes.size()); ++s) {
             const Material* m = s < static_cast<int>(mats.size()) ? mats[static_cast<size_t>(s)] : nullptr;
             if (s >= static_cast<int>(mats.size()) && !mats.empty()) break;
-            (IsTransparent(m) ? transparent : opaque).push_back({m, g, s, model, distance});
+            (IsTransparent(m) ? transparent : opaque).push_back({r, m, g, s, model, distance});
         }
     }
 }
@@ -329,11 +344,17 @@ void SceneDrawer::CollectQuads(Renderer& r, const Camera& camera) {
             quad(at, cameraRight * half, cameraUp * half, Color(p.startColor), 0, 0, 1, 1);
         }
     }
-    if (quadVerts.size() > first) quads.push_back({m, texture, first, quadVerts.size() - first});
+    if (quadVerts.size() > first) quads.push_back({&r, m, texture, first, quadVerts.size() - first});
 }
 
-void SceneDrawer::SetMaterial(const Material* m, GLuint texture) {
+void SceneDrawer::SetMaterial(const Material* m, GLuint texture, const Renderer* renderer) {
     Color c = MaterialColor(m);
+    if (coverage) {
+        numbered.push_back(renderer);
+        auto n = static_cast<unsigned>(numbered.size());
+        c = Color(static_cast<float>(n & 255u) / 255.0f, static_cast<float>((n >> 8) & 255u) / 255.0f,
+                  static_cast<float>((n >> 16) & 255u) / 255.0f, 1.0f);
+    }
     glUniform4f(loc.color, c.r, c.g, c.b, c.a);
     glUniform1i(loc.lit, IsLit(m) ? 1 : 0);
     Vector2 scale = m ? m->mainTextureScale() : Vector2(1, 1),
@@ -366,12 +387,13 @@ void SceneDrawer::DrawInstances(const std::vector<Instance>& source, bool sorted
                  instanceData.data(), GL_STREAM_DRAW);
     for (size_t i = 0; i < list.size();) {
         size_t j = i + 1;
-        while (j < list.size() && list[j]->material == list[i]->material && list[j]->mesh == list[i]->mesh &&
-               list[j]->subMesh == list[i]->subMesh)
+        // The coverage picture tells renderers apart, so it draws them one by one.
+        while (!coverage && j < list.size() && list[j]->material == list[i]->material &&
+               list[j]->mesh == list[i]->mesh && list[j]->subMesh == list[i]->subMesh)
             ++j;
         const Instance& first = *list[i];
         const Material* m = first.material;
-        SetMaterial(m, gpu.Texture(m ? m->mainTexture() : nullptr));
+        SetMaterial(m, gpu.Texture(m ? m->mainTexture() : nullptr), first.renderer);
         glBindVertexArray(first.mesh->vao);
         InstanceLayout(instanceBuffer, i * 16 * sizeof(float));
         const GpuMesh::Range& range = first.mesh->subMeshes[static_cast<size_t>(first.subMesh)];
@@ -390,7 +412,7 @@ void SceneDrawer::DrawQuads(FrameStats& stats) {
         glVertexAttrib4f(static_cast<GLuint>(4 + c), id.m[c * 4], id.m[c * 4 + 1], id.m[c * 4 + 2],
                          id.m[c * 4 + 3]);
     for (const Quads& q : quads) {
-        SetMaterial(q.material, q.texture);
+        SetMaterial(q.material, q.texture, q.renderer);
         glUniform1i(loc.lit, 0);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(q.first), static_cast<GLsizei>(q.count));
         ++stats.drawCalls;

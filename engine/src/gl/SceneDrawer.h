@@ -18,6 +18,8 @@ class Renderer;
 
 namespace engine::gl {
 
+class UiDrawer;
+
 /// Draws the scene through every enabled camera (low depth first): mesh renderers in batches of
 /// one mesh and material, then sprites, lines, trails and particles as camera-facing quads, with
 /// one directional light, the ambient light and the scene's fog.
@@ -25,12 +27,18 @@ class SceneDrawer {
 public:
     bool Init(std::string& error);
     ~SceneDrawer();
-    /// Draws into the bound framebuffer of `width` x `height` pixels.
-    void Draw(int width, int height, FrameStats& stats);
+    /// Draws into the bound framebuffer of `width` x `height` pixels. The coverage picture paints
+    /// each renderer in one flat colour, its number in `coverageRenderers()` plus one (0: none),
+    /// unlit, unfogged and without canvases.
+    void Draw(int width, int height, FrameStats& stats, bool coverage = false);
+    const std::vector<const Renderer*>& coverageRenderers() const { return numbered; }
     GpuCache& cache() { return gpu; }
+    /// Draws the world-space canvases into each camera's picture.
+    void SetWorldUi(UiDrawer* drawer) { worldUi = drawer; }
 
 private:
     struct Instance {
+        const Renderer* renderer;
         const Material* material;
         GpuMesh* mesh;
         int subMesh;
@@ -38,6 +46,7 @@ private:
         float distance;
     };
     struct Quads {
+        const Renderer* renderer;
         const Material* material;
         GLuint texture;
         size_t first, count;
@@ -45,7 +54,7 @@ private:
     void DrawCamera(Camera& camera, int width, int height, FrameStats& stats);
     void Collect(Camera& camera, FrameStats& stats);
     void CollectQuads(Renderer& r, const Camera& camera);
-    void SetMaterial(const Material* material, GLuint texture);
+    void SetMaterial(const Material* material, GLuint texture, const Renderer* renderer);
     void DrawInstances(const std::vector<Instance>& list, bool sorted, FrameStats& stats);
     void DrawQuads(FrameStats& stats);
 
@@ -59,6 +68,9 @@ private:
     std::vector<float> instanceData;
     Vector3 cameraRight, cameraUp, cameraForward, cameraPosition;
     int frame = 0;
+    UiDrawer* worldUi = nullptr;
+    bool coverage = false;
+    std::vector<const Renderer*> numbered;
 };
 
 }  // namespace engine::gl

@@ -5,6 +5,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Finds.h"
 #include "engine/scene/Transform.h"
@@ -28,7 +29,7 @@ out vec4 vColor;
 void main() {
     vUv = aUv;
     vColor = aColor;
-    gl_Position = uProj * vec4(aPos.xy, 0.0, 1.0);
+    gl_Position = uProj * vec4(aPos, 1.0);
 }
 )";
 
@@ -127,6 +128,7 @@ UiDrawer::~UiDrawer() {
 void UiDrawer::Draw(int width, int height, FrameStats& stats) {
     verts.clear();
     batches.clear();
+    world = false;
     std::vector<Canvas*> canvases;
     for (Canvas* c : FindObjectsOfType<Canvas>())
         if (c->IsActiveAndEnabled() && c->isRootCanvas() && c->renderMode != RenderMode::WorldSpace)
@@ -135,17 +137,42 @@ void UiDrawer::Draw(int width, int height, FrameStats& stats) {
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : canvases) {
         c->FitToScreen();
-        Walk(*c->transform(), 1.0f);
+        Walk(*c->transform(), 1.0f, stats);
     }
     if (batches.empty()) return;
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
+    Flush(Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1), stats);
+}
+
+void UiDrawer::DrawWorld(const Camera& camera, FrameStats& stats) {
+    verts.clear();
+    batches.clear();
+    world = true;
+    Vector3 eye = camera.transform()->position();
+    std::vector<std::pair<float, Canvas*>> canvases;
+    for (Canvas* c : FindObjectsOfType<Canvas>())
+        if (c->IsActiveAndEnabled() && c->isRootCanvas() && c->renderMode == RenderMode::WorldSpace &&
+            (camera.cullingMask.value & (1 << (c->gameObject()->layer & 31))) != 0)
+            canvases.emplace_back(Vector3::Distance(c->transform()->position(), eye), c);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (auto& [_, c] : canvases) Walk(*c->transform(), 1.0f, stats);
+    world = false;
+    if (batches.empty()) return;
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    Flush(camera.projectionMatrix() * camera.worldToCameraMatrix(), stats);
+    glDepthMask(GL_TRUE);
+}
+
+void UiDrawer::Flush(const Matrix4x4& viewProjection, FrameStats& stats) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glUseProgram(program);
-    Matrix4x4 proj = Matrix4x4::Ortho(0, static_cast<float>(width), 0, static_cast<float>(height), -1, 1);
-    glUniformMatrix4fv(projLoc, 1, GL_FALSE, proj.m);
+    glUniformMatrix4fv(projLoc, 1, GL_FALSE, viewProjection.m);
     glUniform1i(texLoc, 0);
     array.Fill(verts.data(), verts.size());
     glActiveTexture(GL_TEXTURE0);
@@ -159,7 +186,12 @@ void UiDrawer::Draw(int width, int height, FrameStats& stats) {
     glDisable(GL_BLEND);
 }
 
-void UiDrawer::Walk(Transform& t, float alpha) {
+Rect UiDrawer::ElementRect(Graphic& graphic) const {
+    RectTransform* rt = graphic.rectTransform();
+    return world ? rt->rect() : rt->ScreenRect();
+}
+
+void UiDrawer::Walk(Transform& t, float alpha, FrameStats& stats) {
     GameObject* g = t.gameObject();
     if (!g->activeSelf()) return;
     auto* nested = g->GetComponent<Canvas>();
@@ -178,20 +210,39 @@ void UiDrawer::Walk(Transform& t, float alpha) {
             shown = &field->text();
     }
     tint.a *= alpha;
+    size_t first = verts.size();
     for (auto& c : g->Components()) {
         if (c->IsDestroyed()) continue;
         auto* graphic = dynamic_cast<Graphic*>(c.get());
         if (!graphic || !graphic->IsActiveAndEnabled()) continue;
-        if (auto* text = dynamic_cast<Text*>(graphic))
+        if (!graphic->rectTransform()) continue;
+        if (auto* text = dynamic_cast<Text*>(graphic)) {
             DrawText(*text, tint, nullptr);
-        else if (dynamic_cast<Image*>(graphic) || dynamic_cast<RawImage*>(graphic))
+            if (!text->text.empty() && text->color.a * tint.a > 0.01f) stats.texts.push_back(text->text);
+        } else if (dynamic_cast<Image*>(graphic) || dynamic_cast<RawImage*>(graphic)) {
             DrawImage(*graphic, tint);
+            auto* image = dynamic_cast<Image*>(graphic);
+            if (graphic->color.a * tint.a > 0.01f)
+                stats.images.push_back(
+                    {g->name, image && image->sprite.Alive() ? image->sprite->GetName() : std::string()});
+        }
     }
     if (shown)
         for (auto& c : g->Components())
-            if (auto* field = dynamic_cast<InputField*>(c.get()); field && field->textComponent.Alive())
+            if (auto* field = dynamic_cast<InputField*>(c.get());
+                field && field->textComponent.Alive() && field->textComponent->rectTransform()) {
                 DrawText(*field->textComponent, Color::white(), shown);
-    for (int i = 0; i < t.childCount(); ++i) Walk(*t.GetChild(i), alpha);
+                stats.texts.push_back(*shown);
+            }
+    // A world canvas's elements are laid out in their own rectangle, then placed by their transform.
+    if (world && verts.size() > first) {
+        Matrix4x4 place = t.localToWorldMatrix();
+        for (size_t i = first; i < verts.size(); ++i) {
+            Vector3 p = place.MultiplyPoint3x4(Vector3(verts[i].px, verts[i].py, 0));
+            verts[i].px = p.x, verts[i].py = p.y, verts[i].pz = p.z;
+        }
+    }
+    for (int i = 0; i < t.childCount(); ++i) Walk(*t.GetChild(i), alpha, stats);
 }
 
 void UiDrawer::Push(GLuint texture, bool alphaTexture, size_t added) {
@@ -218,9 +269,7 @@ void UiDrawer::Triangle(const float* xy, const float* uv, const Color& c, GLuint
 }
 
 void UiDrawer::DrawImage(Graphic& graphic, const Color& tint) {
-    RectTransform* rt = graphic.rectTransform();
-    if (!rt) return;
-    Rect r = rt->ScreenRect();
+    Rect r = ElementRect(graphic);
     Color c = graphic.color * tint;
     auto* image = dynamic_cast<Image*>(&graphic);
     Sprite* sprite = image ? image->sprite.Alive() : nullptr;
@@ -279,9 +328,7 @@ void UiDrawer::DrawImage(Graphic& graphic, const Color& tint) {
 }
 
 void UiDrawer::DrawText(Text& text, const Color& tint, const std::string* shown) {
-    RectTransform* rt = text.rectTransform();
-    if (!rt) return;
-    Rect r = rt->ScreenRect();
+    Rect r = ElementRect(text);
     Font* font = text.font.Alive();
     std::string file = font ? font->file : std::string();
     int baseSize = text.fontSize > 0 ? text.fontSize : (font ? font->fontSize : 14);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+
+#include <algorithm>
 #include <stb/stb_image_write.h>
 
 #include "engine/core/Log.h"
@@ -121,6 +123,7 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
     if (!impl->scene->Init(error) || !impl->ui->Init(impl->scene->cache(), error) ||
         !impl->gui->Init(impl->window, impl->context, impl->scene->cache(), error))
         return nullptr;
+    impl->scene->SetWorldUi(impl->ui.get());
     impl->input = std::make_unique<window::SdlInput>();
     if (options.audio) impl->audio = window::SdlAudio::Open();
     impl->FollowSize();
@@ -170,6 +173,40 @@ void GameWindow::DrawFrame() {
 
 void GameWindow::Finish() const { glFinish(); }
 
+std::vector<RendererCoverage> GameWindow::MeasureCoverage() {
+    impl->FollowSize();
+    impl->EnsureTarget();
+    FrameStats ignored;
+    glBindFramebuffer(GL_FRAMEBUFFER, impl->fbo);
+    impl->scene->Draw(impl->width, impl->height, ignored, true);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const std::vector<const Renderer*>& numbered = impl->scene->coverageRenderers();
+    int w = 0, h = 0;
+    std::vector<unsigned char> pixels = ReadPixels(w, h);
+    std::vector<int> counts(numbered.size() + 1, 0);
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4) {
+        size_t n = pixels[i] | (static_cast<size_t>(pixels[i + 1]) << 8) | (static_cast<size_t>(pixels[i + 2]) << 16);
+        if (n < counts.size()) ++counts[n];
+    }
+    std::vector<RendererCoverage> out;
+    for (size_t n = 1; n < counts.size(); ++n) {
+        if (!counts[n]) continue;
+        const Renderer* r = numbered[n - 1];
+        auto same = std::find_if(out.begin(), out.end(), [&](const RendererCoverage& c) { return c.renderer == r; });
+        if (same != out.end())
+            same->pixels += counts[n];
+        else
+            out.push_back({r, counts[n]});
+    }
+    return out;
+}
+
+std::vector<float> GameWindow::PullAudio(int frames) {
+    return impl->audio ? impl->audio->Pull(frames) : std::vector<float>();
+}
+
+int GameWindow::audioRate() const { return impl->audio ? impl->audio->sampleRate() : 0; }
+
 std::vector<unsigned char> GameWindow::ReadPixels(int& w, int& h) const {
     w = impl->targetWidth;
     h = impl->targetHeight;
@@ -178,6 +215,8 @@ std::vector<unsigned char> GameWindow::ReadPixels(int& w, int& h) const {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     if (!impl->fbo) return {};
     glBindFramebuffer(GL_READ_FRAMEBUFFER, impl->fbo);
+    // Mesa's software rasteriser has been seen handing back the frame before the last one here.
+    glFinish();
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     size_t stride = static_cast<size_t>(w) * 4;

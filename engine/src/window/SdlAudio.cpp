@@ -151,6 +151,14 @@ void SdlAudio::Update() {
         for (auto& v : oneShots) v.paused = false;
 }
 
+std::vector<float> SdlAudio::Pull(int frames) {
+    SDL_PauseAudioDevice(device, 1);
+    std::vector<float> out(static_cast<size_t>(std::max(frames, 0)) * 2, 0.0f);
+    std::lock_guard<std::mutex> guard(lock);
+    Mix(out.data(), frames);
+    return out;
+}
+
 void SdlAudio::Callback(void* self, Uint8* stream, int len) {
     auto* audio = static_cast<SdlAudio*>(self);
     float* out = reinterpret_cast<float*>(stream);

@@ -19,6 +19,10 @@ public:
     ~SdlAudio();
     /// Follows the sources, the listener and the new one-shots of the frame.
     void Update();
+    /// Mixes the next `frames` stereo frames here instead of on the device, which stops pulling
+    /// them from then on (tests listen to exactly what a player would hear).
+    std::vector<float> Pull(int frames);
+    int sampleRate() const { return rate; }
 
 private:
     struct Samples {

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Renderer;
+
 struct WindowOptions {
     std::string title = "Vantrel";
     int width = 1280;
@@ -24,6 +26,19 @@ struct FrameStats {
     int renderersDrawn = 0;
     /// Meshes sent to the GPU this frame (new or changed).
     int meshUploads = 0;
+    /// What the canvases drew, in drawing order, leaving out elements drawn fully transparent:
+    /// texts as written (rich-text tags kept) and images by object and sprite name ("" for none).
+    std::vector<std::string> texts;
+    struct Image {
+        std::string object, sprite;
+    };
+    std::vector<Image> images;
+};
+
+/// Screen pixels a renderer covers, in front of everything else the cameras draw.
+struct RendererCoverage {
+    const Renderer* renderer;
+    int pixels;
 };
 
 /// The game's window: shows the current engine's cameras, canvases and GUI record, plays its
@@ -46,6 +61,14 @@ public:
     void Finish() const;
     /// The last drawn frame, RGBA rows from the top.
     std::vector<unsigned char> ReadPixels(int& width, int& height) const;
+    /// Draws the current scene once more through its cameras, each renderer in a flat colour of its
+    /// own (no canvases, light or fog), and counts the pixels each covers; the picture read back
+    /// afterwards is that one until the next DrawFrame. Renderers that cover nothing are left out.
+    std::vector<RendererCoverage> MeasureCoverage();
+    /// The next `frames` stereo frames of the mix (interleaved left/right at `audioRate()`), taken
+    /// instead of the sound device, which is paused from then on; empty without a sound device.
+    std::vector<float> PullAudio(int frames);
+    int audioRate() const;
     /// Writes the last drawn frame as PNG; false (logged) when it cannot be written.
     bool SaveScreenshot(const std::string& path) const;
 
