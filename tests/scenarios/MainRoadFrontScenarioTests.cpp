@@ -106,6 +106,8 @@ protected:
     void BootToMenu() {
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Boot"));
         ASSERT_TRUE(RunUntil([&] { return Active() == "Menu"; }, 120)) << "still in " << Active();
+        Step(2, 1.0f / 60.0f);
+        ASSERT_TRUE(testing_support::CloseIfShown(*engine, "TutorialPanel")) << "the first run's online notice";
     }
 
     AssetsWithMaps assets;

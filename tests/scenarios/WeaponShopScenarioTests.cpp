@@ -106,6 +106,7 @@ protected:
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Boot"));
         ASSERT_TRUE(RunUntil([&] { return Active() == "Menu"; }, 240)) << "still in " << Active();
         Step(10);
+        ASSERT_TRUE(testing_support::CloseIfShown(*engine, "TutorialPanel")) << "the first run's online notice";
         Click("Weapons");
         ASSERT_TRUE(RunUntil([&] {
             return Active() == "WeaponUpgrade" && !game::UIManager::instance->loader->gameObject()->activeSelf();

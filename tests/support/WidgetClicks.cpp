@@ -6,6 +6,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -83,6 +84,18 @@ bool Within(engine::GameObject* g, engine::GameObject* root) {
     engine::GameObject* widget = engine::GameObject::Find(name);
     if (!widget) return ::testing::AssertionFailure() << "no active object named " << name;
     return ClickWidget(engine, widget, dt);
+}
+
+::testing::AssertionResult CloseIfShown(engine::Engine& engine, const std::string& panel, float dt) {
+    engine::GameObject* shown = engine::GameObject::Find(panel);
+    if (!shown) return ::testing::AssertionSuccess();
+    for (engine::Transform* child : shown->transform()->Children())
+        if (child->gameObject()->name == "Close") {
+            if (auto clicked = ClickWidget(engine, child->gameObject(), dt); !clicked) return clicked;
+            if (shown->activeInHierarchy()) return ::testing::AssertionFailure() << panel << " stays open";
+            return ::testing::AssertionSuccess();
+        }
+    return ::testing::AssertionFailure() << panel << " has no Close button";
 }
 
 ::testing::AssertionResult TapWidget(engine::Engine& engine, engine::GameObject* widget, float dt) {

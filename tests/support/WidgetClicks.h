@@ -23,6 +23,9 @@ namespace testing_support {
 ::testing::AssertionResult ClickWidget(engine::Engine& engine, engine::GameObject* widget, float dt = 1.0f / 60.0f);
 /// The same for the active object named `name`.
 ::testing::AssertionResult ClickWidget(engine::Engine& engine, const std::string& name, float dt = 1.0f / 60.0f);
+/// Clicks the "Close" button of the active panel named `panel`, as a player dismisses a notice
+/// that opened by itself; nothing when no such panel is shown.
+::testing::AssertionResult CloseIfShown(engine::Engine& engine, const std::string& panel, float dt = 1.0f / 60.0f);
 /// A finger down on a Reachable widget for one frame and lifted the next.
 ::testing::AssertionResult TapWidget(engine::Engine& engine, engine::GameObject* widget, float dt = 1.0f / 60.0f);
 
