@@ -80,14 +80,8 @@ protected:
         }
         return true;
     }
-    /// Lets the calls in flight finish.
-    void Settle() {
-        const auto end = std::chrono::steady_clock::now() + 300ms;
-        while (std::chrono::steady_clock::now() < end) {
-            Step(1, 0.02f);
-            std::this_thread::sleep_for(2ms);
-        }
-    }
+    /// Lets the calls in flight finish, and the calls their replies make.
+    void Settle() { EXPECT_TRUE(StepUntil([] { return BackendClient::Instance().inFlight() == 0; })); }
 
     testing_support::TempFolder folder;
     std::unique_ptr<platform::backend::BackendStore> store;
