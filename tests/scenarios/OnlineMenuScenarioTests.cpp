@@ -43,10 +43,9 @@ protected:
         const auto account = store->AccountForTicket(login.ticket).value_or(0);
         EXPECT_GT(account, 0);
         std::string error;
-        for (int i = 0; i < links; ++i)
-            store->RunScript(account, "addPoint", {{"reason", "link"}, {"link", "https://x/" + std::to_string(i)}}, error);
-        for (int i = 0; i < levels; ++i)
-            store->RunScript(account, "addTavro", {{"eventId", "level" + std::to_string(i)}}, error);
+        const auto& table = store->table();
+        for (int i = 0; i < links; ++i) store->RunScript(account, "addPoint", {{"reason", "link"}, {"link", table.followLinks[i]}}, error);
+        AwardLevels(account, levels);
         return account;
     }
 
@@ -85,7 +84,7 @@ TEST_F(OnlineMenuScenario, HeaderAndStripShowTheServersBalancesAndOnlyThemShowAt
     StartBackend(0, [] {
         platform::backend::Tables t;
         t.linkRewardPoints = 7;
-        t.levelAwardTavro = 2.5;
+        t.levelAwardMicro = 2'500'000;
         return t;
     }());
     Account(3, 2);

@@ -51,6 +51,7 @@ void GameController::Describe(engine::TypeBuilder<GameController>& t) {
 void GameController::Awake() {
     if (!instance) instance = engine::Ref<GameController>(this);
     if (turnCostText) turnCostText->text = std::to_string(turnCost);
+    LoadServerTable();
     if (!wheelParent || !piecePrefab) return;
     for (std::size_t i = 0; i < PiecesOfWheel.size(); ++i) {
         auto* piece = engine::GameObject::Instantiate(piecePrefab.get(), wheelParent->transform(), false);
@@ -59,7 +60,6 @@ void GameController::Awake() {
         if (auto* view = piece->GetComponent<PieceObject>())
             view->SetValues(static_cast<int>(i), PiecesOfWheel[i], categoryIcons);
     }
-    LoadServerTable();
 }
 
 void GameController::RefreshViews() {

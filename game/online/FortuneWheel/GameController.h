@@ -9,6 +9,7 @@
 #include "engine/resources/JsonRecord.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
@@ -29,51 +30,7 @@ struct PieceFeatures {
     int rewardChance = 0;
 };
 
-/// The wheel's pointer: while a piece's pin touches it, its animator plays and the header shows that
-/// piece.
-class Stopper : public engine::MonoBehaviour {
-    VANTREL_TYPE(Stopper, engine::MonoBehaviour)
-
-    engine::Ref<engine::Animator> anim;
-
-    static void Describe(engine::TypeBuilder<Stopper>&) {}
-
-private:
-    void Start() override;
-    void OnTriggerEnter2D(engine::Collider2D* other) override;
-    void OnTriggerExit2D(engine::Collider2D* other) override;
-};
-
-/// The profile strip's reward elements, shown for the categories the wheel offers.
-class UIProfileController : public engine::MonoBehaviour {
-    VANTREL_TYPE(UIProfileController, engine::MonoBehaviour)
-
-    enum class RewardEnum { None = 0, Gold = 1, Energy = 2, Life = 3, Gem1 = 4, Gem2 = 5, Gem3 = 6, Gem4 = 7, Money = 8 };
-    struct MultiDimensional {
-        static constexpr const char* kKind = "profile reward element";
-        RewardEnum rewardType = RewardEnum::None;
-        engine::Ref<engine::GameObject> UIElement;
-        static auto Fields() {
-            return std::make_tuple(std::pair{"rewardType", &MultiDimensional::rewardType},
-                                   std::pair{"UIElement", &MultiDimensional::UIElement});
-        }
-    };
-    std::vector<MultiDimensional> UIProfileElements;
-
-    static void Describe(engine::TypeBuilder<UIProfileController>& t);
-
-private:
-    void Start() override;
-};
-
 }  // namespace game::FortuneWheel
-
-VANTREL_ENUM_NAMES(game::FortuneWheel::UIProfileController::RewardEnum, {0, "None"}, {1, "Gold"}, {2, "Energy"},
-                   {3, "Life"}, {4, "Gem1"}, {5, "Gem2"}, {6, "Gem3"}, {7, "Gem4"}, {8, "Money"})
-
-template <>
-struct engine::FieldCodec<game::FortuneWheel::UIProfileController::MultiDimensional>
-    : game::RecordCodec<game::FortuneWheel::UIProfileController::MultiDimensional> {};
 
 VANTREL_ENUM_NAMES(game::FortuneWheel::RewardEnum, {0, "None"}, {1, "Gold"}, {2, "Life"}, {3, "Energy"}, {4, "Gem1"},
                    {5, "Gem2"}, {6, "Gem3"}, {7, "Gem4"}, {8, "Money"})
@@ -96,51 +53,7 @@ struct CategoryIcons {
                                std::pair{"rewardIcon", &CategoryIcons::rewardIcon});
     }
 };
-/// The wheel's pointer: while a piece's pin touches it, its animator plays and the header shows that
-/// piece.
-class Stopper : public engine::MonoBehaviour {
-    VANTREL_TYPE(Stopper, engine::MonoBehaviour)
-
-    engine::Ref<engine::Animator> anim;
-
-    static void Describe(engine::TypeBuilder<Stopper>&) {}
-
-private:
-    void Start() override;
-    void OnTriggerEnter2D(engine::Collider2D* other) override;
-    void OnTriggerExit2D(engine::Collider2D* other) override;
-};
-
-/// The profile strip's reward elements, shown for the categories the wheel offers.
-class UIProfileController : public engine::MonoBehaviour {
-    VANTREL_TYPE(UIProfileController, engine::MonoBehaviour)
-
-    enum class RewardEnum { None = 0, Gold = 1, Energy = 2, Life = 3, Gem1 = 4, Gem2 = 5, Gem3 = 6, Gem4 = 7, Money = 8 };
-    struct MultiDimensional {
-        static constexpr const char* kKind = "profile reward element";
-        RewardEnum rewardType = RewardEnum::None;
-        engine::Ref<engine::GameObject> UIElement;
-        static auto Fields() {
-            return std::make_tuple(std::pair{"rewardType", &MultiDimensional::rewardType},
-                                   std::pair{"UIElement", &MultiDimensional::UIElement});
-        }
-    };
-    std::vector<MultiDimensional> UIProfileElements;
-
-    static void Describe(engine::TypeBuilder<UIProfileController>& t);
-
-private:
-    void Start() override;
-};
-
 }  // namespace game::FortuneWheel
-
-VANTREL_ENUM_NAMES(game::FortuneWheel::UIProfileController::RewardEnum, {0, "None"}, {1, "Gold"}, {2, "Energy"},
-                   {3, "Life"}, {4, "Gem1"}, {5, "Gem2"}, {6, "Gem3"}, {7, "Gem4"}, {8, "Money"})
-
-template <>
-struct engine::FieldCodec<game::FortuneWheel::UIProfileController::MultiDimensional>
-    : game::RecordCodec<game::FortuneWheel::UIProfileController::MultiDimensional> {};
 
 template <>
 struct engine::FieldCodec<game::FortuneWheel::CategoryIcons> : game::RecordCodec<game::FortuneWheel::CategoryIcons> {};
