@@ -127,6 +127,29 @@ TEST_F(FortuneWheelTest, TheAdClaimPaysOnlyWhenTheAdPaysItsReward) {
     EXPECT_FALSE(popup->activeSelf());
 }
 
+TEST_F(FortuneWheelTest, TheProfileStripShowsTheWheelsCategoriesByName) {
+    auto* wheel = MakeWheel();
+    using Profile = game::FortuneWheel::UIProfileController;
+    wheel->PiecesOfWheel = {{RewardEnum::Life, 1, 10}, {RewardEnum::None, 0, 10}, {RewardEnum::Money, 5, 10}};
+    auto* strip = Make("Strip");
+    strip->SetActive(false);
+    auto* profile = strip->AddComponent<Profile>();
+    std::vector<engine::GameObject*> elements;
+    for (auto type : {Profile::RewardEnum::Energy, Profile::RewardEnum::Gold, Profile::RewardEnum::Life,
+                      Profile::RewardEnum::Money}) {
+        elements.push_back(Make("Element"));
+        elements.back()->SetActive(type == Profile::RewardEnum::Gold);
+        profile->UIProfileElements.push_back({type, engine::Ref<engine::GameObject>(elements.back())});
+    }
+    strip->SetActive(true);
+    Step();
+    // Life is 2 on the wheel and 3 on the strip: matched by name. The None piece at index 1 hides element 1.
+    EXPECT_FALSE(elements[0]->activeSelf());
+    EXPECT_FALSE(elements[1]->activeSelf());
+    EXPECT_TRUE(elements[2]->activeSelf());
+    EXPECT_TRUE(elements[3]->activeSelf());
+}
+
 class RouletteTest : public testing_support::EngineFixture {
 protected:
     RouletteTest() { engine::InstallPhysics2D(*engine); }

@@ -82,8 +82,14 @@ void GameController::TakePiece(std::size_t index, const nlohmann::json& piece) {
     PiecesOfWheel[index].rewardAmount = static_cast<int>(std::clamp<std::int64_t>(amount.get<std::int64_t>(), 0, INT32_MAX));
 }
 
+void GameController::Update() {
+    // The wheel may wake before the login: it reads the table once there is a session.
+    if (!serverTable && !tableAsked) LoadServerTable();
+}
+
 void GameController::LoadServerTable() {
     if (!BackendClient::Instance().loggedIn()) return;
+    tableAsked = true;
     BackendClient::Instance().ExecuteCloudScript(
         "getWheel", Json::object(), false, this,
         [this](const Json& r) {

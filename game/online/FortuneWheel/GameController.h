@@ -133,6 +133,7 @@ class GameController : public engine::MonoBehaviour {
 
 private:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
     engine::Routine Turn();
     void Award();
@@ -143,6 +144,7 @@ private:
 
     std::string pendingSpin;
     bool serverTable = false;
+    bool tableAsked = false;
 };
 
 /// The wheel's pointer: while a piece's pin touches it, its animator plays and the header shows that
