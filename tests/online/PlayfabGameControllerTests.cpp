@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include "BackendFixture.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/flow/ILevelRewards.h"
 
 using namespace online_testing;
@@ -122,6 +125,9 @@ TEST_F(PlayfabGameControllerTest, ALostOrDamagedSecretLogsInToANewAccountAndSays
         EXPECT_NE(engine::Prefs::GetString("BackendInstallSecret"), first);
         EXPECT_TRUE(log->Contains("a new one is made", engine::LogLevel::Warning)) << "the log says why the account is new";
     }
+    struct stat file {};
+    ASSERT_EQ(::stat((prefsFolder.path() + "/" + engine::PrefsStore::FileName).c_str(), &file), 0);
+    EXPECT_EQ(file.st_mode & 0777, 0600u) << "the store that holds the secret is the owner's only";
 }
 
 TEST_F(PlayfabGameControllerTest, UnreachableBackendAtStartHidesTheLoadingPanelAndRetries) {
