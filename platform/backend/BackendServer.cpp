@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <map>
@@ -74,7 +75,9 @@ private:
 /// so slow or greedy clients cannot hold every worker.
 class GuardedHttp : public httplib::Server {
 public:
-    GuardedHttp(int deadlineSeconds, int perClient) : deadlineSeconds(deadlineSeconds), perClient(perClient) {}
+    GuardedHttp(int workers, int deadlineSeconds, int perClient) : deadlineSeconds(deadlineSeconds), perClient(perClient) {
+        new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<std::size_t>(std::max(1, workers))); };
+    }
 
 private:
     bool process_and_close_socket(socket_t sock) override {
@@ -140,7 +143,8 @@ std::optional<Json> Body(const httplib::Request& req, httplib::Response& res) {
 
 BackendServer::BackendServer(BackendStore& storeIn)
     : store(storeIn),
-      http(std::make_unique<GuardedHttp>(storeIn.table().requestDeadlineSeconds, storeIn.table().connectionsPerClient)) {
+      http(std::make_unique<GuardedHttp>(storeIn.table().workers, storeIn.table().requestDeadlineSeconds,
+                                         storeIn.table().connectionsPerClient)) {
     Routes();
 }
 

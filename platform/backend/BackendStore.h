@@ -65,10 +65,11 @@ struct Tables {
     int loginsPerAddress = 30;
     int accountsPerAddress = 5;
     std::int64_t rateWindowSeconds = 60;
-    /// The HTTP face: the whole request must arrive within this time, and one client address holds
-    /// at most this many connections at once.
+    /// The HTTP face: `workers` threads; the whole request must arrive within this time, and one
+    /// client address holds at most this many connections at once (a game's login opens several).
+    int workers = 64;
     int requestDeadlineSeconds = 5;
-    int connectionsPerClient = 8;
+    int connectionsPerClient = 16;
     std::vector<std::string> paymentRedirects = {"vantrel://zbd-login"};  ///< registered redirect addresses
     std::int64_t dailySatCap = 200;   ///< satoshis an account may withdraw per UTC day
     std::int64_t sessionSeconds = 24 * 3600;

@@ -139,9 +139,7 @@ TEST_F(BackendAttack, MadeUpEventsLinksAndAmountsMintNothing) {
 }
 
 TEST_F(BackendAttack, RacingAndReplayedWithdrawalsNeverOverdraw) {
-    platform::backend::Tables t;
-    t.connectionsPerClient = 16;  // eight racers from one address
-    Start(t);
+    Start();  // eight racers from one address, within its share
     const auto me = Login("device-me");
     for (int level = 1; level <= 3; ++level) PlayLevel(me, level);  // 15 tokens
     ASSERT_EQ(store->TavroMicro(me.account), 15'000'000);
@@ -273,6 +271,7 @@ TEST_F(BackendAttack, SlowClientsAreCutAtTheDeadlineAndCappedPerAddress) {
     platform::backend::Tables t;
     t.requestDeadlineSeconds = 1;
     t.connectionsPerClient = 64;
+    t.workers = 8;
     Start(t);
     // 20 clients trickle header bytes (more than the server's workers); each byte would reset a
     // read time-out, but not the whole-request deadline.
