@@ -5,6 +5,7 @@
 #include "game/core/BackButton.h"
 #include "game/core/SceneManagement.h"
 #include "game/flow/UIManager.h"
+#include "game/online/HomeScreen.h"
 #include "game/online/LeaderboardManagerGame.h"
 #include "game/weapons/BlockCurrency.h"
 #include "platform/gameservices/GameServices.h"
@@ -120,8 +121,16 @@ void AllLeaderboardsManager::LoadWeaponUpgrade() {
 }
 
 void AllLeaderboardsManager::ShowAd() {
-    BlockCurrency::Add(rewaredCubes);
-    UpdateCubes();
+    // The cubes are the ad's reward: paid on its reward event, never for the press alone.
+    auto* ads = HomeScreen::instance.get();
+    if (!ads || !ads->IsRewardedAdReady()) {
+        engine::Log::Info("No rewarded ad ready: no cubes", this);
+        return;
+    }
+    ads->ShowRewardedAd([self = engine::Ref<AllLeaderboardsManager>(this)] {
+        BlockCurrency::Add(self ? self->rewaredCubes : 0);
+        if (self) self->UpdateCubes();
+    });
 }
 
 void AllLeaderboardsManager::AnalyticsForLeaderboard() {

@@ -1,7 +1,9 @@
 #include "game/online/BackendClient.h"
 
 #include <cstdlib>
+#include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/system/Crypto.h"
 #include "engine/web/WebRequest.h"
@@ -57,6 +59,14 @@ std::string BackendClient::DefaultBaseUrl() {
 std::string BackendClient::InstallSecret() {
     auto secret = engine::Prefs::GetString(kSecretKey);
     if (!IsHexSecret(secret)) {
+        // The server binds an account to the secret of its first login, so a new secret is a new
+        // account; the old one stays closed to this install.
+        if (secret.empty())
+            engine::Log::Warning("Backend: no install secret stored (a first run, or a lost one): a new one is made, "
+                                 "and the backend makes a new account for it");
+        else
+            engine::Log::Warning("Backend: the stored install secret is damaged: a new one is made, and the backend "
+                                 "makes a new account for it");
         const auto bytes = engine::Crypto::RandomBytes(32);
         secret = engine::Crypto::Hex(bytes.data(), bytes.size());
         engine::Prefs::SetString(kSecretKey, secret);
@@ -109,7 +119,10 @@ void BackendClient::Post(const std::string& route, const Json& body, bool withTi
     request->SetTimeout(timeoutSeconds);
     // Without a session the server refuses the call (401), so the caller hears of it the usual way.
     if (withTicket && !ticket.empty()) request->SetRequestHeader("X-Authorization", ticket);
-    request->Send(owner, [ok = std::move(ok), fail = std::move(fail)](engine::WebRequest& r) {
+    // Counts down when the handler is gone: run, or dropped with its owner.
+    ++pending;
+    auto done = std::shared_ptr<void>(nullptr, [this](void*) { --pending; });
+    request->Send(owner, [ok = std::move(ok), fail = std::move(fail), done](engine::WebRequest& r) {
         Json data;
         std::string error;
         if (!ReadReply(r, data, error)) {

@@ -41,6 +41,8 @@ public:
                             OnData ok, OnError fail);
 
     bool loggedIn() const { return !ticket.empty(); }
+    /// Calls sent and not yet answered (their handlers not yet run or dropped).
+    int inFlight() const { return pending; }
     /// Forgets the session (a new engine, a test).
     void Reset();
 
@@ -52,6 +54,7 @@ private:
 
     std::string base = DefaultBaseUrl();
     std::string ticket;
+    int pending = 0;
 };
 
 }  // namespace game

@@ -46,7 +46,7 @@ void HomeScreen::Awake() {
         AdsSdk::AddListener(this);
         listening = true;
     }
-    AdsSdk::SetSdkKey(settings->sdkKey);
+    AdsSdk::SetSdkKey(AdSettings::SdkKey());
     AdsSdk::InitializeSdk();
 }
 

@@ -1,8 +1,5 @@
 #include "game/online/MainScriptTavroWallet.h"
 
-#include <clocale>
-#include <cmath>
-#include <cstdlib>
 
 #include "engine/time/Time.h"
 #include "game/online/PlayfabGameController.h"
@@ -57,34 +54,66 @@ void MainScriptTavroWallet::Message(const std::string& text) {
     Invoke("DisableErrorMessage", 1.5f);
 }
 
-double MainScriptTavroWallet::ReadAmount(const std::string& text, bool satoshis) {
-    if (text.empty() || text.size() > 32) return -1;
+std::optional<std::int64_t> MainScriptTavroWallet::ReadUnits(const std::string& text, bool satoshis) {
+    constexpr std::int64_t kMicro = 1'000'000;
+    constexpr std::int64_t kMaxWhole = 1'000'000'000;  // no hand-over above a billion
+    if (text.empty() || text.size() > 32) return std::nullopt;
+    std::int64_t whole = 0, fraction = 0;
+    int decimals = 0;
+    bool point = false;
     for (char c : text) {
-        if (!((c >= '0' && c <= '9') || c == '.')) return -1;  // no sign, no exponent, no blanks
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            if (!point) {
+                whole = whole * 10 + (c - '0');
+                if (whole > kMaxWhole) return std::nullopt;
+            } else {
+                if (++decimals > 6) return std::nullopt;
+                fraction = fraction * 10 + (c - '0');
+            }
+        } else {
+            return std::nullopt;  // no sign, no exponent, no blanks
+        }
     }
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);  // the C locale: '.' is the decimal point
-    if (end != text.c_str() + text.size() || !std::isfinite(value) || value <= 0) return -1;
-    if (satoshis && value != std::floor(value)) return -1;
-    return value;
+    if (text == "." || text.back() == '.' || text.front() == '.') return std::nullopt;
+    for (int i = decimals; i < 6; ++i) fraction *= 10;
+    if (satoshis) {
+        if (fraction != 0 || whole <= 0) return std::nullopt;
+        return whole;
+    }
+    const std::int64_t micro = whole * kMicro + fraction;
+    return micro > 0 ? std::optional(micro) : std::nullopt;
+}
+
+std::string MainScriptTavroWallet::UnitsText(std::int64_t units, bool satoshis) {
+    if (satoshis) return std::to_string(units);
+    std::string text = std::to_string(units / 1'000'000);
+    std::string fraction = std::to_string(units % 1'000'000);
+    if (fraction != "0") {
+        fraction.insert(0, 6 - fraction.size(), '0');
+        while (fraction.back() == '0') fraction.pop_back();
+        text += "." + fraction;
+    }
+    return text;
 }
 
 void MainScriptTavroWallet::AmountValidate() {
     const std::string text = withdrawlAmountInput ? withdrawlAmountInput->text() : std::string();
     const bool tokens = dropDownCurrencyText && dropDownCurrencyText->text == "TVR";
-    const double amount = ReadAmount(text, !tokens);
-    if (amount < 0) {
+    const auto amount = ReadUnits(text, !tokens);
+    if (!amount) {
         Message("Invalid Input");
         return;
     }
     auto* backend = PlayfabGameController::Instance.get();
-    const double balance = !backend ? 0.0 : tokens ? backend->TotalTavro : backend->Totalsats;
-    if (amount > balance) {
+    const std::int64_t balance = !backend ? 0 : tokens ? backend->TotalTavroMicro : backend->Totalsats;
+    if (*amount > balance) {
         Message("Insuffiecient Balance");
         return;
     }
     isSatSelected = !tokens;
-    transactedAmount = static_cast<float>(amount);
+    transactedAmount = static_cast<float>(tokens ? static_cast<double>(*amount) / 1e6 : static_cast<double>(*amount));
     pendingText = text;
     if (withdrawlObject) withdrawlObject->CheckWalletApp();
 }

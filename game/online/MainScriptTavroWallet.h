@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -34,9 +36,12 @@ class MainScriptTavroWallet : public engine::MonoBehaviour {
     void DisableAllPanel();
     void DisableErrorMessage();
 
-    /// The amount text as a withdrawal amount: a plain decimal number above 0 (C locale); whole
-    /// numbers only for satoshis. Negative when refused.
-    static double ReadAmount(const std::string& text, bool satoshis);
+    /// The amount text as a withdrawal amount in whole units: satoshis, or millionths of a token. A
+    /// plain decimal number above 0 ('.' as the point), whole for satoshis and at most six decimals
+    /// for tokens; nullopt when refused. Read as text, never through a float.
+    static std::optional<std::int64_t> ReadUnits(const std::string& text, bool satoshis);
+    /// Units as the amount text handed to the wallet ("12", "0.5").
+    static std::string UnitsText(std::int64_t units, bool satoshis);
     /// The pending hand-over's amount text, as handed to the wallet app.
     const std::string& amountText() const { return pendingText; }
 

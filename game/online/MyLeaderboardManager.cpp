@@ -188,6 +188,11 @@ void MyLeaderboardManager::CountdownTexts(std::int64_t seconds, std::string& day
 engine::Routine MyLeaderboardManager::Countdown(std::int64_t nextReset) {
     while (isTimerActive) {
         co_await engine::WaitForSecondsRealtime(1.0f);
+        // The countdown belongs to its board: a closed board stops it.
+        if (!LeaderboardPanel || !LeaderboardPanel->activeInHierarchy()) {
+            isTimerActive = false;
+            break;
+        }
         std::string d, h, m, s;
         CountdownTexts(nextReset - engine::DateTime::UtcNow().ToUnixSeconds(), d, h, m, s);
         const auto put = [](engine::Ref<engine::Text>& label, const std::string& text) {

@@ -5,6 +5,7 @@
 #include "game/online/DayChecker.h"
 #include "game/online/FortuneWheel/GameController.h"
 #include "game/online/PlayfabGameController.h"
+#include "game/online/PlayfabManager.h"
 #include "game/online/TimeCashOutMnager.h"
 #include "game/online/TimeManger.h"
 #include "game/online/MainScriptTavroWallet.h"
@@ -27,6 +28,7 @@ namespace game {
 void RegisterOnlineTypes(engine::TypeRegistry& registry) {
     registry.Register<AllLeaderboardsManager>();
     registry.Register<PlayfabGameController>();
+    registry.Register<PlayfabManager>();
     registry.Register<TimeManger>();
     registry.Register<TimeCashOutMnager>();
     registry.Register<DayChecker>();
@@ -37,6 +39,8 @@ void RegisterOnlineTypes(engine::TypeRegistry& registry) {
     RegisterServiceTypes(registry);
     registry.Register<FortuneWheel::GameController>();
     registry.Register<FortuneWheel::PieceObject>();
+    registry.Register<FortuneWheel::Stopper>();
+    registry.Register<FortuneWheel::UIProfileController>();
     registry.Register<LeaderboardPlayerContainer>();
     registry.Register<MyLeaderboardManager>();
     registry.Register<LeaderboardManager>();

@@ -7,6 +7,10 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/system/DateTime.h"
 #include "engine/system/SystemInfo.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/core/SceneManagement.h"
+#include "game/online/MyLeaderboardManager.h"
 #include "game/online/ReferralCodeDemo.h"
 #include "game/online/mithdraw.h"
 
@@ -73,7 +77,8 @@ void PlayfabGameController::Describe(engine::TypeBuilder<PlayfabGameController>&
         .Method("OpenWalletApponStore", &PlayfabGameController::OpenWalletApponStore)
         .Method("AmountValidate", &PlayfabGameController::AmountValidate)
         .Method("ShowErrorMessage", &PlayfabGameController::ShowErrorMessage)
-        .Method("DisableErrorMessage", &PlayfabGameController::DisableErrorMessage);
+        .Method("DisableErrorMessage", &PlayfabGameController::DisableErrorMessage)
+        .Method("AddCoinsToGame", &PlayfabGameController::AddCoinsToGame);
 }
 
 void PlayfabGameController::Show(engine::Ref<engine::GameObject>& panel, bool on) {
@@ -87,6 +92,9 @@ void PlayfabGameController::Awake() {
         Instance = engine::Ref<PlayfabGameController>(this);
         engine::Object::DontDestroyOnLoad(gameObject());
         ILevelRewards::Offer(this);
+        // A level's award needs its start on the server: the kept controller reports each level load.
+        sceneLoadedId = engine::SceneManager::sceneLoaded.Add(
+            [this](engine::Scene& scene, engine::LoadSceneMode) { LevelStarted(AwardLevelOf(scene.name())); }, this);
     }
     if (!EarnSatBool) {
         Show(EarnSatPanel, true);
@@ -102,6 +110,7 @@ void PlayfabGameController::Awake() {
 }
 
 void PlayfabGameController::OnDestroy() {
+    if (sceneLoadedId) engine::SceneManager::sceneLoaded.Remove(sceneLoadedId);
     if (Instance.get() == this) Instance = {};
 }
 
@@ -141,6 +150,9 @@ void PlayfabGameController::OnLoginSuccess(const Json& data) {
     GetPlayerProfile();
     Show(loding_canva, false);
     CheckHasDayPassed();
+    if (WannaUseLeaderboard) {
+        if (auto* board = MyLeaderboardManager::instance.get()) board->GetPlayerLeaderboardData();
+    }
     Invoke("loginPlexorServer", 3.0f);
 }
 
@@ -205,10 +217,61 @@ void PlayfabGameController::AddPointFor(const std::string& reason, const std::st
            });
 }
 
-void PlayfabGameController::SubtractPoint(int amount, const std::string& requestId) {
-    Script("subtractPoint", Json{{"amount", amount}, {"requestId", requestId}}, false, [this](const Json& r) {
+namespace {
+/// The amount a withdrawal booking answers under `key`, or -1 when the reply is not a booking.
+std::int64_t BookedAmount(const Json& r, const char* key, const std::string& requestId) {
+    if (!r.is_object() || r.value("requestId", Json()) != Json(requestId) || !r.contains(key) ||
+        !r[key].is_number_integer())
+        return -1;
+    return r[key].get<std::int64_t>();
+}
+}  // namespace
+
+void PlayfabGameController::SubtractPoint(int amount, const std::string& requestId, Booking done) {
+    Script("subtractPoint", Json{{"amount", amount}, {"requestId", requestId}}, false,
+           [this, done, requestId](const Json& r) {
+               const auto reply = ResponseData::Read(r);
+               const auto booked = BookedAmount(r, "amount", requestId);
+               const bool ok = reply && reply->success && booked > 0;
+               // The balance shown is the server's, read back; a refusal changes nothing here.
+               if (ok) GetPoint();
+               if (done) done(ok, ok ? reply->data : reply ? reply->data : "Withdraw Failed", ok ? booked : 0);
+           },
+           [this, done](const std::string& e) {
+               engine::Log::Warning("Failed to execute cloud script. Error: subtractPoint: " + e, this);
+               if (done) done(false, "Withdraw Failed", 0);
+           });
+}
+
+void PlayfabGameController::AddCoinsToGame(int coins) {
+    const int before = engine::Prefs::GetInt("TotalCoins", 0);
+    const long long total = static_cast<long long>(before) + coins;
+    const int stored = static_cast<int>(std::clamp<long long>(total, 0, INT32_MAX));
+    engine::Prefs::SetInt("TotalCoins", stored);
+    if (PerUnit <= 0) return;
+    // The units newly reached by this call, not the difference to the balance.
+    const int units = stored / PerUnit - std::max(0, before) / PerUnit;
+    if (units <= 0) return;
+    // The server books points only for events it issued; it answers a coin request with its refusal.
+    Script("addPoint", Json{{"reason", "coins"}, {"amount", units}}, false, [this](const Json& r) {
         const auto reply = ResponseData::Read(r);
         if (reply && reply->success) GetPoint();
+        else engine::Log::Warning("Coin units not credited: " + (reply ? reply->data : std::string("bad reply")), this);
+    });
+}
+
+int PlayfabGameController::AwardLevelOf(const std::string& sceneName) {
+    if (sceneName == "Sniper1") return 13;
+    const int level = SceneManagement::LevelIndexOf(sceneName);
+    return level >= 1 && level <= 12 ? level : -1;
+}
+
+void PlayfabGameController::LevelStarted(int levelNumber) {
+    if (levelNumber < 1 || !loggedIn()) return;
+    Script("levelStarted", Json{{"eventId", LevelAwardEventId(levelNumber)}}, false, [this](const Json& r) {
+        const auto reply = ResponseData::Read(r);
+        if (!reply || !reply->success)
+            engine::Log::Warning("Level start not recorded: " + (reply ? reply->data : std::string("bad reply")), this);
     });
 }
 
@@ -228,6 +291,7 @@ std::string PlayfabGameController::LevelAwardEventId(int levelNumber) {
 }
 
 void PlayfabGameController::LevelFinished(int levelNumber) {
+    if (levelNumber < 1) levelNumber = AwardLevelOf(SceneManagement::Name());
     if (levelNumber < 1) {
         engine::Log::Warning("PlayfabGameController: no level award outside a level", this);
         return;
@@ -236,13 +300,21 @@ void PlayfabGameController::LevelFinished(int levelNumber) {
     AddTavro(0, "Add 5 Tavro", false, LevelAwardEventId(levelNumber));
 }
 
+void PlayfabGameController::TakeTavro(const Json& r, float data) {
+    // The exact balance when the server sends it; the number is for the records that read it.
+    TotalTavroMicro = r.is_object() && r.contains("dataMicro") && r["dataMicro"].is_number_integer()
+                          ? r["dataMicro"].get<std::int64_t>()
+                          : static_cast<std::int64_t>(std::llround(static_cast<double>(data) * 1e6));
+    TotalTavro = static_cast<float>(static_cast<double>(TotalTavroMicro) / 1e6);
+}
+
 void PlayfabGameController::GetTavro() {
     Script("getTavro", Json::object(), false, [this](const Json& r) {
         const auto reply = ResponseGetTavro::Read(r);
         if (!reply || !reply->success) return;
         engine::Log::Info("Tavro balance " + std::to_string(reply->data), this);
-        engine::Prefs::SetFloat("tavro", reply->data);
-        TotalTavro = reply->data;
+        TakeTavro(r, reply->data);
+        engine::Prefs::SetFloat("tavro", TotalTavro);
         if (Instance) Instance->GetPoint();
     });
 }
@@ -336,24 +408,26 @@ void PlayfabGameController::PostScoreToLeaderboard(int score) {
 }
 
 void PlayfabGameController::WithdrawTavro(const std::string& /*email: never sent*/, const std::string& address,
-                                          float amountInTavro, const std::string& requestId,
-                                          std::function<void(bool, const std::string&)> done) {
-    const Json args = {{"address", address}, {"amountInTavro", amountInTavro}, {"symbol", "TAVRO"},
-                       {"market", "ethereum"}, {"timestamp", engine::DateTime::UtcNow().ToUnixSeconds()},
-                       {"requestId", requestId}};
+                                          std::int64_t amountMicro, const std::string& requestId, Booking done) {
+    // A double holds every whole number of millionths up to 2^53 exactly, and its shortest text is
+    // the decimal amount, so the server reads back exactly this many millionths.
+    const Json args = {{"address", address}, {"amountInTavro", static_cast<double>(amountMicro) / 1e6},
+                       {"symbol", "TAVRO"}, {"market", "ethereum"},
+                       {"timestamp", engine::DateTime::UtcNow().ToUnixSeconds()}, {"requestId", requestId}};
     Script("withdrawTavro", args, false,
-           [this, done](const Json& r) {
+           [this, done, requestId](const Json& r) {
                const auto reply = ResponseDataWithdraw::Read(r);
-               const bool ok = reply && reply->success;
+               const auto booked = BookedAmount(r, "amountMicro", requestId);
+               const bool ok = reply && reply->success && booked > 0;
                if (ok) {
                    GetTavro();
                    engine::Log::Info("addTavro: " + reply->data, this);
                }
-               if (done) done(ok, ok ? "Withdraw Success" : reply ? reply->data : "Withdraw Failed");
+               if (done) done(ok, ok ? "Withdraw Success" : reply ? reply->data : "Withdraw Failed", ok ? booked : 0);
            },
            [this, done](const std::string& e) {
                engine::Log::Error("Error calling cloud script: " + e, this);
-               if (done) done(false, "Withdraw Failed");
+               if (done) done(false, "Withdraw Failed", 0);
            });
 }
 

@@ -42,7 +42,9 @@ class PlayfabGameController : public engine::MonoBehaviour, public ILevelRewards
     int Totalsats = 0;
     int satsRedeemedValue = 200;
     int satsRedeemed = 0;
+    /// The token balance as shown; `TotalTavroMicro` is the exact one (millionths of a token).
     float TotalTavro = 0.0f;
+    std::int64_t TotalTavroMicro = 0;
 
     // The satoshi withdraw screen.
     engine::Ref<engine::Text> ErrorMsg;
@@ -92,8 +94,11 @@ class PlayfabGameController : public engine::MonoBehaviour, public ILevelRewards
     /// `done` hears whether the event is booked (now or before).
     void AddPointFor(const std::string& reason, const std::string& key, std::function<void(bool)> done = {});
     void GetPoint();
+    /// What a withdrawal booking answers: booked or not, the text to show, and the amount the server
+    /// booked under the request (satoshis, or millionths of a token).
+    using Booking = std::function<void(bool booked, const std::string& text, std::int64_t amount)>;
     /// A satoshi withdrawal to the wallet app, booked once under `requestId`.
-    void SubtractPoint(int amount, const std::string& requestId);
+    void SubtractPoint(int amount, const std::string& requestId, Booking done = {});
     void GetsatRedeemed();
     /// The level award: the server books its own amount once per `eventId` (one level completion).
     void AddTavro(int score, const std::string& type, bool isTrounament, const std::string& eventId);
@@ -102,6 +107,14 @@ class PlayfabGameController : public engine::MonoBehaviour, public ILevelRewards
     void LevelFinished(int levelNumber) override;
     /// The event the award of `levelNumber` is booked under.
     static std::string LevelAwardEventId(int levelNumber);
+    /// The level number of a scene for its award: 1..12 for the mission levels, 13 for the survival
+    /// yard, -1 for any other scene.
+    static int AwardLevelOf(const std::string& sceneName);
+    /// Tells the server that a level began, which its award needs.
+    void LevelStarted(int levelNumber);
+    /// Credits the satoshi units of collected coins: "TotalCoins" += coins; each whole `PerUnit`
+    /// of the running total is one unit, and the units newly reached are asked for.
+    void AddCoinsToGame(int coins);
     void GetTavro();
     void CreateTavroUser();
     void loginPlexorServer();
@@ -112,8 +125,9 @@ class PlayfabGameController : public engine::MonoBehaviour, public ILevelRewards
     void CheckHighScore(int score);
     void PostScoreToLeaderboard(int score);
     /// A token withdrawal booked under `requestId`, once; `done` hears whether the server booked it.
-    void WithdrawTavro(const std::string& email, const std::string& address, float amountInTavro,
-                       const std::string& requestId, std::function<void(bool, const std::string&)> done = {});
+    /// `amountMicro` is in millionths of a token.
+    void WithdrawTavro(const std::string& email, const std::string& address, std::int64_t amountMicro,
+                       const std::string& requestId, Booking done = {});
 
     /// Fills the day's bar from the server's count.
     void OnOpenWithdrawPanel();
@@ -175,9 +189,11 @@ private:
     static void Show(engine::Ref<engine::GameObject>& panel, bool on);
     void OnEnrolmentReply(const ResponseData& reply);
     void OfferFee(float balance);
+    void TakeTavro(const BackendClient::Json& reply, float data);
 
     bool duplicate = false;
     int failures = 0;
+    int sceneLoadedId = 0;
 };
 
 }  // namespace game

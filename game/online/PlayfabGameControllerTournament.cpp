@@ -85,7 +85,7 @@ void PlayfabGameController::OnEnrolmentReply(const ResponseData& reply) {
     Script("getTavro", Json::object(), false,
            [this](const Json& r) {
                const auto balance = ResponseGetTavro::Read(r);
-               if (balance && balance->success) TotalTavro = balance->data;
+               if (balance && balance->success) TakeTavro(r, balance->data);
                OfferFee(TotalTavro);
            },
            [this](const std::string&) { OfferFee(TotalTavro); });
@@ -141,13 +141,13 @@ void PlayfabGameController::AmountValidate() {
     const std::string text = withdrawalAmountInput ? withdrawalAmountInput->text() : std::string();
     const std::string currency = dropDownCurrencyText ? dropDownCurrencyText->text : std::string();
     const bool tokens = currency == "TVR";
-    const double amount = MainScriptTavroWallet::ReadAmount(text, !tokens);
-    if (amount < 0) {
+    const auto amount = MainScriptTavroWallet::ReadUnits(text, !tokens);
+    if (!amount) {
         ShowErrorMessage("Invalid Amount");
         return;
     }
-    const double balance = tokens ? TotalTavro : Totalsats;
-    if (balance < amount) {
+    const std::int64_t balance = tokens ? TotalTavroMicro : Totalsats;
+    if (balance < *amount) {
         ShowErrorMessage("Insufficient Balance");
         return;
     }

@@ -1,6 +1,6 @@
 #include "game/online/mithdraw.h"
 
-#include <cmath>
+#include <climits>
 
 #include "engine/core/Log.h"
 #include "engine/system/Application.h"
@@ -47,15 +47,45 @@ void mithdraw::CheckWalletApp(const std::string& amount, const std::string& curr
 }
 
 void mithdraw::LaunchWalletApp(const std::string& amount, const std::string& symbol, const std::string& apiKey) {
-    const double value = MainScriptTavroWallet::ReadAmount(amount, symbol != "TVR");
-    if (value < 0) {
+    const bool satoshis = symbol != "TVR";
+    const auto units = MainScriptTavroWallet::ReadUnits(amount, satoshis);
+    if (!units) {
         engine::Log::Error("Wallet hand-over refused: the amount is not valid", this);
         return;
     }
+    auto* backend = PlayfabGameController::Instance.get();
+    if (!backend) {
+        ShowMessage("Transaction Failed", "No connection to the game server");
+        return;
+    }
+    // The server books first; the wallet is asked only for what it booked.
     const std::string requestId = engine::Guid::NewGuid().ToString();
-    pending[requestId] = Pending{symbol != "TVR", value};
+    auto booked = [self = engine::Ref<mithdraw>(this), requestId, satoshis, symbol, apiKey](
+                      bool ok, const std::string& text, std::int64_t bookedUnits) {
+        if (!self) return;
+        if (!ok) {
+            self->ShowMessage("Transaction Failed", text);
+            return;
+        }
+        self->Pay(requestId, satoshis, bookedUnits, symbol, apiKey);
+    };
+    if (satoshis) {
+        if (*units > INT32_MAX) {
+            ShowMessage("Transaction Failed", "Invalid amount");
+            return;
+        }
+        backend->SubtractPoint(static_cast<int>(*units), requestId, booked);
+    } else {
+        backend->WithdrawTavro("", "wallet:" + packageName, *units, requestId, booked);
+    }
+}
+
+void mithdraw::Pay(const std::string& requestId, bool satoshis, std::int64_t units, const std::string& symbol,
+                   const std::string& apiKey) {
+    pending[requestId] = Pending{satoshis, units};
     // The key goes to the wallet app only; it is not logged.
-    platform::WithdrawPlugin::Call({amount, symbol, apiKey, packageName, requestId, gameObject()->name});
+    platform::WithdrawPlugin::Call({MainScriptTavroWallet::UnitsText(units, satoshis), symbol, apiKey, packageName,
+                                    requestId, gameObject()->name});
 }
 
 void mithdraw::ShowMessage(const std::string& header, const std::string& body) {
@@ -68,26 +98,26 @@ void mithdraw::ShowMessage(const std::string& header, const std::string& body) {
 void mithdraw::TransactionSuccessful(std::string transactionId) {
     const auto it = pending.find(transactionId);
     if (it == pending.end()) {
-        // Not a hand-over of ours, or one already booked.
+        // Not a hand-over of ours, or one already answered.
         engine::Log::Warning("Wallet answer for an unknown request ignored", this);
         return;
     }
-    const Pending done = it->second;
     pending.erase(it);
     ShowMessage("Transaction Successful", "Transaction Successful");
-    auto* backend = PlayfabGameController::Instance.get();
-    if (!backend) {
-        engine::Log::Error("Wallet withdrawal paid but no backend controller to book it", this);
-        return;
-    }
-    if (done.satoshis)
-        backend->SubtractPoint(static_cast<int>(std::llround(done.amount)), transactionId);
-    else
-        backend->WithdrawTavro("", "wallet:" + packageName, static_cast<float>(done.amount), transactionId);
     if (auto* screen = mainScriptTavroWallet.get()) screen->transactedAmount = 0.0f;
 }
 
-void mithdraw::TransactionFailed(std::string message) { ShowMessage("Transaction Failed", message); }
+void mithdraw::TransactionFailed(std::string message) {
+    // The server booked the withdrawal before the hand-over; the booking stays under its request id
+    // for the payout's reconciliation, since the wallet's word alone cannot undo a booking.
+    for (const auto& [id, p] : pending)
+        engine::Log::Error("Wallet payout failed for booked request " + id + " (" +
+                               MainScriptTavroWallet::UnitsText(p.units, p.satoshis) + (p.satoshis ? " sats" : " tvr") +
+                               "): left for reconciliation",
+                           this);
+    pending.clear();
+    ShowMessage("Transaction Failed", message);
+}
 
 void mithdraw::OpenURL() {
     engine::Application::OpenURL("https://play.google.com/store/apps/details?id=" + packageName);

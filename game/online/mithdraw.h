@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -12,8 +13,9 @@ namespace game {
 
 class MainScriptTavroWallet;
 
-/// The bridge to the wallet app's withdraw plug-in. Each hand-over carries a request id; only a
-/// success answer naming a pending id books the withdrawal, once, for the amount that was handed over.
+/// The bridge to the wallet app's withdraw plug-in. A hand-over is booked on the server first, under
+/// its request id; only a booked withdrawal goes to the wallet, for the amount the server booked.
+/// A refused booking shows its reason and hands nothing over.
 class mithdraw : public engine::MonoBehaviour {
     VANTREL_TYPE(mithdraw, engine::MonoBehaviour)
 
@@ -41,8 +43,10 @@ class mithdraw : public engine::MonoBehaviour {
 private:
     struct Pending {
         bool satoshis = false;
-        double amount = 0;
+        std::int64_t units = 0;  ///< satoshis, or millionths of a token
     };
+    void Pay(const std::string& requestId, bool satoshis, std::int64_t units, const std::string& symbol,
+             const std::string& apiKey);
     void ShowMessage(const std::string& header, const std::string& body);
 
     std::map<std::string, Pending> pending;

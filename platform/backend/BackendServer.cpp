@@ -1,11 +1,120 @@
 #include "platform/backend/BackendServer.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <arpa/inet.h>
+
+#include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <map>
+#include <mutex>
 
 #include <httplib.h>
 
 namespace platform::backend {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+std::string PeerAddress(int sock) {
+    sockaddr_storage addr{};
+    socklen_t len = sizeof addr;
+    if (getpeername(sock, reinterpret_cast<sockaddr*>(&addr), &len) != 0) return "";
+    char text[INET6_ADDRSTRLEN] = {};
+    if (addr.ss_family == AF_INET)
+        inet_ntop(AF_INET, &reinterpret_cast<sockaddr_in*>(&addr)->sin_addr, text, sizeof text);
+    else if (addr.ss_family == AF_INET6)
+        inet_ntop(AF_INET6, &reinterpret_cast<sockaddr_in6*>(&addr)->sin6_addr, text, sizeof text);
+    return text;
+}
+
+/// A connection whose whole request must arrive before one deadline: a client that trickles bytes
+/// does not win more time with each one.
+class DeadlineStream : public httplib::Stream {
+public:
+    DeadlineStream(int sock, SteadyClock::time_point deadline) : sock(sock), deadline(deadline) {}
+    bool is_readable() const override { return Wait(POLLIN, deadline); }
+    bool is_writable() const override { return Wait(POLLOUT, SteadyClock::now() + std::chrono::seconds(5)); }
+    ssize_t read(char* ptr, size_t size) override {
+        if (!Wait(POLLIN, deadline)) return -1;
+        return ::recv(sock, ptr, size, 0);
+    }
+    ssize_t write(const char* ptr, size_t size) override {
+        if (!is_writable()) return -1;
+        return ::send(sock, ptr, size, MSG_NOSIGNAL);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip = PeerAddress(sock);
+        port = 0;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        ip.clear();
+        port = 0;
+    }
+    socket_t socket() const override { return sock; }
+
+private:
+    bool Wait(short events, SteadyClock::time_point until) const {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - SteadyClock::now()).count();
+        if (left <= 0) return false;
+        pollfd p{sock, events, 0};
+        return ::poll(&p, 1, static_cast<int>(left)) > 0 && (p.revents & (events | POLLHUP)) != 0;
+    }
+
+    int sock;
+    SteadyClock::time_point deadline;
+};
+
+}  // namespace
+
+/// httplib's server with two guards of its own on every connection: one request per connection
+/// under a whole-request deadline, and a cap on the connections one client address holds at once,
+/// so slow or greedy clients cannot hold every worker.
+class GuardedHttp : public httplib::Server {
+public:
+    GuardedHttp(int workers, int deadlineSeconds, int perClient) : deadlineSeconds(deadlineSeconds), perClient(perClient) {
+        new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<std::size_t>(std::max(1, workers))); };
+    }
+
+private:
+    bool process_and_close_socket(socket_t sock) override {
+        const std::string peer = PeerAddress(sock);
+        bool admitted = false;
+        {
+            std::lock_guard guard(lock);
+            if (open[peer] < perClient) {
+                ++open[peer];
+                admitted = true;
+            }
+        }
+        bool ok = false;
+        if (admitted) {
+            DeadlineStream stream(sock, SteadyClock::now() + std::chrono::seconds(deadlineSeconds));
+            bool closed = false;
+            ok = process_request(stream, true, closed, [](httplib::Request&) {});
+            std::lock_guard guard(lock);
+            if (--open[peer] <= 0) open.erase(peer);
+        } else {
+            const std::string body = Json{{"code", 429}, {"error", "TooManyConnections"},
+                                          {"errorMessage", "too many connections at once"}}.dump();
+            const std::string busy = "HTTP/1.1 429 Too Many Requests\r\nContent-Type: application/json\r\n"
+                                     "Connection: close\r\nContent-Length: " + std::to_string(body.size()) +
+                                     "\r\n\r\n" + body;
+            ::send(sock, busy.data(), busy.size(), MSG_NOSIGNAL);
+        }
+        ::shutdown(sock, SHUT_RDWR);
+        ::close(sock);
+        return ok;
+    }
+
+    int deadlineSeconds;
+    int perClient;
+    std::mutex lock;
+    std::map<std::string, int> open;
+};
 
 namespace {
 
@@ -32,7 +141,10 @@ std::optional<Json> Body(const httplib::Request& req, httplib::Response& res) {
 
 }  // namespace
 
-BackendServer::BackendServer(BackendStore& storeIn) : store(storeIn), http(std::make_unique<httplib::Server>()) {
+BackendServer::BackendServer(BackendStore& storeIn)
+    : store(storeIn),
+      http(std::make_unique<GuardedHttp>(storeIn.table().workers, storeIn.table().requestDeadlineSeconds,
+                                         storeIn.table().connectionsPerClient)) {
     Routes();
 }
 
@@ -42,16 +154,29 @@ void BackendServer::Routes() {
     http->set_payload_max_length(64 * 1024);
     // Short keep-alive, so a stop is not held up by an idle client connection.
     http->set_keep_alive_timeout(1);
+    // A handler that throws answers 500 with a message, never an empty body.
+    http->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+        Fail(res, 500, "InternalError", "the request could not be handled");
+    });
     http->Post("/Client/LoginWithCustomID", [this](const httplib::Request& req, httplib::Response& res) {
         auto body = Body(req, res);
         if (!body) return;
-        const auto id = body->value("CustomId", Json()).is_string() ? (*body)["CustomId"].get<std::string>() : "";
-        const auto secret =
-            body->value("InstallSecret", Json()).is_string() ? (*body)["InstallSecret"].get<std::string>() : "";
-        const bool create = body->value("CreateAccount", Json(false)).is_boolean() && (*body)["CreateAccount"].get<bool>();
-        const auto login = store.LoginWithCustomId(id, secret, create);
+        for (const auto& [key, isKind] : {std::pair<const char*, bool (Json::*)() const noexcept>{"CustomId", &Json::is_string},
+                                          {"InstallSecret", &Json::is_string},
+                                          {"CreateAccount", &Json::is_boolean}}) {
+            if (!body->contains(key) || !((*body)[key].*isKind)()) {
+                Fail(res, 400, "InvalidParams", std::string(key) + " is required");
+                return;
+            }
+        }
+        const auto login = store.LoginWithCustomId((*body)["CustomId"].get<std::string>(),
+                                                   (*body)["InstallSecret"].get<std::string>(),
+                                                   (*body)["CreateAccount"].get<bool>(), req.remote_addr);
         if (!login.ok) {
-            const int status = login.error == "InvalidCredentials" ? 403 : login.error == "InternalError" ? 500 : 400;
+            const int status = login.error == "InvalidCredentials"  ? 403
+                               : login.error == "TooManyRequests" ? 429
+                               : login.error == "InternalError"   ? 500
+                                                                  : 400;
             Fail(res, status, login.error, "login refused");
             return;
         }
@@ -119,8 +244,13 @@ void BackendServer::Routes() {
                }));
     http->Post("/Client/UpdatePlayerStatistics",
                authed([this](std::int64_t account, const Json& body, httplib::Response& res) {
-                   if (!store.UpdateStatistics(account, body.value("Statistics", Json()))) {
-                       Fail(res, 400, "InvalidParams", "malformed statistics");
+                   if (!body.contains("Statistics")) {
+                       Fail(res, 400, "InvalidParams", "Statistics is required");
+                       return;
+                   }
+                   const auto refused = store.UpdateStatistics(account, body["Statistics"]);
+                   if (!refused.empty()) {
+                       Fail(res, refused.starts_with("not enrolled") ? 403 : 400, "InvalidParams", refused);
                        return;
                    }
                    Ok(res, Json::object());
@@ -149,7 +279,7 @@ void BackendServer::Routes() {
     http->Post("/Client/GetLeaderboard", authed(board(false)));
     http->Post("/Client/GetLeaderboardAroundPlayer", authed(board(true)));
     http->Post("/Client/UpdateUserData", authed([this](std::int64_t account, const Json& body, httplib::Response& res) {
-                   const Json data = body.value("Data", Json::object());
+                   const Json data = body.contains("Data") ? body["Data"] : Json();
                    const bool ok = data.is_object() && data.value("GamerTag", Json()).is_string() &&
                                    data.value("Email", Json()).is_string() &&
                                    store.SetUserRecord(account, data["GamerTag"], data["Email"]);
@@ -161,11 +291,17 @@ void BackendServer::Routes() {
                }));
     http->Post("/Client/ExecuteCloudScript",
                authed([this](std::int64_t account, const Json& body, httplib::Response& res) {
-                   const auto name = body.value("FunctionName", Json()).is_string() ? body["FunctionName"].get<std::string>() : "";
+                   if (!body.contains("FunctionName") || !body["FunctionName"].is_string()) {
+                       Fail(res, 400, "InvalidParams", "FunctionName is required");
+                       return;
+                   }
+                   const auto name = body["FunctionName"].get<std::string>();
                    std::string error;
-                   const auto result = store.RunScript(account, name, body.value("FunctionParameter", Json()), error);
+                   const auto result = store.RunScript(
+                       account, name, body.contains("FunctionParameter") ? body["FunctionParameter"] : Json(), error);
                    if (!result) {
-                       Fail(res, 400, error, "cloud script refused");
+                       Fail(res, 400, error, error == "CloudScriptNotFound" ? "no cloud script " + name.substr(0, 64)
+                                                                            : "malformed arguments of " + name.substr(0, 64));
                        return;
                    }
                    Ok(res, {{"FunctionName", name}, {"FunctionResult", *result}});

@@ -11,6 +11,8 @@ class Server;
 
 namespace platform::backend {
 
+class GuardedHttp;
+
 /// The backend's HTTP+JSON face over a store. Routes (POST, JSON bodies):
 ///   /Client/LoginWithCustomID      {"CustomId", "InstallSecret", "CreateAccount"}
 ///   /Client/GetAccountInfo         {}
@@ -41,7 +43,7 @@ private:
     void Routes();
 
     BackendStore& store;
-    std::unique_ptr<httplib::Server> http;
+    std::unique_ptr<GuardedHttp> http;
     std::thread worker;
 };
 

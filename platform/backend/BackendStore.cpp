@@ -1,10 +1,12 @@
 #include "platform/backend/BackendStore.h"
 #include "platform/backend/Sql.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <cstdlib>
 #include <limits>
 
 #include <openssl/evp.h>
@@ -63,6 +65,73 @@ bool ValidKey(const Json& v) {
 }
 
 }  // namespace
+
+std::vector<std::string> LevelEvents(int count) {
+    std::vector<std::string> events;
+    for (int i = 1; i <= count; ++i) events.push_back("level" + std::to_string(i) + "-completion");
+    return events;
+}
+
+std::string MicroText(std::int64_t micro) {
+    const bool negative = micro < 0;
+    const std::uint64_t m = negative ? 0 - static_cast<std::uint64_t>(micro) : static_cast<std::uint64_t>(micro);
+    std::string text = std::to_string(m / kMicroPerTavro);
+    std::string fraction = std::to_string(m % kMicroPerTavro);
+    if (fraction != "0") {
+        fraction.insert(0, 6 - fraction.size(), '0');
+        while (fraction.back() == '0') fraction.pop_back();
+        text += "." + fraction;
+    }
+    return negative ? "-" + text : text;
+}
+
+std::optional<std::int64_t> ExactMicro(const Json& amount, std::int64_t max) {
+    if (!amount.is_number()) return std::nullopt;
+    if (amount.is_number_integer()) {
+        if (amount.is_number_unsigned() && amount.get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+            return std::nullopt;
+        const auto whole = amount.get<std::int64_t>();
+        if (whole <= 0 || whole > max / kMicroPerTavro) return std::nullopt;
+        return whole * kMicroPerTavro;
+    }
+    // The shortest text that reads back as this double is the amount the client meant; a value
+    // with more than six decimals is refused instead of rounded.
+    const double value = amount.get<double>();
+    if (!std::isfinite(value) || value <= 0) return std::nullopt;
+    const std::string text = amount.dump();
+    std::int64_t mantissa = 0;
+    int decimals = 0, exponent = 0, digits = 0;
+    bool point = false;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.') {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            if (++digits > 17) return std::nullopt;
+            mantissa = mantissa * 10 + (c - '0');
+            if (point) ++decimals;
+        } else {
+            break;
+        }
+    }
+    if (i < text.size()) {
+        if (text[i] != 'e' && text[i] != 'E') return std::nullopt;
+        exponent = std::atoi(text.c_str() + i + 1);
+    }
+    int shift = 6 - decimals + exponent;  // millionths = mantissa * 10^shift
+    while (shift < 0) {
+        if (mantissa % 10 != 0) return std::nullopt;
+        mantissa /= 10;
+        ++shift;
+    }
+    for (; shift > 0; --shift) {
+        if (mantissa > max / 10) return std::nullopt;
+        mantissa *= 10;
+    }
+    if (mantissa <= 0 || mantissa > max) return std::nullopt;
+    return mantissa;
+}
 
 BackendStore::BackendStore(const std::string& path, Clock clockFn, Tables tablesIn)
     : clock(std::move(clockFn)), tables(tablesIn) {
@@ -132,7 +201,13 @@ bool BackendStore::Setup() {
             period TEXT NOT NULL,
             fee_micro INTEGER NOT NULL,
             at INTEGER NOT NULL,
-            PRIMARY KEY (account, statistic, period));)") &&
+            PRIMARY KEY (account, statistic, period));
+        CREATE TABLE IF NOT EXISTS level_starts (
+            account INTEGER NOT NULL REFERENCES accounts(id),
+            event TEXT NOT NULL,
+            at INTEGER NOT NULL,
+            PRIMARY KEY (account, event));
+        CREATE INDEX IF NOT EXISTS sessions_by_account ON sessions (account, expires);)") &&
            MigrateStatisticPeriods();
 }
 
@@ -156,38 +231,72 @@ Json BackendStore::Result(const std::string& type, bool success, Json data) cons
     return Json{{"type", type}, {"success", success}, {"data", std::move(data)}};
 }
 
+bool BackendStore::Allow(const std::string& bucket, int limit) {
+    const std::int64_t now = clock();
+    if (windows.size() > 100000) {
+        for (auto it = windows.begin(); it != windows.end();)
+            it = now - it->second.start >= tables.rateWindowSeconds ? windows.erase(it) : std::next(it);
+    }
+    auto& w = windows[bucket];
+    if (now - w.start >= tables.rateWindowSeconds) w = Window{now, 0};
+    return ++w.count <= limit;
+}
+
+void BackendStore::Prune(std::int64_t account) {
+    Stmt expired(db, "DELETE FROM sessions WHERE expires <= ?");
+    expired.Bind(1, clock()).Run();
+    Stmt oldest(db, "DELETE FROM sessions WHERE account = ?1 AND ticket NOT IN "
+                    "(SELECT ticket FROM sessions WHERE account = ?1 ORDER BY expires DESC LIMIT ?2)");
+    oldest.Bind(1, account).Bind(2, static_cast<std::int64_t>(tables.maxSessionsPerAccount)).Run();
+    Stmt codes(db, "DELETE FROM payment_codes WHERE used = 1 OR created + ? < ?");
+    codes.Bind(1, tables.paymentCodeSeconds).Bind(2, clock()).Run();
+}
+
 BackendStore::Login BackendStore::LoginWithCustomId(const std::string& customId, const std::string& secret,
-                                                    bool create) {
+                                                    bool create, const std::string& address) {
     Login out;
     if (customId.empty() || customId.size() > 128 || secret.size() < 16 || secret.size() > 256) {
         out.error = "InvalidRequest";
         return out;
     }
     std::lock_guard guard(lock);
+    if (!Allow("login-id:" + customId, tables.loginsPerAccount) ||
+        (!address.empty() && !Allow("login-address:" + address, tables.loginsPerAddress))) {
+        out.error = "TooManyRequests";
+        return out;
+    }
     Transaction tx(db);
     std::int64_t account = 0;
     std::string playerId;
-    {
+    // The install's first account sits under its custom id; an account made after the install lost
+    // its secret sits under the custom id and a digest of the new secret, so the new secret finds it
+    // again and the old account stays closed to it.
+    const std::string ownKey = customId + "#" + Sha256Hex(secret).substr(0, 16);
+    bool known = false;
+    for (const std::string& key : {customId, ownKey}) {
         Stmt find(db, "SELECT id, player_id, secret_hash FROM accounts WHERE custom_id = ?");
-        find.Bind(1, customId);
-        if (find.Row()) {
+        find.Bind(1, key);
+        if (!find.Row()) continue;
+        known = true;
+        if (Sha256Hex(find.Text(1) + ":" + secret) == find.Text(2)) {
             account = find.Int(0);
             playerId = find.Text(1);
-            if (Sha256Hex(playerId + ":" + secret) != find.Text(2)) {
-                out.error = "InvalidCredentials";
-                return out;
-            }
+            break;
         }
     }
     if (account == 0) {
         if (!create) {
-            out.error = "AccountNotFound";
+            out.error = known ? "InvalidCredentials" : "AccountNotFound";
+            return out;
+        }
+        if (!address.empty() && !Allow("create-address:" + address, tables.accountsPerAddress)) {
+            out.error = "TooManyRequests";
             return out;
         }
         playerId = RandomHex(8);
         for (auto& c : playerId) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         Stmt add(db, "INSERT INTO accounts (player_id, custom_id, secret_hash, created) VALUES (?, ?, ?, ?)");
-        add.Bind(1, playerId).Bind(2, customId).Bind(3, Sha256Hex(playerId + ":" + secret)).Bind(4, clock());
+        add.Bind(1, playerId).Bind(2, known ? ownKey : customId).Bind(3, Sha256Hex(playerId + ":" + secret)).Bind(4, clock());
         if (playerId.empty() || !add.Run()) {
             out.error = "InternalError";
             return out;
@@ -198,7 +307,13 @@ BackendStore::Login BackendStore::LoginWithCustomId(const std::string& customId,
     out.ticket = RandomHex(32);
     Stmt session(db, "INSERT INTO sessions (ticket, account, expires) VALUES (?, ?, ?)");
     session.Bind(1, Sha256Hex(out.ticket)).Bind(2, account).Bind(3, clock() + tables.sessionSeconds);
-    if (out.ticket.empty() || !session.Run() || !tx.Commit()) {
+    if (out.ticket.empty() || !session.Run()) {
+        out = Login{};
+        out.error = "InternalError";
+        return out;
+    }
+    Prune(account);
+    if (!tx.Commit()) {
         out = Login{};
         out.error = "InternalError";
         return out;
@@ -245,27 +360,46 @@ BackendStore::NameResult BackendStore::SetDisplayName(std::int64_t account, cons
     return set.Run() ? NameResult::Ok : NameResult::Taken;  // the UNIQUE constraint refuses a taken name
 }
 
-bool BackendStore::UpdateStatistics(std::int64_t account, const Json& statistics) {
-    if (!statistics.is_array() || statistics.empty()) return false;
+std::string BackendStore::UpdateStatistics(std::int64_t account, const Json& statistics) {
+    if (!statistics.is_array() || statistics.empty() || statistics.size() > 16) return "malformed statistics";
     for (const auto& s : statistics) {
         if (!s.is_object() || !s.contains("StatisticName") || !s["StatisticName"].is_string() ||
             !s.contains("Value") || !s["Value"].is_number_integer())
-            return false;
+            return "malformed statistics";
+        if (s["Value"].is_number_unsigned() && s["Value"].get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+            return "value out of bounds";
+        const auto value = s["Value"].get<std::int64_t>();
+        if (value < 0 || value > tables.maxStatisticValue) return "value out of bounds";
     }
     std::lock_guard guard(lock);
     Transaction tx(db);
+    int written = 0;
     for (const auto& s : statistics) {
-        auto names = std::vector<std::string>{s["StatisticName"].get<std::string>()};
-        // The weekly score also fills the daily and monthly tournaments of the same play.
-        if (names[0] == "PlayerScore") names.insert(names.end(), {"Daily", "Monthly"});
-        for (const auto& name : names) {
+        const auto& name = s["StatisticName"].get_ref<const std::string&>();
+        std::vector<std::string> names;
+        if (name == "HighScore") {
+            names.push_back(name);
+        } else if (FindTournament(Json(name))) {
+            // The weekly score also fills the daily and monthly tournaments of the same play, each
+            // only for an account enrolled in it this period.
+            names.push_back(name);
+            if (name == "PlayerScore") names.insert(names.end(), {"Daily", "Monthly"});
+            std::erase_if(names, [&](const std::string& n) { return !Enrolled(account, *FindTournament(Json(n))); });
+        } else {
+            return "unknown statistic " + name;
+        }
+        for (const auto& target : names) {
+            // A score board keeps each account's best of the period.
             Stmt put(db, "INSERT INTO statistics (account, name, value, period) VALUES (?, ?, ?, ?) "
-                         "ON CONFLICT (account, name) DO UPDATE SET value = excluded.value, period = excluded.period");
-            put.Bind(1, account).Bind(2, name).Bind(3, s["Value"].get<std::int64_t>()).Bind(4, PeriodKey(name));
-            if (!put.Run()) return false;
+                         "ON CONFLICT (account, name) DO UPDATE SET value = CASE WHEN period = excluded.period "
+                         "THEN MAX(value, excluded.value) ELSE excluded.value END, period = excluded.period");
+            put.Bind(1, account).Bind(2, target).Bind(3, s["Value"].get<std::int64_t>()).Bind(4, PeriodKey(target));
+            if (!put.Run()) return "failed";
+            ++written;
         }
     }
-    return tx.Commit();
+    if (written == 0) return "not enrolled in the tournament";
+    return tx.Commit() ? "" : "failed";
 }
 
 std::optional<std::int64_t> BackendStore::Statistic(std::int64_t account, const std::string& name) {
@@ -291,11 +425,29 @@ std::int64_t BackendStore::Redeemed(std::int64_t account) {
     return read.Row() ? read.Int(0) : 0;
 }
 
-double BackendStore::Tavro(std::int64_t account) {
+std::int64_t BackendStore::TavroMicro(std::int64_t account) {
     std::lock_guard guard(lock);
     Stmt read(db, "SELECT tavro_micro FROM accounts WHERE id = ?");
     read.Bind(1, account);
-    return read.Row() ? static_cast<double>(read.Int(0)) / kMicro : 0.0;
+    return read.Row() ? read.Int(0) : 0;
+}
+
+std::int64_t BackendStore::Booked(std::int64_t account, const std::string& kind) {
+    std::lock_guard guard(lock);
+    if (kind == "fee") {  // tournament fees are booked with their entry
+        Stmt fees(db, "SELECT COALESCE(SUM(fee_micro), 0) FROM tournament_entries WHERE account = ?");
+        fees.Bind(1, account);
+        return fees.Row() ? fees.Int(0) : 0;
+    }
+    Stmt sum(db, "SELECT COALESCE(SUM(amount), 0) FROM bookings WHERE account = ? AND kind = ?");
+    sum.Bind(1, account).Bind(2, kind);
+    return sum.Row() ? sum.Int(0) : 0;
+}
+
+std::int64_t BackendStore::SessionCount() {
+    std::lock_guard guard(lock);
+    Stmt count(db, "SELECT COUNT(*) FROM sessions");
+    return count.Row() ? count.Int(0) : 0;
 }
 
 void BackendStore::ResetDayIfPassed(std::int64_t account) {
@@ -341,7 +493,15 @@ std::optional<Json> BackendStore::RunScriptLocked(std::int64_t account, const st
         ResetDayIfPassed(account);
         return Result(name, true, std::to_string(readInt("sr")));
     }
-    if (name == "getTavro") return Result(name, true, static_cast<double>(readInt("tavro_micro")) / kMicro);
+    if (name == "getTavro") {
+        // "data" is the number the records read; "dataMicro" the exact balance.
+        const auto micro = readInt("tavro_micro");
+        auto reply = Result(name, true, static_cast<double>(micro) / static_cast<double>(kMicroPerTavro));
+        reply["dataMicro"] = micro;
+        return reply;
+    }
+    if (name == "levelStarted") return LevelStarted(account, args);
+    if (name == "getWheel") return WheelTable();
     if (name == "hasDayPassed") return HasDayPassed(account);
     if (name == "addPoint") return AddPoint(account, args);
     if (name == "addTavro") return AddTavro(account, args);
@@ -355,7 +515,7 @@ std::optional<Json> BackendStore::RunScriptLocked(std::int64_t account, const st
     if (name == "subtractTavroForTournament") return PayTournamentFee(account, args);
     if (name == "UpdateHighScore") {
         const auto amount = args.contains("amount") ? PositiveInt(args["amount"]) : std::nullopt;
-        if (!amount) return Result(name, false, "invalid amount");
+        if (!amount || *amount > tables.maxStatisticValue) return Result(name, false, "invalid amount");
         Stmt put(db, "INSERT INTO statistics (account, name, value) VALUES (?, 'HighScore', ?) "
                      "ON CONFLICT (account, name) DO UPDATE SET value = MAX(value, excluded.value)");
         put.Bind(1, account).Bind(2, *amount).Run();
@@ -379,13 +539,19 @@ Json BackendStore::HasDayPassed(std::int64_t account) {
     return Result("hasDayPassed", false, std::to_string(left) + " s left");
 }
 
+namespace {
+bool InTable(const std::vector<std::string>& table, const Json& key) {
+    return key.is_string() && std::find(table.begin(), table.end(), key.get_ref<const std::string&>()) != table.end();
+}
+}  // namespace
+
 Json BackendStore::AddPoint(std::int64_t account, const Json& args) {
-    // Points are credited for events the server can count, never for an amount the client names.
+    // Points are credited for events the server issued, never for an amount the client names.
     const std::string reason = args.value("reason", "");
     if (reason == "wheel" && args.contains("link") && ValidKey(args["link"])) return PayWheel(account, args["link"]);
-    if (reason != "link" || !args.contains("link") || !args["link"].is_string() ||
-        args["link"].get_ref<const std::string&>().empty() || args["link"].get_ref<const std::string&>().size() > 512)
-        return Result("addPoint", false, "no reward for this request");
+    if (reason != "link") return Result("addPoint", false, "no reward for this request");
+    if (!args.contains("link") || !InTable(tables.followLinks, args["link"]))
+        return Result("addPoint", false, "unknown link");
     const std::int64_t amount = tables.linkRewardPoints;
     Transaction tx(db);
     Stmt book(db, "INSERT OR IGNORE INTO bookings (account, kind, key, amount, at) VALUES (?, 'link', ?, ?, ?)");
@@ -396,41 +562,74 @@ Json BackendStore::AddPoint(std::int64_t account, const Json& args) {
     return Result("addPoint", true, std::to_string(amount));
 }
 
+Json BackendStore::LevelStarted(std::int64_t account, const Json& args) {
+    const char* type = "levelStarted";
+    if (!args.contains("eventId") || !InTable(tables.levelEvents, args["eventId"]))
+        return Result(type, false, "unknown level event");
+    Stmt put(db, "INSERT INTO level_starts (account, event, at) VALUES (?, ?, ?) "
+                 "ON CONFLICT (account, event) DO UPDATE SET at = excluded.at");
+    if (!put.Bind(1, account).Bind(2, args["eventId"].get<std::string>()).Bind(3, clock()).Run())
+        return Result(type, false, "failed");
+    return Result(type, true, "recorded");
+}
+
 Json BackendStore::AddTavro(std::int64_t account, const Json& args) {
-    if (args.value("isTournamentFee", false)) return Result("addTavro", false, "fees are booked by the tournament");
-    if (!args.contains("eventId") || !ValidKey(args["eventId"])) return Result("addTavro", false, "no level event");
-    const auto micro = static_cast<std::int64_t>(std::llround(tables.levelAwardTavro * kMicro));
+    const char* type = "addTavro";
+    if (args.value("isTournamentFee", false)) return Result(type, false, "fees are booked by the tournament");
+    if (!args.contains("eventId") || !InTable(tables.levelEvents, args["eventId"]))
+        return Result(type, false, "unknown level event");
+    const auto event = args["eventId"].get<std::string>();
+    // A completion pays only after a start the server saw, long enough ago to have played it.
+    Stmt started(db, "SELECT at FROM level_starts WHERE account = ? AND event = ?");
+    started.Bind(1, account).Bind(2, event);
+    if (!started.Row()) return Result(type, false, "no level start recorded");
+    if (clock() - started.Int(0) < tables.minLevelSeconds) return Result(type, false, "level finished too soon");
+    const std::int64_t micro = tables.levelAwardMicro;
     Transaction tx(db);
     Stmt book(db, "INSERT OR IGNORE INTO bookings (account, kind, key, amount, at) VALUES (?, 'level', ?, ?, ?)");
-    book.Bind(1, account).Bind(2, args["eventId"].get<std::string>()).Bind(3, micro).Bind(4, clock()).Run();
-    if (sqlite3_changes(db) == 0) return Result("addTavro", false, "already booked");
+    book.Bind(1, account).Bind(2, event).Bind(3, micro).Bind(4, clock()).Run();
+    if (sqlite3_changes(db) == 0) return Result(type, false, "already booked");
     Stmt credit(db, "UPDATE accounts SET tavro_micro = tavro_micro + ? WHERE id = ?");
-    if (!credit.Bind(1, micro).Bind(2, account).Run() || !tx.Commit()) return Result("addTavro", false, "failed");
-    return Result("addTavro", true, Json(tables.levelAwardTavro).dump());
+    if (!credit.Bind(1, micro).Bind(2, account).Run() || !tx.Commit()) return Result(type, false, "failed");
+    return Result(type, true, MicroText(micro));
+}
+
+/// The booking of a withdrawal: the reply names the request and the amount the server booked under
+/// it, which is the amount the wallet may pay.
+static Json WithRequest(Json reply, const std::string& requestId, std::int64_t amount, const char* amountKey) {
+    reply["requestId"] = requestId;
+    reply[amountKey] = amount;
+    return reply;
 }
 
 Json BackendStore::WithdrawTavro(std::int64_t account, const Json& args) {
     const char* type = "withdrawTavro";
     if (!args.contains("requestId") || !ValidKey(args["requestId"])) return Result(type, false, "no request id");
-    if (!args.contains("address") || !args["address"].is_string() || args["address"].get_ref<const std::string&>().empty())
+    if (!args.contains("address") || !args["address"].is_string() || args["address"].get_ref<const std::string&>().empty() ||
+        args["address"].get_ref<const std::string&>().size() > 256)
         return Result(type, false, "no address");
-    if (!args.contains("amountInTavro") || !args["amountInTavro"].is_number()) return Result(type, false, "invalid amount");
-    const double amount = args["amountInTavro"].get<double>();
-    if (!std::isfinite(amount) || amount <= 0 || amount > 1e9) return Result(type, false, "invalid amount");
-    const auto micro = static_cast<std::int64_t>(std::llround(amount * kMicro));
+    const auto micro = args.contains("amountInTavro") ? ExactMicro(args["amountInTavro"], tables.maxTavroMicro)
+                                                      : std::nullopt;
+    if (!micro) return Result(type, false, "invalid amount: whole millionths of a token above 0 only");
+    const auto requestId = args["requestId"].get<std::string>();
     Transaction tx(db);
     Stmt book(db, "INSERT OR IGNORE INTO bookings (account, kind, key, amount, at) VALUES (?, 'tavro', ?, ?, ?)");
-    book.Bind(1, account).Bind(2, args["requestId"].get<std::string>()).Bind(3, micro).Bind(4, clock()).Run();
-    if (sqlite3_changes(db) == 0) return Result(type, true, "already booked");
+    book.Bind(1, account).Bind(2, requestId).Bind(3, *micro).Bind(4, clock()).Run();
+    if (sqlite3_changes(db) == 0) {
+        Stmt earlier(db, "SELECT amount FROM bookings WHERE account = ? AND kind = 'tavro' AND key = ?");
+        earlier.Bind(1, account).Bind(2, requestId);
+        const auto amount = earlier.Row() ? earlier.Int(0) : 0;
+        return WithRequest(Result(type, true, MicroText(amount)), requestId, amount, "amountMicro");
+    }
     Stmt debit(db, "UPDATE accounts SET tavro_micro = tavro_micro - ? WHERE id = ? AND tavro_micro >= ?");
-    debit.Bind(1, micro).Bind(2, account).Bind(3, micro).Run();
+    debit.Bind(1, *micro).Bind(2, account).Bind(3, *micro).Run();
     if (sqlite3_changes(db) == 0) return Result(type, false, "Insufficient balance");  // rolls the booking back
     if (!tx.Commit()) return Result(type, false, "failed");
-    return Result(type, true, Json(amount).dump());
+    return WithRequest(Result(type, true, MicroText(*micro)), requestId, *micro, "amountMicro");
 }
 
 Json BackendStore::WithdrawSats(std::int64_t account, const Json& args, bool needsPaymentLogin) {
-    const char* type = "withdraw";
+    const char* type = needsPaymentLogin ? "withdraw" : "subtractPoint";
     if (needsPaymentLogin) {
         Stmt linked(db, "SELECT zbd_tag FROM accounts WHERE id = ?");
         linked.Bind(1, account);
@@ -438,23 +637,30 @@ Json BackendStore::WithdrawSats(std::int64_t account, const Json& args, bool nee
     }
     if (!args.contains("requestId") || !ValidKey(args["requestId"])) return Result(type, false, "no request id");
     const auto amount = args.contains("amount") ? PositiveInt(args["amount"]) : std::nullopt;
-    if (!amount) return Result(type, false, "invalid amount");
+    if (!amount || *amount > tables.dailySatCap) return Result(type, false, "invalid amount");
+    const auto requestId = args["requestId"].get<std::string>();
     Transaction tx(db);
     ResetDayIfPassed(account);
     Stmt book(db, "INSERT OR IGNORE INTO bookings (account, kind, key, amount, at) VALUES (?, 'sats', ?, ?, ?)");
-    book.Bind(1, account).Bind(2, args["requestId"].get<std::string>()).Bind(3, *amount).Bind(4, clock()).Run();
-    if (sqlite3_changes(db) == 0) return Result(type, true, "already booked");
+    book.Bind(1, account).Bind(2, requestId).Bind(3, *amount).Bind(4, clock()).Run();
+    if (sqlite3_changes(db) == 0) {
+        Stmt earlier(db, "SELECT amount FROM bookings WHERE account = ? AND kind = 'sats' AND key = ?");
+        earlier.Bind(1, account).Bind(2, requestId);
+        const auto booked = earlier.Row() ? earlier.Int(0) : 0;
+        return WithRequest(Result(type, true, "already booked"), requestId, booked, "amount");
+    }
     // The daily cap is the server's, on its own clock.
     Stmt debit(db, "UPDATE accounts SET pt = pt - ?1, sr = sr + ?1 WHERE id = ?2 AND pt >= ?1 AND sr + ?1 <= ?3");
     debit.Bind(1, *amount).Bind(2, account).Bind(3, tables.dailySatCap).Run();
     if (sqlite3_changes(db) == 0) return Result(type, false, "Insufficient balance or daily limit reached");
     if (!tx.Commit()) return Result(type, false, "failed");
-    return Result(type, true, std::to_string(*amount));
+    return WithRequest(Result(type, true, std::to_string(*amount)), requestId, *amount, "amount");
 }
 
 std::optional<std::string> BackendStore::AuthorizePayment(const std::string& clientId, const std::string& redirectUri,
                                                           const std::string& challenge) {
-    if (clientId != tables.paymentClientId || redirectUri.empty() || redirectUri.size() > 512 ||
+    // Only a registered redirect: the code must never travel to an address the game does not own.
+    if (clientId != tables.paymentClientId || !InTable(tables.paymentRedirects, Json(redirectUri)) ||
         challenge.size() != 43)
         return std::nullopt;
     const std::string code = RandomHex(16);
@@ -532,6 +738,17 @@ Json BackendStore::SpinWheel(std::int64_t account) {
         return Result(type, false, "failed");
     auto reply = Result(type, true, std::to_string(index));
     reply["spinId"] = spinId;
+    // What this spin pays is the landed piece of the server's table, and the popup shows it.
+    reply["rewardCategory"] = tables.wheel[static_cast<std::size_t>(index)].category;
+    reply["rewardAmount"] = tables.wheel[static_cast<std::size_t>(index)].amount;
+    return reply;
+}
+
+Json BackendStore::WheelTable() const {
+    Json pieces = Json::array();
+    for (const auto& p : tables.wheel) pieces.push_back({{"rewardCategory", p.category}, {"rewardAmount", p.amount}});
+    auto reply = Result("getWheel", true, std::to_string(tables.wheel.size()));
+    reply["pieces"] = std::move(pieces);
     return reply;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -21,6 +22,14 @@ std::int64_t SystemSeconds();
 /// The amounts of value the server books. The client reports events; these tables decide what they
 /// are worth, so a changed client cannot choose its own credit.
 /// One piece of the fortune wheel as the server pays it.
+/// "level1-completion" .. "level<n>-completion": the completion events of levels 1..n.
+std::vector<std::string> LevelEvents(int count);
+/// A token amount in millionths as decimal text ("5", "0.5", "0.000001").
+std::string MicroText(std::int64_t micro);
+/// A JSON number as millionths of a token, exactly; nullopt when it has more than six decimals,
+/// is not above 0 or is above `max`.
+std::optional<std::int64_t> ExactMicro(const Json& amount, std::int64_t max);
+
 struct WheelPiece {
     std::string category;  ///< "Money" pays `amount` points; the other categories pay nothing here
     std::int64_t amount = 0;
@@ -35,9 +44,33 @@ struct Tournament {
     Reset reset = Reset::Week;
 };
 
+/// Tokens are kept in millionths, so every booking is a whole number.
+inline constexpr std::int64_t kMicroPerTavro = 1'000'000;
+
 struct Tables {
-    double levelAwardTavro = 5.0;     ///< one level completion
+    std::int64_t levelAwardMicro = 5 * kMicroPerTavro;  ///< one level completion
+    /// The level completions the server pays: the twelve levels and the survival yard (13). Each pays
+    /// once per account, and only after a recorded start of that level at least `minLevelSeconds` before.
+    std::vector<std::string> levelEvents = LevelEvents(13);
+    std::int64_t minLevelSeconds = 20;
     std::int64_t linkRewardPoints = 10;  ///< one visited link, once per account and link
+    /// The follow links the menu shows; no other link pays.
+    std::vector<std::string> followLinks = {"https://twitter.com/vantrelgame", "https://t.me/vantrelgame",
+                                            "https://www.youtube.com/@vantrelgame"};
+    std::int64_t maxTavroMicro = 1'000'000'000 * kMicroPerTavro;  ///< no single amount above this
+    std::int64_t maxStatisticValue = 1'000'000'000;               ///< statistics are 0..this
+    int maxSessionsPerAccount = 5;                                ///< older sessions end at a new login
+    /// Login and account-creation limits, per fixed window of `rateWindowSeconds`.
+    int loginsPerAccount = 10;
+    int loginsPerAddress = 30;
+    int accountsPerAddress = 5;
+    std::int64_t rateWindowSeconds = 60;
+    /// The HTTP face: `workers` threads; the whole request must arrive within this time, and one
+    /// client address holds at most this many connections at once (a game's login opens several).
+    int workers = 64;
+    int requestDeadlineSeconds = 5;
+    int connectionsPerClient = 16;
+    std::vector<std::string> paymentRedirects = {"vantrel://zbd-login"};  ///< registered redirect addresses
     std::int64_t dailySatCap = 200;   ///< satoshis an account may withdraw per UTC day
     std::int64_t sessionSeconds = 24 * 3600;
     std::string paymentClientId = "vantrel-game";  ///< the game's client id at the payment service
@@ -77,7 +110,10 @@ public:
     };
     /// Custom-id login. The first login of an id creates the account (when `create`) and binds the
     /// install's secret to it; later logins must present the same secret.
-    Login LoginWithCustomId(const std::string& customId, const std::string& secret, bool create);
+    /// A new secret for a known custom id (a lost or damaged install secret) makes a new account of
+    /// its own when `create`, and never opens the old one. `address` is the caller's, for the limits.
+    Login LoginWithCustomId(const std::string& customId, const std::string& secret, bool create,
+                            const std::string& address = "");
 
     /// The account a session ticket belongs to; nullopt for an unknown or expired ticket.
     std::optional<std::int64_t> AccountForTicket(const std::string& ticket);
@@ -88,8 +124,10 @@ public:
     enum class NameResult { Ok, Taken, Invalid };
     NameResult SetDisplayName(std::int64_t account, const std::string& name);
 
-    /// Statistics as the client writes them ({"StatisticName", "Value"} entries). False on a bad entry.
-    bool UpdateStatistics(std::int64_t account, const Json& statistics);
+    /// Statistics as the client writes them ({"StatisticName", "Value"} entries): only tournament
+    /// statistics the account is enrolled in this period, and "HighScore"; values 0..maxStatisticValue,
+    /// and a value never lowers the period's best. Returns "" or the reason of the refusal.
+    std::string UpdateStatistics(std::int64_t account, const Json& statistics);
     std::optional<std::int64_t> Statistic(std::int64_t account, const std::string& name);
 
     /// Board rows of a statistic's current period, best first: {"PlayFabId", "DisplayName" (null when
@@ -122,7 +160,12 @@ public:
     // Read-outs for tests and the operator.
     std::int64_t Points(std::int64_t account);
     std::int64_t Redeemed(std::int64_t account);
-    double Tavro(std::int64_t account);
+    std::int64_t TavroMicro(std::int64_t account);
+    /// The sum of an account's bookings of one kind ("level", "link", "tavro", "sats", "wheel", "item",
+    /// and "fee" for tournament fees).
+    std::int64_t Booked(std::int64_t account, const std::string& kind);
+    std::int64_t SessionCount();
+    const Tables& table() const { return tables; }
 
 private:
     bool Setup();
@@ -136,6 +179,10 @@ private:
 
     Json AddPoint(std::int64_t account, const Json& args);
     Json AddTavro(std::int64_t account, const Json& args);
+    Json LevelStarted(std::int64_t account, const Json& args);
+    Json WheelTable() const;
+    bool Allow(const std::string& bucket, int limit);
+    void Prune(std::int64_t account);
     Json WithdrawTavro(std::int64_t account, const Json& args);
     Json WithdrawSats(std::int64_t account, const Json& args, bool needsPaymentLogin);
     Json HasDayPassed(std::int64_t account);
@@ -155,6 +202,11 @@ private:
     Clock clock;
     Tables tables;
     std::mutex lock;
+    struct Window {
+        std::int64_t start = 0;
+        int count = 0;
+    };
+    std::map<std::string, Window> windows;  ///< rate-limit counters (guarded by `lock`)
 };
 
 }  // namespace platform::backend

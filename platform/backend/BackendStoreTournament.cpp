@@ -84,7 +84,7 @@ Json BackendStore::PayTournamentFee(std::int64_t account, const Json& args) {
     const auto* t = FindTournament(args.value("leaderBoard", Json()));
     if (!t) return Result(type, false, "unknown tournament");
     if (Enrolled(account, *t)) return Result(type, true, "already enrolled");
-    const auto micro = static_cast<std::int64_t>(std::llround(static_cast<double>(t->feeTavro) * kMicro));
+    const std::int64_t micro = t->feeTavro * kMicroPerTavro;
     Transaction tx(db);
     Stmt debit(db, "UPDATE accounts SET tavro_micro = tavro_micro - ? WHERE id = ? AND tavro_micro >= ?");
     debit.Bind(1, micro).Bind(2, account).Bind(3, micro).Run();

@@ -6,8 +6,6 @@
 
 namespace platform::backend {
 
-inline constexpr double kMicro = 1e6;  // tokens are kept in millionths, so "0.5" books exactly
-
 /// One prepared statement, finalised on scope exit.
 class Stmt {
 public:

@@ -1,10 +1,11 @@
 // vantrel-backend: the game's backend stand-in. Keeps accounts, balances, statistics and the cloud
 // scripts' effects in SQLite and serves them over HTTP on a loopback port.
-//   vantrel-backend --db PATH [--port N] [--host H] [--port-file PATH]
+//   vantrel-backend --db PATH [--port N] [--host H] [--port-file PATH] [--min-level-seconds N]
 #include <pthread.h>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -14,6 +15,7 @@
 int main(int argc, char** argv) {
     std::string db = "backend.sqlite", host = "127.0.0.1", portFile;
     int port = 0;
+    platform::backend::Tables tables;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -21,12 +23,13 @@ int main(int argc, char** argv) {
         else if (a == "--host" && hasValue) host = argv[++i];
         else if (a == "--port" && hasValue) port = std::atoi(argv[++i]);
         else if (a == "--port-file" && hasValue) portFile = argv[++i];
+        else if (a == "--min-level-seconds" && hasValue) tables.minLevelSeconds = std::atoll(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: vantrel-backend --db PATH [--port N] [--host H] [--port-file PATH]\n");
+            std::fprintf(stderr, "usage: vantrel-backend --db PATH [--port N] [--host H] [--port-file PATH] [--min-level-seconds N]\n");
             return 2;
         }
     }
-    platform::backend::BackendStore store(db);
+    platform::backend::BackendStore store(db, platform::backend::SystemSeconds, tables);
     if (!store.ok()) {
         std::fprintf(stderr, "vantrel-backend: cannot open %s: %s\n", db.c_str(), store.error().c_str());
         return 1;

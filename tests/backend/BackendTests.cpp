@@ -24,7 +24,7 @@ protected:
 
     void Open() {
         store.reset();
-        store = std::make_unique<BackendStore>(folder.path() + "/backend.sqlite", [this] { return now.load(); });
+        store = std::make_unique<BackendStore>(folder.path() + "/backend.sqlite", [this] { return now.load(); }, tables);
         ASSERT_TRUE(store->ok()) << store->error();
     }
     std::int64_t NewAccount(const std::string& device = "device-1") {
@@ -60,11 +60,31 @@ protected:
         EXPECT_TRUE(Run(account, "getUserData", exchange)["success"].get<bool>());
         EXPECT_FALSE(Run(account, "getUserData", exchange)["success"].get<bool>()) << "a code is good once";
     }
+    /// Plays and finishes the first `levels` levels: 5 tokens each.
     void GiveTavro(std::int64_t account, int levels) {
-        for (int i = 0; i < levels; ++i) Run(account, "addTavro", {{"eventId", "give-" + std::to_string(i)}});
+        for (int i = 1; i <= levels; ++i) {
+            const auto event = "level" + std::to_string(i) + "-completion";
+            Run(account, "levelStarted", {{"eventId", event}});
+            now += 60;
+            EXPECT_TRUE(Run(account, "addTavro", {{"eventId", event}})["success"].get<bool>());
+        }
+    }
+    /// Visits every follow link the server pays.
+    void GivePoints(std::int64_t account) {
+        for (const auto& link : tables.followLinks) Run(account, "addPoint", {{"reason", "link"}, {"link", link}});
+    }
+    double Tavro(std::int64_t account) { return static_cast<double>(store->TavroMicro(account)) / 1e6; }
+    void Enrol(std::int64_t account, const char* statistic) {
+        EXPECT_TRUE(Run(account, "subtractTavroForTournament", {{"leaderBoard", statistic}})["success"].get<bool>());
     }
 
     testing_support::TempFolder folder;
+    platform::backend::Tables tables = [] {
+        platform::backend::Tables t;
+        t.linkRewardPoints = 100;  // three links make 300 points
+        t.paymentRedirects = {"vantrel://zbd"};
+        return t;
+    }();
     std::atomic<std::int64_t> now{1'798'000'000};  // 2026-12-23, mid-morning UTC
     std::unique_ptr<BackendStore> store;
 };
@@ -82,23 +102,34 @@ TEST_F(BackendStoreTest, LoginBindsTheInstallSecretToTheAccount) {
         bool create;
         bool ok;
         const char* error;
+        bool firstAccount;  ///< the login opens the device's first account
     };
+    const std::string lost(32, 'x');  // the install lost its secret and made this one
     const Case cases[] = {
-        {"same secret", "device-1", kSecret, true, true, ""},
-        {"another secret for the same device id", "device-1", std::string(32, 'x'), true, false, "InvalidCredentials"},
-        {"unknown device without creation", "device-2", kSecret, false, false, "AccountNotFound"},
-        {"secret too short", "device-3", "short", true, false, "InvalidRequest"},
-        {"empty device id", "", kSecret, true, false, "InvalidRequest"},
+        {"same secret", "device-1", kSecret, true, true, "", true},
+        {"another secret without creation", "device-1", lost, false, false, "InvalidCredentials", false},
+        {"another secret makes an account of its own", "device-1", lost, true, true, "", false},
+        {"and finds it again", "device-1", lost, false, true, "", false},
+        {"the first secret still opens the first account", "device-1", kSecret, false, true, "", true},
+        {"a third secret opens neither", "device-1", std::string(32, 'y'), false, false, "InvalidCredentials", false},
+        {"unknown device without creation", "device-2", kSecret, false, false, "AccountNotFound", false},
+        {"secret too short", "device-3", "short", true, false, "InvalidRequest", false},
+        {"empty device id", "", kSecret, true, false, "InvalidRequest", false},
     };
+    std::string second;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto login = store->LoginWithCustomId(c.device, c.secret, c.create);
         EXPECT_EQ(login.ok, c.ok);
         EXPECT_EQ(login.error, c.error);
-        if (login.ok) {
-            EXPECT_FALSE(login.newlyCreated);
-            EXPECT_EQ(login.playerId, first.playerId);
-            EXPECT_NE(login.ticket, first.ticket);
+        if (!login.ok) continue;
+        EXPECT_NE(login.ticket, first.ticket);
+        EXPECT_EQ(login.playerId == first.playerId, c.firstAccount);
+        if (!c.firstAccount && second.empty()) {
+            EXPECT_TRUE(login.newlyCreated);
+            second = login.playerId;
+        } else if (!c.firstAccount) {
+            EXPECT_EQ(login.playerId, second);
         }
     }
 }
@@ -111,29 +142,39 @@ TEST_F(BackendStoreTest, TicketsExpire) {
     EXPECT_FALSE(store->AccountForTicket(login.ticket).has_value());
 }
 
-TEST_F(BackendStoreTest, LevelAwardIsTheServersAmountOncePerCompletionEvent) {
+TEST_F(BackendStoreTest, LevelAwardIsTheServersAmountOncePerPlayedLevel) {
     const auto account = NewAccount();
+    const Json level3 = {{"eventId", "level3-completion"}};
+    EXPECT_EQ(Run(account, "addTavro", level3)["data"], "no level start recorded");
+    EXPECT_TRUE(Run(account, "levelStarted", level3)["success"].get<bool>());
+    now += tables.minLevelSeconds - 1;
+    EXPECT_EQ(Run(account, "addTavro", level3)["data"], "level finished too soon");
+    now += 1;
     // The client's "score" is not what is credited.
     auto reply = Run(account, "addTavro",
                      {{"score", 100000}, {"type", "Add 5 Tavro"}, {"timestamp", now.load()}, {"isTournamentFee", false},
-                      {"eventId", "level-1-run-a"}});
+                      {"eventId", "level3-completion"}});
     EXPECT_TRUE(reply["success"].get<bool>());
-    EXPECT_DOUBLE_EQ(store->Tavro(account), 5.0);
+    EXPECT_EQ(reply["data"], "5");
+    EXPECT_EQ(store->TavroMicro(account), 5'000'000);
+    EXPECT_FALSE(Run(account, "addTavro", level3)["success"].get<bool>()) << "each level pays once per account";
 
-    reply = Run(account, "addTavro", {{"score", 5}, {"eventId", "level-1-run-a"}});
-    EXPECT_FALSE(reply["success"].get<bool>()) << "the same completion event books once";
-    EXPECT_DOUBLE_EQ(store->Tavro(account), 5.0);
-
-    for (const Json& refused : {Json{{"score", 5}}, Json{{"eventId", "x"}, {"isTournamentFee", true}},
-                                Json{{"eventId", "bad id with spaces"}}, Json{{"eventId", 7}}}) {
+    // Events the server did not issue pay nothing, started or not.
+    for (const Json& refused : {Json{{"score", 5}}, Json{{"eventId", "level3-completion"}, {"isTournamentFee", true}},
+                                Json{{"eventId", "level14-completion"}}, Json{{"eventId", "level0-completion"}},
+                                Json{{"eventId", "made-up"}}, Json{{"eventId", 7}}}) {
         SCOPED_TRACE(refused.dump());
+        Run(account, "levelStarted", refused);
+        now += 60;
         EXPECT_FALSE(Run(account, "addTavro", refused)["success"].get<bool>());
     }
-    EXPECT_DOUBLE_EQ(store->Tavro(account), 5.0);
+    EXPECT_EQ(store->TavroMicro(account), 5'000'000);
+    EXPECT_EQ(store->Booked(account, "level"), 5'000'000);
 
     const auto reread = Run(account, "getTavro", Json::object());
     EXPECT_EQ(reread["type"], "getTavro");
     EXPECT_DOUBLE_EQ(reread["data"].get<double>(), 5.0);
+    EXPECT_EQ(reread["dataMicro"], 5'000'000);
 }
 
 TEST_F(BackendStoreTest, TokenWithdrawalBooksEachRequestOnceAndOnlyWhileCovered) {
@@ -145,20 +186,47 @@ TEST_F(BackendStoreTest, TokenWithdrawalBooksEachRequestOnceAndOnlyWhileCovered)
                     {"timestamp", now.load()}, {"requestId", id}});
     };
     EXPECT_TRUE(withdraw("w1", 0.5)["success"].get<bool>());
-    EXPECT_DOUBLE_EQ(store->Tavro(account), 9.5) << "0.5 is a valid amount and is booked exactly";
+    EXPECT_DOUBLE_EQ(Tavro(account), 9.5) << "0.5 is a valid amount and is booked exactly";
     EXPECT_TRUE(withdraw("w1", 0.5)["success"].get<bool>()) << "a repeated answer is acknowledged";
-    EXPECT_DOUBLE_EQ(store->Tavro(account), 9.5) << "but booked once";
+    EXPECT_DOUBLE_EQ(Tavro(account), 9.5) << "but booked once";
     EXPECT_FALSE(withdraw("w2", 9.6)["success"].get<bool>());
-    EXPECT_DOUBLE_EQ(store->Tavro(account), 9.5) << "a refused withdrawal changes nothing";
+    EXPECT_DOUBLE_EQ(Tavro(account), 9.5) << "a refused withdrawal changes nothing";
     EXPECT_TRUE(withdraw("w2", 9.5)["success"].get<bool>()) << "a refused id stays free for a covered retry";
-    EXPECT_DOUBLE_EQ(store->Tavro(account), 0.0);
+    EXPECT_DOUBLE_EQ(Tavro(account), 0.0);
     for (double bad : {0.0, -3.0}) EXPECT_FALSE(withdraw("w3", bad)["success"].get<bool>());
+}
+
+TEST_F(BackendStoreTest, TokenAmountsAreExactMillionthsOrRefused) {
+    struct Case {
+        Json amount;
+        std::optional<std::int64_t> micro;
+    };
+    const std::int64_t max = tables.maxTavroMicro;
+    for (const Case& c : {Case{100.000001, 100'000'001}, Case{0.000001, 1}, Case{16777217, 16'777'217'000'000},
+                          Case{12.5, 12'500'000}, Case{1e-7, std::nullopt}, Case{100.0000001, std::nullopt},
+                          Case{0, std::nullopt}, Case{-1, std::nullopt}, Case{1e300, std::nullopt},
+                          Case{"5", std::nullopt}, Case{Json(1'000'000'001), std::nullopt}, Case{1e9, 1'000'000'000'000'000}}) {
+        SCOPED_TRACE(c.amount.dump());
+        EXPECT_EQ(platform::backend::ExactMicro(c.amount, max), c.micro);
+    }
+    EXPECT_EQ(platform::backend::MicroText(100'000'001), "100.000001");
+    EXPECT_EQ(platform::backend::MicroText(500'000), "0.5");
+    EXPECT_EQ(platform::backend::MicroText(5'000'000), "5");
+
+    const auto account = NewAccount();
+    GiveTavro(account, 1);
+    const auto sub = Run(account, "withdrawTavro", {{"address", "0xabc"}, {"amountInTavro", 1e-7}, {"requestId", "tiny"}});
+    EXPECT_FALSE(sub["success"].get<bool>()) << "below a millionth is refused, not booked as 0";
+    const auto exact = Run(account, "withdrawTavro", {{"address", "0xabc"}, {"amountInTavro", 4.999999}, {"requestId", "e"}});
+    EXPECT_TRUE(exact["success"].get<bool>());
+    EXPECT_EQ(exact["requestId"], "e");
+    EXPECT_EQ(exact["amountMicro"], 4'999'999) << "the reply names what the server booked";
+    EXPECT_EQ(store->TavroMicro(account), 1);
 }
 
 TEST_F(BackendStoreTest, SatoshiWithdrawalKeepsTheDailyCapOnTheServersClockAcrossRestarts) {
     const auto account = NewAccount();
-    for (int i = 0; i < 30; ++i)
-        Run(account, "addPoint", {{"amount", 10}, {"reason", "link"}, {"link", "https://x.test/" + std::to_string(i)}});
+    GivePoints(account);
     ASSERT_EQ(store->Points(account), 300);
     auto withdraw = [&](const char* id, int amount) {
         return Run(account, "withdraw", {{"amount", amount}, {"requestId", id}})["success"].get<bool>();
@@ -186,24 +254,30 @@ TEST_F(BackendStoreTest, SatoshiWithdrawalKeepsTheDailyCapOnTheServersClockAcros
 TEST_F(BackendStoreTest, PointsComeOnlyFromEventsTheServerCounts) {
     const auto account = NewAccount();
     auto add = [&](const Json& args) { return Run(account, "addPoint", args); };
-    EXPECT_TRUE(add({{"amount", 10}, {"reason", "link"}, {"link", "https://a.test"}})["success"].get<bool>());
-    EXPECT_FALSE(add({{"amount", 10}, {"reason", "link"}, {"link", "https://a.test"}})["success"].get<bool>())
+    const auto& link = tables.followLinks[0];
+    EXPECT_TRUE(add({{"amount", 10}, {"reason", "link"}, {"link", link}})["success"].get<bool>());
+    EXPECT_FALSE(add({{"amount", 10}, {"reason", "link"}, {"link", link}})["success"].get<bool>())
         << "one reward per account and link";
-    EXPECT_FALSE(add({{"amount", 5000}})["success"].get<bool>()) << "an amount alone credits nothing";
-    EXPECT_EQ(store->Points(account), 10);
-    EXPECT_EQ(Run(account, "getPoints", Json::object())["data"], "10") << "the data of a count is decimal text";
+    for (const Json& refused : {Json{{"amount", 5000}}, Json{{"reason", "link"}, {"link", "https://made-up.test"}},
+                                Json{{"reason", "link"}, {"link", link + "?again"}}, Json{{"reason", "coins"}, {"amount", 9}},
+                                Json{{"reason", "link"}}}) {
+        SCOPED_TRACE(refused.dump());
+        EXPECT_FALSE(add(refused)["success"].get<bool>());
+    }
+    EXPECT_EQ(add({{"reason", "link"}, {"link", "https://made-up.test"}})["data"], "unknown link");
+    EXPECT_EQ(store->Points(account), 100);
+    EXPECT_EQ(Run(account, "getPoints", Json::object())["data"], "100") << "the data of a count is decimal text";
 
     std::string error;
     EXPECT_FALSE(store->RunScript(account, "addPoint", {{"reason", 3}}, error).has_value());
     EXPECT_EQ(error, "InvalidArguments");
     EXPECT_FALSE(store->RunScript(account, "mintMoney", Json::object(), error).has_value());
     EXPECT_EQ(error, "CloudScriptNotFound");
-    EXPECT_EQ(store->Points(account), 10);
+    EXPECT_EQ(store->Points(account), 100);
 }
 
 TEST_F(BackendStoreTest, TheWheelIsDrawnAndPaidByTheServerOncePerSpin) {
     const auto account = NewAccount();
-    const platform::backend::Tables tables;
     std::int64_t expected = 0;
     std::vector<std::string> spins;
     for (int i = 0; i < 3; ++i) {
@@ -213,6 +287,8 @@ TEST_F(BackendStoreTest, TheWheelIsDrawnAndPaidByTheServerOncePerSpin) {
         ASSERT_GE(index, 0);
         ASSERT_LT(index, 8);
         const auto& piece = tables.wheel[static_cast<std::size_t>(index)];
+        EXPECT_EQ(spin["rewardCategory"], piece.category) << "the reply names the piece it pays";
+        EXPECT_EQ(spin["rewardAmount"], piece.amount);
         if (piece.category == "Money") expected += piece.amount;
         spins.push_back(spin["spinId"].get<std::string>());
     }
@@ -286,7 +362,7 @@ TEST_F(BackendStoreTest, TournamentFeeIsTheServersOncePerPeriodAndOnlyWhileCover
         const auto reply =
             Run(account, "subtractTavroForTournament", {{"amount", 1}, {"isTournamentFee", true}, {"leaderBoard", c.statistic}});
         EXPECT_EQ(reply["success"].get<bool>(), c.paid) << reply.dump();
-        EXPECT_DOUBLE_EQ(store->Tavro(account), c.left);
+        EXPECT_DOUBLE_EQ(Tavro(account), c.left);
     }
     EXPECT_TRUE(Run(account, "isEnrolledInTournament", {{"leaderBoard", "PlayerScore"}})["success"].get<bool>());
     EXPECT_FALSE(Run(account, "isEnrolledInTournament", {{"leaderBoard", "Daily"}})["success"].get<bool>());
@@ -297,8 +373,13 @@ TEST_F(BackendStoreTest, TournamentFeeIsTheServersOncePerPeriodAndOnlyWhileCover
 TEST_F(BackendStoreTest, BoardsRankTheCurrentPeriodAndResetOnTime) {
     const std::int64_t a = NewAccount("device-a"), b = NewAccount("device-b"), c = NewAccount("device-c");
     ASSERT_EQ(store->SetDisplayName(a, "Alpha"), BackendStore::NameResult::Ok);
+    for (const auto who : {a, b, c}) {
+        GiveTavro(who, 4);
+        Enrol(who, "PlayerScore");
+        Enrol(who, "Daily");
+    }
     const auto post = [&](std::int64_t who, std::int64_t value) {
-        ASSERT_TRUE(store->UpdateStatistics(who, Json::array({{{"StatisticName", "PlayerScore"}, {"Value", value}}})));
+        ASSERT_EQ(store->UpdateStatistics(who, Json::array({{{"StatisticName", "PlayerScore"}, {"Value", value}}})), "");
     };
     post(a, 300);
     post(b, 500);
@@ -324,7 +405,38 @@ TEST_F(BackendStoreTest, BoardsRankTheCurrentPeriodAndResetOnTime) {
     now = 1'798'416'000;
     EXPECT_TRUE(store->Leaderboard("PlayerScore", 0, 50).empty());
     EXPECT_TRUE(store->LeaderboardAroundPlayer(a, "PlayerScore", 1).empty());
-    EXPECT_EQ(store->Leaderboard("Monthly", 0, 50).size(), 3u) << "December is not over yet";
+    EXPECT_TRUE(store->Leaderboard("Monthly", 0, 50).empty()) << "none of them entered the monthly tournament";
+}
+
+TEST_F(BackendStoreTest, StatisticsAreWrittenOnlyByEnrolledAccountsWithinBoundsAndNeverLowered) {
+    const auto account = NewAccount();
+    GiveTavro(account, 2);
+    auto write = [&](const char* name, Json value) {
+        return store->UpdateStatistics(account, Json::array({{{"StatisticName", name}, {"Value", value}}}));
+    };
+    EXPECT_EQ(write("PlayerScore", 50), "not enrolled in the tournament");
+    EXPECT_TRUE(store->Leaderboard("PlayerScore", 0, 5).empty());
+    Enrol(account, "PlayerScore");
+    struct Case {
+        const char* name;
+        Json value;
+        bool ok;
+        std::int64_t weekly;  ///< the account's weekly statistic afterwards
+    };
+    for (const Case& c : {Case{"PlayerScore", 50, true, 50}, Case{"PlayerScore", 20, true, 50},
+                          Case{"PlayerScore", 80, true, 80}, Case{"PlayerScore", INT64_MAX, false, 80},
+                          Case{"PlayerScore", -1, false, 80}, Case{"PlayerScore", 1'000'000'001, false, 80},
+                          Case{"Daily", 10, false, 80}, Case{"SomethingElse", 10, false, 80}}) {
+        SCOPED_TRACE(std::string(c.name) + " = " + c.value.dump());
+        EXPECT_EQ(write(c.name, c.value).empty(), c.ok);
+        EXPECT_EQ(store->Statistic(account, "PlayerScore"), c.weekly);
+    }
+    EXPECT_FALSE(store->Statistic(account, "Daily").has_value()) << "the daily board is not filled without its entry";
+    EXPECT_EQ(write("HighScore", 40), "");
+    EXPECT_EQ(write("HighScore", 3), "");
+    EXPECT_EQ(store->Statistic(account, "HighScore"), 40) << "the high score is the maximum";
+    Run(account, "UpdateHighScore", {{"amount", 7}});
+    EXPECT_EQ(store->Statistic(account, "HighScore"), 40);
 }
 
 TEST_F(BackendStoreTest, StatisticsOfAnOlderDatabaseSurviveTheUpgrade) {
@@ -341,7 +453,9 @@ TEST_F(BackendStoreTest, StatisticsOfAnOlderDatabaseSurviveTheUpgrade) {
     }
     Open();
     EXPECT_EQ(store->Statistic(account, "HighScore"), 77);
-    EXPECT_TRUE(store->UpdateStatistics(account, Json::array({{{"StatisticName", "PlayerScore"}, {"Value", 9}}})));
+    GiveTavro(account, 2);
+    Enrol(account, "PlayerScore");
+    EXPECT_EQ(store->UpdateStatistics(account, Json::array({{{"StatisticName", "PlayerScore"}, {"Value", 9}}})), "");
     EXPECT_EQ(store->Leaderboard("PlayerScore", 0, 5).size(), 1u);
 }
 

@@ -8,6 +8,7 @@
 #include "game/online/LeaderboardManagerGame.h"
 #include "game/weapons/BlockCurrency.h"
 #include "support/EngineFixture.h"
+#include "AdsFixture.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ TEST_F(AllLeaderboardsManagerTest, TheBackKeyClosesTheOpenScreen) {
 
 namespace {
 
-TEST_F(AllLeaderboardsManagerTest, ThePlusCubesButtonGrantsOncePerPressHoweverOftenTheScreenOpened) {
+TEST_F(AllLeaderboardsManagerTest, ThePlusCubesButtonPaysOnTheAdsRewardOnlyAndOncePerPress) {
+    testing_support::ScopedAds ads;
     engine::GameObject* object = Make("Leaderboards");
     auto* screen = object->AddComponent<game::AllLeaderboardsManager>();
     auto* plus = Make("Plus")->AddComponent<engine::Button>();
@@ -43,9 +45,28 @@ TEST_F(AllLeaderboardsManagerTest, ThePlusCubesButtonGrantsOncePerPressHoweverOf
         screen->CloseAllLeaderboard();
         screen->OpenAllLeaderboard();
     }
-    int before = game::BlockCurrency::Balance();
+    const int start = game::BlockCurrency::Balance();
     plus->Press();
-    EXPECT_EQ(game::BlockCurrency::Balance(), before + 25);
+    Step(5);
+    EXPECT_EQ(game::BlockCurrency::Balance(), start) << "no ads manager, no ad: no cubes";
+
+    auto* manager = testing_support::ScopedAds::Start();
+    using platform::AdEnding;
+    struct Case {
+        AdEnding ending;
+        int gained;
+    };
+    for (const Case c : {Case{AdEnding::ClosedEarly, 0}, Case{AdEnding::DisplayFailed, 0}, Case{AdEnding::Rewarded, 25}}) {
+        SCOPED_TRACE(static_cast<int>(c.ending));
+        testing_support::ScopedAds::Rewarded().ending = c.ending;
+        for (int i = 0; i < 200 && !manager->IsRewardedAdReady(); ++i) Step();
+        ASSERT_TRUE(manager->IsRewardedAdReady());
+        const int before = game::BlockCurrency::Balance();
+        plus->Press();
+        for (int i = 0; i < 200 && manager->IsRewardedAdShowing(); ++i) Step();
+        Step(5);
+        EXPECT_EQ(game::BlockCurrency::Balance(), before + c.gained);
+    }
 }
 
 TEST_F(AllLeaderboardsManagerTest, LevelButtonsAndPagingPickTheLevelsBoard) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -36,11 +37,24 @@ protected:
 
     void StartBackend(int port = 0, platform::backend::Tables tables = {}) {
         store = std::make_unique<platform::backend::BackendStore>(folder.path() + "/backend.sqlite",
-                                                                  platform::backend::SystemSeconds, std::move(tables));
+                                                                  [this] { return now.load(); }, std::move(tables));
         server = std::make_unique<platform::backend::BackendServer>(*store);
         boundPort = server->Start("127.0.0.1", port);
         ASSERT_GT(boundPort, 0);
         BackendClient::Instance().SetBaseUrl("http://127.0.0.1:" + std::to_string(boundPort));
+    }
+
+    /// Books the awards of the first `levels` levels on `account` as if each was played: its start,
+    /// then its completion after the minimum play time on the server's clock.
+    void AwardLevels(std::int64_t account, int levels, int first = 1) {
+        std::string error;
+        for (int i = first - 1; i < first - 1 + levels; ++i) {
+            const platform::backend::Json event = {{"eventId", store->table().levelEvents[static_cast<std::size_t>(i)]}};
+            store->RunScript(account, "levelStarted", event, error);
+            now += store->table().minLevelSeconds;
+            const auto booked = store->RunScript(account, "addTavro", event, error);
+            EXPECT_TRUE(booked && (*booked)["success"].get<bool>()) << error;
+        }
     }
 
     PlayfabGameController* MakeController() {
@@ -80,16 +94,12 @@ protected:
         }
         return true;
     }
-    /// Lets the calls in flight finish.
-    void Settle() {
-        const auto end = std::chrono::steady_clock::now() + 300ms;
-        while (std::chrono::steady_clock::now() < end) {
-            Step(1, 0.02f);
-            std::this_thread::sleep_for(2ms);
-        }
-    }
+    /// Lets the calls in flight finish, and the calls their replies make.
+    void Settle() { EXPECT_TRUE(StepUntil([] { return BackendClient::Instance().inFlight() == 0; })); }
 
     testing_support::TempFolder folder;
+    /// The server's clock; the server's threads read it, so it is declared before them.
+    std::atomic<std::int64_t> now{platform::backend::SystemSeconds()};
     std::unique_ptr<platform::backend::BackendStore> store;
     std::unique_ptr<platform::backend::BackendServer> server;
     int boundPort = 0;

@@ -67,9 +67,10 @@ protected:
     }
     bool CheckDone(TimeCashOutMnager* c) { return c->RunningRoutines("CheckTime") == 0; }
 
-    testing_support::LoopbackServer service;
+    // The server's thread reads `lock` and `answer`: they are declared first, so they outlive it.
     std::mutex lock;
     std::string answer;
+    testing_support::LoopbackServer service;
     engine::Text* label = nullptr;
     engine::Button* button = nullptr;
 };

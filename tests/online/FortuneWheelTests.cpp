@@ -13,19 +13,16 @@ using game::FortuneWheel::RewardEnum;
 
 namespace {
 
-/// A wheel of the server's eight pieces (the scene shows what the server pays).
+/// A wheel whose scene pieces are not the server's: every one a Money piece of 999.
 class FortuneWheelTest : public BackendFixture {
 protected:
     GameController* MakeWheel() {
         auto* object = Make("Wheel");
         object->SetActive(false);
         auto* wheel = object->AddComponent<GameController>();
-        for (const auto& piece : platform::backend::Tables{}.wheel) {
-            PieceFeatures shown;
-            shown.rewardCategory = piece.category == "Money" ? RewardEnum::Money : RewardEnum::Gold;
-            shown.rewardAmount = static_cast<int>(piece.amount);
-            wheel->PiecesOfWheel.push_back(shown);
-        }
+        for (int i = 0; i < 8; ++i) wheel->PiecesOfWheel.push_back(PieceFeatures{RewardEnum::Money, 999, 10});
+        popupText = Make("PopupText")->AddComponent<engine::Text>();
+        wheel->rewardTextPopup = engine::Ref<engine::Text>(popupText);
         wheel->wheelParent = engine::Ref<engine::GameObject>(Make("WheelParent"));
         popup = Make("Popup");
         popup->SetActive(false);
@@ -37,6 +34,7 @@ protected:
     }
     engine::GameObject* popup = nullptr;
     engine::Button* button = nullptr;
+    engine::Text* popupText = nullptr;
 };
 
 TEST_F(FortuneWheelTest, EverySectorLandsOnItsOwnPiece) {
@@ -53,26 +51,44 @@ TEST_F(FortuneWheelTest, EverySectorLandsOnItsOwnPiece) {
     EXPECT_EQ(GameController::PieceForAngle(-44), -1);
 }
 
-TEST_F(FortuneWheelTest, TheServerDrawsTheSpinAndPaysItsMoneyPieceOnce) {
-    StartBackend();
+TEST_F(FortuneWheelTest, ThePopupShowsWhatTheServerPays) {
+    platform::backend::Tables tables;
+    tables.wheelSpinsPerDay = 30;
+    StartBackend(0, tables);
     auto* controller = MakeController();
     ASSERT_TRUE(StepUntil([&] { return controller->loggedIn(); }));
     Settle();
     auto* wheel = MakeWheel();
-    int paid = 0;
-    for (int spin = 0; spin < 3; ++spin) {
+    Settle();
+    ASSERT_TRUE(wheel->hasServerTable());
+    for (std::size_t i = 0; i < tables.wheel.size(); ++i) {
+        EXPECT_EQ(wheel->PiecesOfWheel[i].rewardAmount, tables.wheel[i].amount) << "piece " << i << " is the server's";
+    }
+    int before = controller->Totalsats, moneyShown = 0;
+    for (int spin = 0; spin < 30; ++spin) {
+        SCOPED_TRACE(spin);
         wheel->TurnWheel();
         EXPECT_FALSE(button->interactable) << "no second spin while one is pending";
         ASSERT_TRUE(StepUntil([&] { return wheel->isStarted; }));
         Step(260);
         ASSERT_FALSE(wheel->isStarted);
         const auto& piece = wheel->PiecesOfWheel[static_cast<std::size_t>(wheel->rewardIndex)];
-        if (piece.rewardCategory == RewardEnum::Money) paid += piece.rewardAmount;
+        const bool money = piece.rewardCategory == RewardEnum::Money;
+        const std::string offered = popupText->text;
         wheel->ClaimReward();
         wheel->ClaimReward();  // a second tap pays nothing more
         Settle();
+        const int paid = controller->Totalsats - before;
+        before = controller->Totalsats;
+        EXPECT_EQ(offered, std::to_string(piece.rewardAmount));
+        if (money) {
+            ++moneyShown;
+            EXPECT_EQ(offered, std::to_string(paid)) << "the popup offered what the server paid";
+        } else {
+            EXPECT_EQ(paid, 0);
+        }
     }
-    ASSERT_TRUE(StepUntil([&] { return controller->Totalsats == paid; }));
+    EXPECT_GT(moneyShown, 0);
     wheel->TurnWheel();
     Settle();
     EXPECT_TRUE(button->interactable) << "a refused spin gives the button back";
@@ -104,10 +120,34 @@ TEST_F(FortuneWheelTest, TheAdClaimPaysOnlyWhenTheAdPaysItsReward) {
         testing_support::ScopedAds::Rewarded().ending = c.ending;
         ASSERT_TRUE(StepUntil([&] { return manager->IsRewardedAdReady(); }));
         wheel->CallRewardedAd();
+        ASSERT_TRUE(StepUntil([&] { return !manager->IsRewardedAdShowing(); }));
         Settle();
         EXPECT_EQ(controller->Totalsats, c.sats);
     }
     EXPECT_FALSE(popup->activeSelf());
+}
+
+TEST_F(FortuneWheelTest, TheProfileStripShowsTheWheelsCategoriesByName) {
+    auto* wheel = MakeWheel();
+    using Profile = game::FortuneWheel::UIProfileController;
+    wheel->PiecesOfWheel = {{RewardEnum::Life, 1, 10}, {RewardEnum::None, 0, 10}, {RewardEnum::Money, 5, 10}};
+    auto* strip = Make("Strip");
+    strip->SetActive(false);
+    auto* profile = strip->AddComponent<Profile>();
+    std::vector<engine::GameObject*> elements;
+    for (auto type : {Profile::RewardEnum::Energy, Profile::RewardEnum::Gold, Profile::RewardEnum::Life,
+                      Profile::RewardEnum::Money}) {
+        elements.push_back(Make("Element"));
+        elements.back()->SetActive(type == Profile::RewardEnum::Gold);
+        profile->UIProfileElements.push_back({type, engine::Ref<engine::GameObject>(elements.back())});
+    }
+    strip->SetActive(true);
+    Step();
+    // Life is 2 on the wheel and 3 on the strip: matched by name. The None piece at index 1 hides element 1.
+    EXPECT_FALSE(elements[0]->activeSelf());
+    EXPECT_FALSE(elements[1]->activeSelf());
+    EXPECT_TRUE(elements[2]->activeSelf());
+    EXPECT_TRUE(elements[3]->activeSelf());
 }
 
 class RouletteTest : public testing_support::EngineFixture {

@@ -1,4 +1,7 @@
+#include <sys/stat.h>
+
 #include "BackendFixture.h"
+#include "engine/prefs/PrefsStore.h"
 #include "game/flow/ILevelRewards.h"
 
 using namespace online_testing;
@@ -35,62 +38,96 @@ TEST_F(PlayfabGameControllerTest, NewDeviceLogsInAsksForANameAndKeepsItsAccount)
     EXPECT_TRUE(namePanel->activeSelf());
 }
 
-TEST_F(PlayfabGameControllerTest, LevelAwardIsBookedOncePerCompletionAndShownAsTheServerHasIt) {
-    StartBackend();
-    auto* c = MakeController();
-    ASSERT_TRUE(StepUntil([&] { return c->loggedIn(); }));
-    Settle();
-    c->AddTavro(5, "Add 5 Tavro", false, "level1-completion-1");
-    ASSERT_TRUE(StepUntil([&] { return c->TotalTavro == 5.0f; }));
-    c->AddTavro(5, "Add 5 Tavro", false, "level1-completion-1");  // the same completion again
-    c->AddTavro(500, "Add 500 Tavro", false, "level1-completion-2");
-    Settle();
-    EXPECT_FLOAT_EQ(c->TotalTavro, 10.0f) << "the server's amount, once per completion";
-    EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("tavro"), 10.0f);
-
-    // A withdrawal whose answer arrives twice is booked once; one above the balance is refused.
-    int answers = 0, booked = 0;
-    auto done = [&](bool ok, const std::string&) {
-        ++answers;
-        booked += ok;
-    };
-    c->WithdrawTavro("player@example.test", "0xabc", 2.5f, "req-1", done);
-    c->WithdrawTavro("player@example.test", "0xabc", 2.5f, "req-1", done);
-    c->WithdrawTavro("player@example.test", "0xabc", 50.0f, "req-2", done);
-    ASSERT_TRUE(StepUntil([&] { return answers == 3; }));
-    Settle();
-    EXPECT_EQ(booked, 2) << "the repeat is acknowledged, the overdraft refused";
-    EXPECT_FLOAT_EQ(c->TotalTavro, 7.5f);
-}
-
-TEST_F(PlayfabGameControllerTest, TheLevelEndsAwardIsBookedOncePerLevelThroughItsSeam) {
+TEST_F(PlayfabGameControllerTest, TheLevelEndsAwardNeedsAPlayedLevelAndIsBookedOnce) {
     StartBackend();
     auto* c = MakeController();
     ASSERT_TRUE(StepUntil([&] { return c->loggedIn(); }));
     Settle();
     ASSERT_EQ(game::ILevelRewards::instance(), c);
-    game::ILevelRewards::instance()->LevelFinished(3);
-    ASSERT_TRUE(StepUntil([&] { return c->TotalTavro == 5.0f; }));
-    game::ILevelRewards::instance()->LevelFinished(3);  // a replay of the same level
-    game::ILevelRewards::instance()->LevelFinished(0);  // not a level
+    auto finish = [&](int level) {
+        game::ILevelRewards::instance()->LevelFinished(level);
+        Settle();
+    };
+    finish(3);
+    EXPECT_EQ(c->TotalTavroMicro, 0) << "no start of the level on the server";
+    c->LevelStarted(3);
     Settle();
-    EXPECT_FLOAT_EQ(c->TotalTavro, 5.0f) << "one award per level";
-    game::ILevelRewards::instance()->LevelFinished(4);
-    ASSERT_TRUE(StepUntil([&] { return c->TotalTavro == 10.0f; }));
-    EXPECT_NE(game::PlayfabGameController::LevelAwardEventId(1), game::PlayfabGameController::LevelAwardEventId(11));
+    finish(3);
+    EXPECT_EQ(c->TotalTavroMicro, 0) << "finished sooner than the level can be played";
+    now += store->table().minLevelSeconds;
+    finish(3);
+    EXPECT_EQ(c->TotalTavroMicro, 5'000'000);
+    finish(3);  // a replay of the same level
+    finish(0);  // not a level
+    EXPECT_EQ(c->TotalTavroMicro, 5'000'000) << "one award per level";
+    EXPECT_FLOAT_EQ(engine::Prefs::GetFloat("tavro"), 5.0f);
+    EXPECT_EQ(game::PlayfabGameController::AwardLevelOf("Sniper1"), 13);
+    EXPECT_EQ(game::PlayfabGameController::AwardLevelOf("LevelExt-6"), 12);
+    EXPECT_EQ(game::PlayfabGameController::AwardLevelOf("LevelSelect"), -1);
+
+    // A withdrawal asked twice under one id is booked once and answers the booked amount; one
+    // above the balance is refused.
+    std::vector<std::int64_t> answers;
+    auto done = [&](bool ok, const std::string&, std::int64_t amount) { answers.push_back(ok ? amount : -1); };
+    c->WithdrawTavro("player@example.test", "0xabc", 2'500'001, "req-1", done);
+    c->WithdrawTavro("player@example.test", "0xabc", 2'500'001, "req-1", done);
+    c->WithdrawTavro("player@example.test", "0xabc", 50'000'000, "req-2", done);
+    ASSERT_TRUE(StepUntil([&] { return answers.size() == 3; }));
+    Settle();
+    std::sort(answers.begin(), answers.end());  // the replies may come in any order
+    EXPECT_EQ(answers, (std::vector<std::int64_t>{-1, 2'500'001, 2'500'001}));
+    EXPECT_EQ(c->TotalTavroMicro, 2'499'999) << "exact to the millionth";
+    EXPECT_EQ(store->TavroMicro(store->AccountForTicket(store->LoginWithCustomId(
+                                        engine::SystemInfo::deviceUniqueIdentifier(), BackendClient::InstallSecret(),
+                                        false).ticket).value_or(0)),
+              2'499'999);
 }
 
-TEST_F(PlayfabGameControllerTest, RefusedRewardLeavesTheBalanceAlone) {
+TEST_F(PlayfabGameControllerTest, OnlyTheMenusLinksPay) {
     StartBackend();
     auto* c = MakeController();
     ASSERT_TRUE(StepUntil([&] { return c->loggedIn(); }));
     Settle();
-    c->AddPointFor("link", "https://maker.test/page");
+    std::vector<bool> booked;
+    auto heard = [&](bool ok) { booked.push_back(ok); };
+    c->AddPointFor("link", store->table().followLinks[0], heard);
     ASSERT_TRUE(StepUntil([&] { return c->Totalsats == 10; }));
-    c->AddPointFor("link", "https://maker.test/page");
-    c->AddPointFor("video", "");
+    c->AddPointFor("link", store->table().followLinks[0], heard);  // booked before: still done
+    c->AddPointFor("link", "https://maker.test/page", heard);
+    c->AddPointFor("video", "", heard);
+    c->AddCoinsToGame(5000);  // coins are not a server event
     Settle();
+    EXPECT_EQ(booked, (std::vector<bool>{true, true, false, false}));
     EXPECT_EQ(c->Totalsats, 10);
+}
+
+TEST_F(PlayfabGameControllerTest, ALostOrDamagedSecretLogsInToANewAccountAndSaysSo) {
+    StartBackend();
+    auto* c = MakeController();
+    ASSERT_TRUE(StepUntil([&] { return c->loggedIn(); }));
+    Settle();
+    const auto first = engine::Prefs::GetString("BackendInstallSecret");
+    for (const char* stored : {"", "not-hex"}) {
+        SCOPED_TRACE(stored);
+        engine::Prefs::SetString("BackendInstallSecret", stored);
+        BackendClient::Instance().Reset();
+        log->Clear();
+        std::string player;
+        bool created = false;
+        BackendClient::Instance().LoginWithCustomId(engine::SystemInfo::deviceUniqueIdentifier(), true, nullptr,
+                                                    [&](const BackendClient::Json& data) {
+                                                        player = data["PlayFabId"].get<std::string>();
+                                                        created = data["NewlyCreated"].get<bool>();
+                                                    },
+                                                    [](const std::string&) {});
+        ASSERT_TRUE(StepUntil([&] { return !player.empty(); })) << "not locked out";
+        EXPECT_TRUE(created);
+        EXPECT_NE(engine::Prefs::GetString("BackendInstallSecret"), first);
+        EXPECT_TRUE(log->Contains("a new one is made", engine::LogLevel::Warning)) << "the log says why the account is new";
+    }
+    struct stat file {};
+    ASSERT_EQ(::stat((prefsFolder.path() + "/" + engine::PrefsStore::FileName).c_str(), &file), 0);
+    EXPECT_EQ(file.st_mode & 0777, 0600u) << "the store that holds the secret is the owner's only";
 }
 
 TEST_F(PlayfabGameControllerTest, UnreachableBackendAtStartHidesTheLoadingPanelAndRetries) {

@@ -16,7 +16,9 @@ class ReferralTest : public BackendFixture {
 protected:
     void SetUp() override {
         platform::ShareSheet::Reset();
-        StartBackend();
+        platform::backend::Tables tables;
+        tables.followLinks.push_back("https://maker.test/follow");
+        StartBackend(0, tables);
         controller = MakeController();
         referral = controller->gameObject()->AddComponent<ReferralCodeDemo>();
         group = Make("RedeemGroup");

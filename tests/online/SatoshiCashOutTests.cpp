@@ -18,7 +18,10 @@ protected:
         engine::Application::ClearOpenedURLs();
         ZBDLoginController::instance = {};
         game::TimeCashOutMnager::instance = {};
-        StartBackend();
+        platform::backend::Tables tables;
+        tables.linkRewardPoints = 10;
+        for (int i = 0; i < 30; ++i) tables.followLinks.push_back("https://l.test/" + std::to_string(i));
+        StartBackend(0, tables);
         controller = MakeController();
         notice = Make("Notice");
         notice->SetActive(false);

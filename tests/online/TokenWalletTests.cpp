@@ -26,9 +26,9 @@ protected:
         controller = LoggedInController(account);
         ASSERT_NE(account, 0);
         std::string scriptError;
-        for (int i = 0; i < 3; ++i) store->RunScript(account, "addTavro", {{"eventId", "e" + std::to_string(i)}}, scriptError);
-        for (int i = 0; i < 3; ++i)
-            store->RunScript(account, "addPoint", {{"reason", "link"}, {"link", "l" + std::to_string(i)}}, scriptError);
+        AwardLevels(account, 3);
+        for (const auto& link : store->table().followLinks)
+            store->RunScript(account, "addPoint", {{"reason", "link"}, {"link", link}}, scriptError);
         store->RunScript(account, "withdrawTavro", {{"requestId", "setup"}, {"amountInTavro", 3.0}, {"address", "a"}}, scriptError);
         controller->GetTavro();  // also refreshes the points
         ASSERT_TRUE(StepUntil([&] { return controller->TotalTavro == 12.0f && controller->Totalsats == 30; }));
@@ -70,19 +70,19 @@ TEST_F(TokenWalletTest, AmountsAreCheckedBeforeTheHandOver) {
     struct Case {
         const char* amount;
         const char* unit;
-        const char* message;  // empty: handed over
+        const char* message;  // empty: booked and handed over
     };
     const Case cases[] = {
-        {"", "TVR", "Invalid Input"},       {"-3", "TVR", "Invalid Input"},   {"abc", "TVR", "Invalid Input"},
-        {"1e2", "TVR", "Invalid Input"},    {"0", "TVR", "Invalid Input"},    {"0.5", "TVR", ""},
-        {"12", "TVR", ""},                  {"12.5", "TVR", "Insuffiecient Balance"},
-        {"30", "SATS", ""},                 {"31", "SATS", "Insuffiecient Balance"},
-        {"3.7", "SATS", "Invalid Input"},
+        {"", "TVR", "Invalid Input"},     {"-3", "TVR", "Invalid Input"},   {"abc", "TVR", "Invalid Input"},
+        {"1e2", "TVR", "Invalid Input"},  {"0", "TVR", "Invalid Input"},    {"0.0000001", "TVR", "Invalid Input"},
+        {"12.5", "TVR", "Insuffiecient Balance"}, {"31", "SATS", "Insuffiecient Balance"},
+        {"3.7", "SATS", "Invalid Input"}, {"0.5", "TVR", ""},              {"30", "SATS", ""},
     };
     std::size_t handedOver = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.amount) + " " + c.unit);
         Ask(c.amount, c.unit);
+        Settle();
         EXPECT_EQ(error->text, c.message);
         if (*c.message == 0) {
             ++handedOver;
@@ -94,32 +94,35 @@ TEST_F(TokenWalletTest, AmountsAreCheckedBeforeTheHandOver) {
         }
     }
     EXPECT_EQ(WithdrawPlugin::Calls().size(), handedOver);
+    EXPECT_EQ(store->TavroMicro(account), 11'500'000);
+    EXPECT_EQ(store->Points(account), 0);
 }
 
-TEST_F(TokenWalletTest, OnlyAnAnswerNamingAPendingRequestBooksItAndOnlyOnce) {
-    Ask("2.5", "TVR");
-    ASSERT_EQ(WithdrawPlugin::Calls().size(), 1u);
+TEST_F(TokenWalletTest, TheServerBooksBeforeTheWalletIsAskedToPay) {
+    // Two hand-overs of the whole balance before any answer: the server books one.
+    Ask("12", "TVR");
+    Ask("12", "TVR");
+    ASSERT_TRUE(StepUntil([&] { return message->activeSelf(); }));
+    Settle();
+    ASSERT_EQ(WithdrawPlugin::Calls().size(), 1u) << "the refused booking hands nothing to the wallet";
     const auto call = WithdrawPlugin::Calls().back();
+    EXPECT_EQ(call.amount, "12") << "the wallet pays what the server booked";
+    EXPECT_EQ(bridge->MessageBodyText->text, "Insufficient balance") << "the refusal's own text";
+    EXPECT_EQ(store->TavroMicro(account), 0);
+    EXPECT_EQ(store->Booked(account, "tavro"), 15'000'000) << "the setup's 3 and this 12";
+    EXPECT_EQ(controller->TotalTavroMicro, 0) << "shown as the server has it";
 
     auto forged = call;
     forged.requestId = "not-a-request-of-ours";
     WithdrawPlugin::AnswerSuccess(forged);
-    WithdrawPlugin::AnswerFailure(call, "Wallet closed");
     Settle();
-    EXPECT_DOUBLE_EQ(store->Tavro(account), 12.0) << "a forged or failed answer books nothing";
-    EXPECT_EQ(bridge->MessageBodyText->text, "Wallet closed");
-
+    EXPECT_EQ(bridge->MessageBodyText->text, "Insufficient balance") << "a forged answer changes nothing";
     WithdrawPlugin::AnswerSuccess(call);
     WithdrawPlugin::AnswerSuccess(call);  // the wallet repeats its answer
-    ASSERT_TRUE(StepUntil([&] { return controller->TotalTavro == 9.5f; }));
     Settle();
-    EXPECT_DOUBLE_EQ(store->Tavro(account), 9.5) << "0.5 steps are booked exactly, once";
+    EXPECT_EQ(bridge->MessageBodyText->text, "Transaction Successful");
     EXPECT_EQ(bridge->pendingCount(), 0);
-
-    Ask("30", "SATS");
-    WithdrawPlugin::AnswerSuccess(WithdrawPlugin::Calls().back());
-    ASSERT_TRUE(StepUntil([&] { return controller->Totalsats == 0; }));
-    EXPECT_EQ(store->Points(account), 0);
+    EXPECT_EQ(store->Booked(account, "tavro"), 15'000'000) << "answers book nothing more";
 }
 
 TEST_F(TokenWalletTest, WithoutTheWalletAppTheInstallPanelShows) {
@@ -147,6 +150,7 @@ TEST_F(TokenWalletTest, TheControllersOwnPanelBooksWhatItHandedOver) {
         const char* unit;
         const char* message;
     };
+    Settle();
     for (const Case c : {Case{"abc", "TVR", "Invalid Amount"}, Case{"12.5", "TVR", "Insufficient Balance"},
                          Case{"31", "SATS", "Insufficient Balance"}, Case{"4", "TVR", ""}}) {
         SCOPED_TRACE(c.amount);
@@ -154,13 +158,14 @@ TEST_F(TokenWalletTest, TheControllersOwnPanelBooksWhatItHandedOver) {
         amount->SetText(c.amount);
         unit->text = c.unit;
         controller->AmountValidate();
+        Settle();
         EXPECT_EQ(notice->text, c.message);
     }
     ASSERT_EQ(WithdrawPlugin::Calls().size(), 2u);
     const auto call = WithdrawPlugin::Calls().back();
     EXPECT_EQ(call.amount, "4");
     WithdrawPlugin::AnswerSuccess(call);
-    ASSERT_TRUE(StepUntil([&] { return controller->TotalTavro == 8.0f; }));
+    ASSERT_TRUE(StepUntil([&] { return controller->TotalTavroMicro == 7'000'000; }));
     Step(80, 0.02f);
     EXPECT_FALSE(notice->gameObject()->activeSelf()) << "the notice goes after 1.5 s";
 }

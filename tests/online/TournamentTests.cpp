@@ -53,8 +53,7 @@ protected:
     }
     bool Child(int i) { return offer->transform()->GetChild(i)->gameObject()->activeSelf(); }
     void GiveTavro(int levels) {
-        std::string error;
-        for (int i = 0; i < levels; ++i) store->RunScript(account, "addTavro", {{"eventId", "give" + std::to_string(i)}}, error);
+        AwardLevels(account, levels);
         controller->GetTavro();
         Settle();
     }
@@ -71,8 +70,7 @@ protected:
 TEST_F(TournamentTest, OfferFollowsTheServersBalanceAndTheFeeEnrolsOnce) {
     // Nine and a half tokens on the server, though the device still remembers none.
     std::string error;
-    store->RunScript(account, "addTavro", {{"eventId", "a"}}, error);
-    store->RunScript(account, "addTavro", {{"eventId", "b"}}, error);
+    AwardLevels(account, 2);
     store->RunScript(account, "withdrawTavro", {{"requestId", "w"}, {"amountInTavro", 0.5}, {"address", "x"}}, error);
     controller->ShowTournament("weekly");
     ASSERT_TRUE(StepUntil([&] { return !lowBalance->text.empty(); }));
@@ -81,7 +79,7 @@ TEST_F(TournamentTest, OfferFollowsTheServersBalanceAndTheFeeEnrolsOnce) {
     EXPECT_FALSE(Child(2));
     EXPECT_EQ(lowBalance->text, "10 Tavro \nneeds to participate");
 
-    store->RunScript(account, "addTavro", {{"eventId", "c"}}, error);  // 14.5
+    AwardLevels(account, 1, 3);  // 14.5
     controller->ShowTournament("weekly");
     ASSERT_TRUE(StepUntil([&] { return Child(2); }));
     EXPECT_FALSE(Child(1));
@@ -90,7 +88,7 @@ TEST_F(TournamentTest, OfferFollowsTheServersBalanceAndTheFeeEnrolsOnce) {
     board->EnrollTournament();  // a second tap before the answer
     ASSERT_TRUE(StepUntil([&] { return controller->TotalTavro == 4.5f; }));
     Settle();
-    EXPECT_DOUBLE_EQ(store->Tavro(account), 4.5) << "the fee is taken once";
+    EXPECT_DOUBLE_EQ(static_cast<double>(store->TavroMicro(account)) / 1e6, 4.5) << "the fee is taken once";
 
     controller->ShowTournament("weekly");
     ASSERT_TRUE(StepUntil([&] { return panel->activeSelf(); }));
@@ -115,7 +113,7 @@ TEST_F(TournamentTest, ThePeriodAskedForIsTheOneShownAndPaid) {
         EXPECT_EQ(prize->text, c.prize);
         board->EnrollTournament();
         Settle();
-        EXPECT_DOUBLE_EQ(store->Tavro(account), c.left);
+        EXPECT_DOUBLE_EQ(static_cast<double>(store->TavroMicro(account)) / 1e6, c.left);
     }
     controller->ShowTournament("yearly");
     EXPECT_EQ(controller->tournamentType, Type::DAILY) << "an unknown period changes nothing";
@@ -124,8 +122,14 @@ TEST_F(TournamentTest, ThePeriodAskedForIsTheOneShownAndPaid) {
 TEST_F(TournamentTest, BoardShowsTheTopListWithOnePrizeAndTheOwnRow) {
     for (int i = 0; i < 3; ++i) {
         const auto other = store->LoginWithCustomId("rival-" + std::to_string(i), std::string(32, 'r'), true);
-        store->UpdateStatistics(*store->AccountForTicket(other.ticket),
-                                platform::backend::Json::array({{{"StatisticName", "PlayerScore"}, {"Value", 100 * (i + 1)}}}));
+        const auto rival = *store->AccountForTicket(other.ticket);
+        AwardLevels(rival, 4);
+        std::string error;
+        // The board opens on the daily tournament, which the weekly score fills for its entrants.
+        for (const char* t : {"PlayerScore", "Daily"}) store->RunScript(rival, "subtractTavroForTournament", {{"leaderBoard", t}}, error);
+        EXPECT_EQ(store->UpdateStatistics(rival, platform::backend::Json::array(
+                                                     {{{"StatisticName", "PlayerScore"}, {"Value", 100 * (i + 1)}}})),
+                  "");
     }
     board->GetPlayerLeaderboardData();
     Settle();
@@ -134,6 +138,13 @@ TEST_F(TournamentTest, BoardShowsTheTopListWithOnePrizeAndTheOwnRow) {
 
     controller->PostScoreToLeaderboard(250);
     Settle();
+    EXPECT_FALSE(store->Statistic(account, "PlayerScore").has_value()) << "not enrolled: the score is refused";
+    AwardLevels(account, 4);
+    std::string error;
+    for (const char* t : {"PlayerScore", "Daily"}) store->RunScript(account, "subtractTavroForTournament", {{"leaderBoard", t}}, error);
+    controller->PostScoreToLeaderboard(250);
+    Settle();
+    panel->SetActive(true);
     board->GetPlayerLeaderboardData();
     board->GetPlayerLeaderboardData();  // a second opening replaces the countdown
     ASSERT_TRUE(StepUntil([&] { return board->leaderboardContainer->childCount() == 4; }));
@@ -150,6 +161,9 @@ TEST_F(TournamentTest, BoardShowsTheTopListWithOnePrizeAndTheOwnRow) {
     }
     EXPECT_EQ(prizes, 1);
     ASSERT_TRUE(StepUntil([&] { return !board->SecondsText->text.empty(); }, std::chrono::seconds(3)));
+    panel->SetActive(false);  // the board closes: its countdown stops
+    ASSERT_TRUE(StepUntil([&] { return board->RunningRoutines("Countdown") == 0; }, std::chrono::seconds(3)));
+    EXPECT_FALSE(board->isTimerActive);
 }
 
 TEST(TournamentCountdown, TextsAreTwoDigitsAndStopAtZero) {

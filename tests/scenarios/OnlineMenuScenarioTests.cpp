@@ -3,8 +3,7 @@
 // opens the fee offer for a player not enrolled and the board for one who is.
 #include <gtest/gtest.h>
 
-#include "support/WidgetClicks.h"
-
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,7 +18,10 @@
 #include "engine/ui/Selectable.h"
 #include "game/core/CoreTypes.h"
 #include "game/flow/FlowTypes.h"
+#include "game/online/FortuneWheel/GameController.h"
+#include "game/online/OpenUrl.h"
 #include "online/BackendFixture.h"
+#include "support/WidgetClicks.h"
 
 namespace {
 
@@ -45,10 +47,9 @@ protected:
         const auto account = store->AccountForTicket(login.ticket).value_or(0);
         EXPECT_GT(account, 0);
         std::string error;
-        for (int i = 0; i < links; ++i)
-            store->RunScript(account, "addPoint", {{"reason", "link"}, {"link", "https://x/" + std::to_string(i)}}, error);
-        for (int i = 0; i < levels; ++i)
-            store->RunScript(account, "addTavro", {{"eventId", "level" + std::to_string(i)}}, error);
+        const auto& table = store->table();
+        for (int i = 0; i < links; ++i) store->RunScript(account, "addPoint", {{"reason", "link"}, {"link", table.followLinks[i]}}, error);
+        AwardLevels(account, levels);
         return account;
     }
 
@@ -87,7 +88,7 @@ TEST_F(OnlineMenuScenario, HeaderAndStripShowTheServersBalancesAndOnlyThemShowAt
     StartBackend(0, [] {
         platform::backend::Tables t;
         t.linkRewardPoints = 7;
-        t.levelAwardTavro = 2.5;
+        t.levelAwardMicro = 2'500'000;
         return t;
     }());
     Account(3, 2);
@@ -138,6 +139,37 @@ TEST_F(OnlineMenuScenario, EachHeaderButtonOpensItsPanel) {
         ASSERT_TRUE(testing_support::ClickWidget(*engine, close));
         Step(2);
         EXPECT_FALSE(Shown(c.panel));
+    }
+}
+
+TEST_F(OnlineMenuScenario, TheMenusLinksAndWheelAreTheServersOwn) {
+    StartBackend();
+    Account(0, 0);
+    OpenMenu();
+    const auto& table = store->table();
+    int rewarding = 0;
+    for (GameObject* o : engine::detail::LoadedObjects(true)) {
+        auto* link = o->GetComponent<game::OpenUrl>();
+        if (!link || !link->isRewarding) continue;
+        ++rewarding;
+        EXPECT_NE(std::find(table.followLinks.begin(), table.followLinks.end(), link->url), table.followLinks.end())
+            << link->url << " is shown as rewarding but the server does not pay it";
+    }
+    EXPECT_EQ(rewarding, static_cast<int>(table.followLinks.size()));
+    Press("WheelButton");
+    auto* wheel = game::FortuneWheel::GameController::ins();
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return wheel->hasServerTable(); }));
+    ASSERT_EQ(wheel->PiecesOfWheel.size(), table.wheel.size());
+    for (std::size_t i = 0; i < table.wheel.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(engine::EnumToName(wheel->PiecesOfWheel[i].rewardCategory), table.wheel[i].category);
+        EXPECT_EQ(wheel->PiecesOfWheel[i].rewardAmount, table.wheel[i].amount);
+        GameObject* view = Any(("Piece " + std::to_string(i + 1)).c_str());
+        ASSERT_NE(view, nullptr);
+        auto* piece = view->GetComponent<game::FortuneWheel::PieceObject>();
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->rewardAmount->text, std::to_string(table.wheel[i].amount)) << "the piece shows what it pays";
     }
 }
 

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include "engine/prefs/PrefsStore.h"
 
 #include <sqlite3.h>
@@ -118,6 +119,8 @@ PrefsStore::OpenResult PrefsStore::TryOpen() {
     }
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     bool ok = rc == SQLITE_OK;
+    // The store holds the install's backend secret: owner-only, as the journal that inherits its mode.
+    if (ok) ::chmod(path.c_str(), 0600);
     if (ok) {
         sqlite3_busy_timeout(db, 2000);
         // quick_check reads every page, which for a store this small costs little and finds damage

@@ -15,10 +15,16 @@
 
 namespace game::FortuneWheel {
 
-void PieceObject::SetValues(int pieceIndex, const PieceFeatures& piece) {
+using Json = BackendClient::Json;
+
+void PieceObject::SetValues(int pieceIndex, const PieceFeatures& piece, const std::vector<CategoryIcons>& icons) {
     index = pieceIndex;
     rewardCategory = piece.rewardCategory;
+    amount = piece.rewardAmount;
     if (rewardAmount) rewardAmount->text = std::to_string(piece.rewardAmount);
+    for (const auto& entry : icons) {
+        if (entry.category == piece.rewardCategory && rewardIcon) rewardIcon->sprite = entry.rewardIcon;
+    }
 }
 
 void GameController::Describe(engine::TypeBuilder<GameController>& t) {
@@ -45,13 +51,64 @@ void GameController::Describe(engine::TypeBuilder<GameController>& t) {
 void GameController::Awake() {
     if (!instance) instance = engine::Ref<GameController>(this);
     if (turnCostText) turnCostText->text = std::to_string(turnCost);
+    LoadServerTable();
     if (!wheelParent || !piecePrefab) return;
     for (std::size_t i = 0; i < PiecesOfWheel.size(); ++i) {
         auto* piece = engine::GameObject::Instantiate(piecePrefab.get(), wheelParent->transform(), false);
         piece->name = "Piece " + std::to_string(i + 1);
         piece->transform()->Rotate(engine::Vector3(0, 0, 45.0f * static_cast<float>(i)), engine::Space::World);
-        if (auto* view = piece->GetComponent<PieceObject>()) view->SetValues(static_cast<int>(i), PiecesOfWheel[i]);
+        if (auto* view = piece->GetComponent<PieceObject>())
+            view->SetValues(static_cast<int>(i), PiecesOfWheel[i], categoryIcons);
     }
+}
+
+void GameController::RefreshViews() {
+    if (!wheelParent) return;
+    auto& parent = *wheelParent->transform();
+    for (int c = 0; c < parent.childCount(); ++c) {
+        auto* view = parent.GetChild(c)->gameObject()->GetComponent<PieceObject>();
+        if (view && view->index >= 0 && view->index < static_cast<int>(PiecesOfWheel.size()))
+            view->SetValues(view->index, PiecesOfWheel[static_cast<std::size_t>(view->index)], categoryIcons);
+    }
+}
+
+void GameController::TakePiece(std::size_t index, const nlohmann::json& piece) {
+    if (index >= PiecesOfWheel.size() || !piece.is_object()) return;
+    const auto category = piece.value("rewardCategory", Json());
+    const auto amount = piece.value("rewardAmount", Json());
+    if (!category.is_string() || !amount.is_number_integer()) return;
+    PiecesOfWheel[index].rewardCategory =
+        engine::EnumFromName<RewardEnum>(category.get<std::string>()).value_or(RewardEnum::None);
+    PiecesOfWheel[index].rewardAmount = static_cast<int>(std::clamp<std::int64_t>(amount.get<std::int64_t>(), 0, INT32_MAX));
+}
+
+void GameController::Update() {
+    // The wheel may wake before the login: it reads the table once there is a session.
+    if (!serverTable && !tableAsked) LoadServerTable();
+}
+
+void GameController::LoadServerTable() {
+    if (!BackendClient::Instance().loggedIn()) return;
+    tableAsked = true;
+    BackendClient::Instance().ExecuteCloudScript(
+        "getWheel", Json::object(), false, this,
+        [this](const Json& r) {
+            const auto reply = ResponseData::Read(r);
+            if (!reply || !reply->success || !r.contains("pieces") || !r["pieces"].is_array() ||
+                r["pieces"].size() != PiecesOfWheel.size()) {
+                engine::Log::Warning("Fortune wheel: the server's table does not fit this wheel", this);
+                return;
+            }
+            for (std::size_t i = 0; i < PiecesOfWheel.size(); ++i) TakePiece(i, r["pieces"][i]);
+            serverTable = true;
+            RefreshViews();
+        },
+        [this](const std::string& e) { engine::Log::Warning("Fortune wheel: no table from the server: " + e, this); });
+}
+
+void GameController::ShowInHeader(const PieceObject& piece) {
+    if (rewardImageHeader) rewardImageHeader->sprite = engine::Ref<engine::Sprite>(piece.icon());
+    if (rewardTextHeader) rewardTextHeader->text = std::to_string(piece.amount);
 }
 
 void GameController::OnDestroy() {
@@ -96,6 +153,9 @@ void GameController::TurnWheel() {
                 return;
             }
             pendingSpin = r["spinId"].get<std::string>();
+            // The landed piece is the server's: what the popup offers is what the claim pays.
+            TakePiece(static_cast<std::size_t>(*sector), r);
+            RefreshViews();
             Spin(*sector, engine::Random::Range(5, 8));
         },
         [this](const std::string& e) {
@@ -145,6 +205,10 @@ void GameController::Award() {
 void GameController::ShowReward() {
     const auto& piece = PiecesOfWheel[static_cast<std::size_t>(rewardIndex)];
     if (rewardTextPopup) rewardTextPopup->text = std::to_string(piece.rewardAmount);
+    if (rewardImagePopup) {
+        for (const auto& entry : categoryIcons)
+            if (entry.category == piece.rewardCategory) rewardImagePopup->sprite = entry.rewardIcon;
+    }
     if (piece.rewardAmount <= 0) {
         rewardMultiplier = 1;
         SetButton(true);
@@ -194,6 +258,52 @@ void GameController::ClosePanel() {
     rewardMultiplier = 1;
     SetButton(true);
     if (WheelPanel) engine::Object::Destroy(WheelPanel.get());
+}
+
+void Stopper::Start() {
+    if (auto* own = gameObject()->GetComponent<engine::Animator>()) anim = engine::Ref<engine::Animator>(own);
+}
+
+namespace {
+/// The piece whose pin `other` is, or null.
+PieceObject* PieceOfPin(engine::Collider2D* other) {
+    if (!other || !other->gameObject()->CompareTag("PinPoint")) return nullptr;
+    auto* parent = other->gameObject()->transform()->parent();
+    return parent ? parent->gameObject()->GetComponent<PieceObject>() : nullptr;
+}
+}  // namespace
+
+void Stopper::OnTriggerEnter2D(engine::Collider2D* other) {
+    auto* piece = PieceOfPin(other);
+    if (!piece) return;
+    if (anim) anim->SetBool("isPlay", true);
+    if (auto* wheel = GameController::ins()) wheel->ShowInHeader(*piece);
+}
+
+void Stopper::OnTriggerExit2D(engine::Collider2D* other) {
+    if (PieceOfPin(other) && anim) anim->SetBool("isPlay", false);
+}
+
+void UIProfileController::Describe(engine::TypeBuilder<UIProfileController>& t) {
+    t.Field("UIProfileElements", &UIProfileController::UIProfileElements);
+}
+
+void UIProfileController::Start() {
+    auto* wheel = GameController::ins();
+    if (!wheel) return;
+    for (std::size_t i = 0; i < wheel->PiecesOfWheel.size(); ++i) {
+        const auto category = wheel->PiecesOfWheel[i].rewardCategory;
+        if (category == FortuneWheel::RewardEnum::None) {
+            if (i < UIProfileElements.size() && UIProfileElements[i].UIElement) UIProfileElements[i].UIElement->SetActive(false);
+            continue;
+        }
+        // The two enumerations order Energy and Life differently: elements match by name.
+        const auto name = engine::EnumToName(category);
+        for (auto& element : UIProfileElements) {
+            if (element.UIElement && engine::EnumToName(element.rewardType) == name)
+                element.UIElement->SetActive(true);
+        }
+    }
 }
 
 }  // namespace game::FortuneWheel
