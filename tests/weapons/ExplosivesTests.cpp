@@ -194,10 +194,16 @@ TEST_F(BlastTest, AMineSteppedOnBeepsThenBlowsUpAndHurtsThePlayerInSight) {
 
 TEST_F(BlastTest, AMineIgnoresEntriesRightAfterTheWorldIsRecentered) {
     Level();
-    rig.recenter->worldRecenterTime = engine::Time::time();
-    game::MineExplosion* mine = Mine("Mine", rig.player->transform()->position() + Vector3(1, -0.9f, 0));
-    Step(2);
-    EXPECT_FALSE(mine->triggered);
+    // The same entry long after a recentre is the control: it does set the mine off.
+    for (const auto& [sinceRecentre, triggered] : {std::pair{0.0f, false}, std::pair{30.0f, true}}) {
+        SCOPED_TRACE(sinceRecentre);
+        rig.recenter->worldRecenterTime = engine::Time::time() - sinceRecentre;
+        game::MineExplosion* mine = Mine("Mine", rig.player->transform()->position() + Vector3(1, -0.9f, 0));
+        Step(2);
+        EXPECT_EQ(mine->triggered, triggered);
+        engine::Object::DestroyImmediate(mine->gameObject());
+        Step();
+    }
 }
 
 TEST_F(BlastTest, AShotMineSoundsAtOnceAndHurtsOnlyWhatItSees) {
