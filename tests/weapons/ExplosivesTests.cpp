@@ -63,9 +63,9 @@ TEST_F(BlastTest, ABarrelDamagesByDistanceAndLayerAndPushesWhatItCannotHurt) {
     Step();
 
     barrel->Explode();
-    RunFor(0.19f);
+    RunFor(0.17f);  // nine frames, 0.18 s: short of the 0.2 s delay
     EXPECT_FLOAT_EQ(enemies[0]->Health(), 1000.0f);
-    RunFor(0.02f);
+    RunFor(0.02f);  // the tenth frame reaches it
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
         EXPECT_NEAR(enemies[i]->Health(), 1000.0f - cases[i].damage, 1e-3f);

@@ -296,10 +296,11 @@ TEST_F(ShotTest, AShotTakesTheFirstShootablePickupOnTheObjectAndShowsTheEffectTh
         Step();
         log->Clear();
         Shoot();
-        EXPECT_TRUE(log->Contains("Hit with sniper pickup"));
+        const auto info = engine::LogLevel::Info;
+        EXPECT_TRUE(log->Contains("Hit with sniper pickup", info));
         for (const char* line : {"Hit with sniper health pickup", "Hit with sniper weapon pickup", "Hit with sniper ammo pickup"})
-            EXPECT_EQ(log->Contains(line), c.line && std::string(c.line) == line) << line;
-        EXPECT_EQ(log->Contains("SniperEffectObject: Spark"), c.kinds.back() == Health);
+            EXPECT_EQ(log->Contains(line, info), c.line && std::string(c.line) == line) << line;
+        EXPECT_EQ(log->Contains("SniperEffectObject: Spark", info), c.kinds.back() == Health);
         EXPECT_EQ(rig.fps->hitPoints > 100.0f, c.healed);
         EXPECT_EQ(engine::Prefs::GetInt("Shotgun"), c.banked);
         GameObject* shown = GameObject::Find("Spark(Clone)");

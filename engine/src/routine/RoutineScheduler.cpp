@@ -216,13 +216,15 @@ void RoutineScheduler::ResumeFrameWaiters() {
     std::vector<Item> batch = TakeSpare();
     batch.swap(frameWaiters);
     const size_t n = batch.size();
+    // The frame number stands still during a pass: read once, not after every resume.
+    const long long frame = clock.frameCount;
     for (size_t i = 0; i < n; ++i) {
         if (i + kFetchAhead < n) FetchAhead(batch[i + kFetchAhead / 2].entry, batch[i + kFetchAhead].entry);
         const Item& s = batch[i];
         RoutineEntry& e = *s.entry;
         if (!Live(e, s.token)) continue;
         // Waits begun in this frame wake in a later one; they keep their place in the order.
-        bool ready = clock.frameCount > e.frame;
+        bool ready = frame > e.frame;
         if (ready && e.wait == WaitKind::Until) ready = !e.predicate || e.predicate();
         else if (ready && e.wait == WaitKind::Custom) ready = !e.custom || !e.custom->keepWaiting();
         if (ready) Resume(e);
@@ -244,12 +246,13 @@ void RoutineScheduler::ResumeTimers(TimerQueue& queue, double now) {
     keep.swap(held);
     keep.clear();
     Timer t;
+    const long long frame = clock.frameCount;
     // With no timer out of order, the sorted run alone decides what is due.
     while (queue.HeapEmpty() ? queue.PopRunDue(now, t) : queue.PopDue(now, t)) {
         if (const Timer* far = queue.Ahead(kFetchAhead)) FetchAhead(queue.Ahead(kFetchAhead / 2)->entry, far->entry);
         RoutineEntry& e = *t.entry;
         if (!Live(e, t.token)) continue;
-        if (clock.frameCount <= e.frame) {
+        if (frame <= e.frame) {
             keep.push_back(t);  // begun this frame: wakes in a later one
             continue;
         }
