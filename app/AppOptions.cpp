@@ -25,6 +25,11 @@ bool ParseFloat(const char* text, float& out) {
 }
 }  // namespace
 
+const char* AppUsage() {
+    return "usage: vantrel [--headless] [--frames N] [--frame-dt SECONDS] [--seed K] [--scene NAME] "
+           "[--input FILE] [--screenshot FILE] [--bot] [--help]";
+}
+
 bool ParseAppOptions(int argc, char** argv, AppOptions& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -37,7 +42,10 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& options, std::string& er
             return true;
         };
         const char* v = nullptr;
-        if (arg == "--headless") {
+        if (arg == "--help") {
+            options.help = true;
+            return true;  // nothing after it matters: the run prints the usage and stops
+        } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--frames") {
             long n;

@@ -14,7 +14,12 @@ struct AppOptions {
     std::string screenshot;
     /// The developer run: the test bot plays the scene and one outcome line is printed.
     bool bot = false;
+    /// --help: print the usage and exit without running.
+    bool help = false;
 };
+
+/// The one-line usage printed by --help and after a bad option.
+const char* AppUsage();
 
 /// Frames of a bot run without --frames: a little over the bot's own 1208 s at 60 frames a second.
 constexpr int kBotRunFrames = 73000;

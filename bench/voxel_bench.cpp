@@ -24,6 +24,7 @@
 #include "game/voxel/Volume.h"
 #include "game/voxel/VoxelFrameFormat.h"
 #include "game/voxel/VoxelTypes.h"
+#include "support/VoxelShapes.h"
 
 using game::MeshBuffers;
 using game::MeshRequest;
@@ -32,29 +33,10 @@ using game::VoxelState;
 
 namespace {
 
-enum Shape { Sphere, Hills, Noise, Checker };
+using Shape = testing_support::VoxelShape;
 const char* const kShapeNames[] = {"sphere", "hills", "noise", "checker"};
 
-std::vector<Voxel> MakeShape(Shape shape, int n) {
-    std::vector<Voxel> v(static_cast<size_t>(n) * n * n);
-    std::mt19937 rng(7);
-    const float c = (n - 1) / 2.0f, r = n * 0.45f;
-    for (int z = 0; z < n; ++z)
-        for (int y = 0; y < n; ++y)
-            for (int x = 0; x < n; ++x) {
-                bool on = false;
-                switch (shape) {
-                    case Sphere: on = (x - c) * (x - c) + (y - c) * (y - c) + (z - c) * (z - c) <= r * r; break;
-                    case Hills: on = y < n * (0.35f + 0.2f * std::sin(x * 0.4f) * std::cos(z * 0.3f)); break;
-                    case Noise: on = rng() % 2 == 0; break;
-                    case Checker: on = (x + y + z) % 2 == 0; break;
-                }
-                // Two tones in bands, like a painted model.
-                std::uint8_t tone = static_cast<std::uint8_t>(((y / 4) % 2) ? 180 : 120);
-                if (on) v[x + n * (y + n * z)] = Voxel(VoxelState::Active, 128, engine::Color32(tone, 90, 60, 255));
-            }
-    return v;
-}
+std::vector<Voxel> MakeShape(Shape shape, int n) { return testing_support::MakeVoxelShape(shape, n); }
 
 MeshRequest Request(const std::vector<Voxel>& voxels, int n) {
     MeshRequest r;
@@ -118,33 +100,86 @@ void CulledBaseline(MeshBuffers& out, const std::vector<Voxel>& v, int n, float 
             }
 }
 
-void BM_VoxelMeshGreedy(benchmark::State& state, Shape shape, int n) {
-    auto voxels = MakeShape(shape, n);
-    MeshRequest r = Request(voxels, n);
+// The yardstick: the textbook face-culled mesher over the flat array. One quad per face whose
+// neighbour is empty, in the voxel's own colour, written as the same four lists.
+void PlainCulled(MeshBuffers& out, const std::vector<Voxel>& v, int n, float s) {
+    out.vertices.clear();
+    out.uvs.clear();
+    out.colors.clear();
+    out.indexes.clear();
+    // Per face: the neighbour's offset and the quad's four corners in voxel units.
+    struct Face {
+        int dx, dy, dz;
+        float corner[4][3];
+    };
+    static const Face faces[6] = {
+        {0, 0, -1, {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}}},
+        {0, 0, 1, {{0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}}},
+        {1, 0, 0, {{1, 0, 0}, {1, 1, 0}, {1, 0, 1}, {1, 1, 1}}},
+        {-1, 0, 0, {{0, 0, 0}, {0, 0, 1}, {0, 1, 0}, {0, 1, 1}}},
+        {0, 1, 0, {{0, 1, 0}, {0, 1, 1}, {1, 1, 0}, {1, 1, 1}}},
+        {0, -1, 0, {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 1}}},
+    };
+    const size_t plane = static_cast<size_t>(n) * n;
+    for (int z = 0; z < n; ++z)
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                const size_t i = x + static_cast<size_t>(n) * y + plane * z;
+                if (!v[i].Active()) continue;
+                for (const Face& f : faces) {
+                    const int nx = x + f.dx, ny = y + f.dy, nz = z + f.dz;
+                    if (nx >= 0 && ny >= 0 && nz >= 0 && nx < n && ny < n && nz < n &&
+                        v[nx + static_cast<size_t>(n) * ny + plane * nz].Active())
+                        continue;
+                    const int base = static_cast<int>(out.vertices.size());
+                    for (const auto& c : f.corner)
+                        out.vertices.emplace_back((x + c[0]) * s, (y + c[1]) * s, (z + c[2]) * s);
+                    out.uvs.insert(out.uvs.end(), {{0, 0}, {1, 0}, {0, 1}, {1, 1}});
+                    out.colors.insert(out.colors.end(), 4, v[i].Color);
+                    out.indexes.insert(out.indexes.end(), {base, base + 1, base + 3, base + 3, base + 2, base});
+                }
+            }
+}
+
+// Meshes the same model into the same reused lists on every iteration.
+template <typename Mesh>
+void MeshLoop(benchmark::State& state, Mesh mesh) {
     MeshBuffers out;
     for (auto _ : state) {
-        game::MeshGenerator::GenerateGreedy(out, r);
+        mesh(out);
         benchmark::DoNotOptimize(out.vertices.data());
         benchmark::ClobberMemory();
     }
     state.counters["vertices"] = static_cast<double>(out.vertices.size());
 }
 
+void BM_VoxelMeshPlainCulled(benchmark::State& state, Shape shape, int n) {
+    const auto voxels = MakeShape(shape, n);
+    MeshLoop(state, [&](MeshBuffers& out) { PlainCulled(out, voxels, n, 0.1f); });
+}
+
+// The project's own one-quad-per-face mesher, with its corner shading.
+void BM_VoxelMeshCulled(benchmark::State& state, Shape shape, int n) {
+    const auto voxels = MakeShape(shape, n);
+    const MeshRequest r = Request(voxels, n);
+    MeshLoop(state, [&](MeshBuffers& out) { game::MeshGenerator::GenerateCulled(out, r); });
+}
+
+void BM_VoxelMeshGreedy(benchmark::State& state, Shape shape, int n) {
+    const auto voxels = MakeShape(shape, n);
+    const MeshRequest r = Request(voxels, n);
+    MeshLoop(state, [&](MeshBuffers& out) { game::MeshGenerator::GenerateGreedy(out, r); });
+}
+
 void BM_VoxelMeshCulledBaseline(benchmark::State& state, Shape shape, int n) {
-    auto voxels = MakeShape(shape, n);
-    MeshBuffers out;
-    for (auto _ : state) {
-        CulledBaseline(out, voxels, n, 0.1f, 0.2f);
-        benchmark::DoNotOptimize(out.vertices.data());
-        benchmark::ClobberMemory();
-    }
-    state.counters["vertices"] = static_cast<double>(out.vertices.size());
+    const auto voxels = MakeShape(shape, n);
+    MeshLoop(state, [&](MeshBuffers& out) { CulledBaseline(out, voxels, n, 0.1f, 0.2f); });
 }
 
 std::vector<std::uint8_t> StoredFrame(int n) {
     std::vector<std::uint8_t> bytes;
     std::string error;
-    game::VoxelFrameFormat::Write(MakeShape(Sphere, n), n, n, n, bytes, error);
+    game::VoxelFrameFormat::Write(MakeShape(Shape::Sphere, n), n, n, n, bytes, error);
     return bytes;
 }
 
@@ -179,6 +214,29 @@ void BM_RawInflate(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
+// A blast far larger than the model (radius 10 on a 3.2-unit 32³ model) hides every voxel; only
+// the samples that can land in the model are taken.
+void BM_VoxelExplodeLargeBlast(benchmark::State& state) {
+    engine::Log::SetEcho(false);
+    engine::Engine eng;
+    auto* volume = engine::GameObject::Create("Volume")->AddComponent<game::Volume>();
+    volume->AddFrame(0);
+    game::Frame* frame = volume->GetCurrentFrame();
+    const Voxel solid(VoxelState::Active, 128, engine::Color32(200, 90, 60, 255));
+    size_t hidden = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto& v : frame->Voxels) v = solid;
+        state.ResumeTiming();
+        game::Batch batch = volume->Explode(engine::Vector3(1.6f, 1.6f, 1.6f), 10.0f, 0,
+                                            game::ExplodeValueFilterOperation::GreaterThanOrEqualTo);
+        hidden = batch.Voxels.size();
+        benchmark::DoNotOptimize(batch.Voxels.data());
+    }
+    state.counters["hidden"] = static_cast<double>(hidden);
+}
+BENCHMARK(BM_VoxelExplodeLargeBlast)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_FrameLoad)->Arg(32);
 BENCHMARK(BM_RawInflate)->Arg(32);
 
@@ -196,7 +254,7 @@ void BM_ChunkRebuildLatency(benchmark::State& state) {
     auto* volume = object->AddComponent<game::Volume>();
     volume->AddFrame(0);
     game::Frame* frame = volume->GetCurrentFrame();
-    const auto shape = MakeShape(Hills, 32);
+    const auto shape = MakeShape(Shape::Hills, 32);
     for (int z = 0; z < 32; ++z)
         for (int y = 0; y < 32; ++y)
             for (int x = 0; x < 32; ++x) frame->SetVoxelAtArrayPosition(x, y, z, shape[x + 32 * (y + 32 * z)]);
@@ -234,12 +292,16 @@ BENCHMARK(BM_ChunkRebuildLatency)->Iterations(30)->Unit(benchmark::kMillisecond)
 
 const int kRegistered = [] {
     for (int n : {16, 32})
-        for (Shape shape : {Sphere, Hills, Noise, Checker}) {
-            const std::string suffix = "/" + std::to_string(n) + "/" + kShapeNames[shape];
+        for (Shape shape : {Shape::Sphere, Shape::Hills, Shape::Noise, Shape::Checker}) {
+            const std::string suffix = "/" + std::to_string(n) + "/" + kShapeNames[static_cast<int>(shape)];
             benchmark::RegisterBenchmark(("BM_VoxelMeshGreedy" + suffix).c_str(), BM_VoxelMeshGreedy, shape, n)
                 ->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark(("BM_VoxelMeshCulledBaseline" + suffix).c_str(), BM_VoxelMeshCulledBaseline,
                                          shape, n)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("BM_VoxelMeshPlainCulled" + suffix).c_str(), BM_VoxelMeshPlainCulled, shape, n)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(("BM_VoxelMeshCulled" + suffix).c_str(), BM_VoxelMeshCulled, shape, n)
                 ->Unit(benchmark::kMicrosecond);
         }
     return 0;

@@ -140,6 +140,8 @@ void Chunk::Update() {
 void Chunk::OnDestroy() {
     job.Cancel();
     jobOwner.reset();
+    // The store releases it at the next scene unload; nothing else holds a chunk's own mesh.
+    if (engine::Mesh* own = ownMesh.Alive()) engine::Object::Destroy(own);
 }
 
 void Chunk::SetMesh() {
@@ -152,8 +154,13 @@ void Chunk::SetMesh() {
     if (!buffers.Empty()) {
         engine::Mesh* mesh = filter->sharedMesh.Alive();
         if (!mesh || !hasCreatedRuntimeMesh) {
-            // The first upload gives the filter a private mesh, made once and reused afterwards.
-            engine::Mesh* own = mesh ? engine::Mesh::Create(*mesh) : engine::Mesh::Create("Chunk");
+            // The first upload gives the filter a private mesh, made once and reused afterwards,
+            // also after the chunk was empty for a while.
+            engine::Mesh* own = ownMesh.Alive();
+            if (!own) {
+                own = mesh ? engine::Mesh::Create(*mesh) : engine::Mesh::Create("Chunk");
+                ownMesh = own;
+            }
             filter->SetMesh(own);
             filter->SetSharedMesh(own);
             mesh = own;

@@ -8,6 +8,7 @@
 #include "game/voxel/MeshGenerator.h"
 
 namespace engine {
+class Mesh;
 class MeshCollider;
 class MeshFilter;
 class MeshRenderer;
@@ -65,6 +66,8 @@ private:
     // Worker results are dropped once this token is gone (the chunk destroyed).
     std::shared_ptr<int> jobOwner = std::make_shared<int>(0);
     engine::JobHandle job;
+    // The chunk's private mesh, kept while the chunk is empty so the next upload reuses it.
+    engine::Ref<engine::Mesh> ownMesh;
 };
 
 }  // namespace game

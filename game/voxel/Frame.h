@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,10 @@ class Frame : public engine::MonoBehaviour {
     engine::Quaternion lastRotation;
     /// World to frame-local, refreshed when the frame moves.
     engine::Matrix4x4 transformMatrix = engine::Matrix4x4::identity();
+
+    /// The most chunk objects one frame may make: what the largest frame needs in chunks of 16³.
+    /// A grid past it (a long thin frame, a chunk size of 1) is refused with a logged error.
+    static constexpr std::int64_t kMaxChunks = 4096;
 
     static void Describe(engine::TypeBuilder<Frame>& t);
 
@@ -111,10 +116,14 @@ private:
     /// Builds every chunk at once (the grid must be resolved).
     void MeshAll();
     void DestroyChunkObjects();
+    /// Sets the grid from the sizes; false (logged once per size) when it would pass kMaxChunks.
+    bool SizeGrid();
 
     std::vector<engine::Ref<Chunk>> chunks;
     TessarakPoint gridSize;
     bool resolved = false;
+    // The sizes last refused, so a refused grid is logged once rather than on every look-up.
+    TessarakPoint refusedSize, refusedChunkSize;
 };
 
 }  // namespace game

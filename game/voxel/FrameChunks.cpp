@@ -45,12 +45,36 @@ void Frame::ResolveIfNeeded() {
     if (!resolved) GetChunkReferences();
 }
 
+bool Frame::SizeGrid() {
+    const TessarakPoint c = ChunkSize();
+    const TessarakPoint grid(CeilDiv(XSize, c.X), CeilDiv(YSize, c.Y), CeilDiv(ZSize, c.Z));
+    const std::int64_t count = static_cast<std::int64_t>(grid.X) * grid.Y * grid.Z;
+    // Resolved either way: a refused grid has no cells, so look-ups find nothing and do not retry.
+    resolved = true;
+    if (count > kMaxChunks) {
+        gridSize = TessarakPoint();
+        chunks.clear();
+        const TessarakPoint size(XSize, YSize, ZSize);
+        if (!(refusedSize == size && refusedChunkSize == c)) {
+            refusedSize = size;
+            refusedChunkSize = c;
+            engine::Log::Error("voxel frame " + std::to_string(XSize) + " x " + std::to_string(YSize) + " x " +
+                                   std::to_string(ZSize) + " in chunks of " + std::to_string(c.X) + " x " +
+                                   std::to_string(c.Y) + " x " + std::to_string(c.Z) + " needs " +
+                                   std::to_string(count) + " chunks, more than " + std::to_string(kMaxChunks) +
+                                   ": it is not meshed",
+                               this);
+        }
+        return false;
+    }
+    gridSize = grid;
+    chunks.assign(static_cast<std::size_t>(count), nullptr);
+    return true;
+}
+
 void Frame::GetChunkReferences() {
     if (XSize <= 0 || YSize <= 0 || ZSize <= 0) return;
-    const TessarakPoint c = ChunkSize();
-    gridSize = TessarakPoint(CeilDiv(XSize, c.X), CeilDiv(YSize, c.Y), CeilDiv(ZSize, c.Z));
-    chunks.assign(static_cast<std::size_t>(gridSize.X) * gridSize.Y * gridSize.Z, nullptr);
-    resolved = true;
+    if (!SizeGrid()) return;
     engine::Transform* root = ChunksRoot(false);
     for (int i = 0; i < gridSize.X; ++i)
         for (int j = 0; j < gridSize.Y; ++j)
@@ -80,11 +104,9 @@ void Frame::CreateChunks() {
     Volume* volume = ParentVolume.Alive();
     DestroyMeshColliders();
     DestroyChunkObjects();
-    const TessarakPoint c = ChunkSize();
-    gridSize = TessarakPoint(CeilDiv(XSize, c.X), CeilDiv(YSize, c.Y), CeilDiv(ZSize, c.Z));
-    chunks.assign(static_cast<std::size_t>(gridSize.X) * gridSize.Y * gridSize.Z, nullptr);
-    resolved = true;
     chunksToUpdate.clear();
+    if (!SizeGrid()) return;
+    const TessarakPoint c = ChunkSize();
     engine::Transform* root = ChunksRoot(true);
     const float s = volume ? volume->VoxelSize : 0.1f;
     for (int x = 0, i = 0; x < XSize; x += c.X, ++i)

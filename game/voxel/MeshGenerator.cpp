@@ -1,6 +1,8 @@
 #include "game/voxel/MeshGenerator.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace game {
 
@@ -114,7 +116,8 @@ struct Block {
         stride[1] = sx;
         stride[2] = sx * sy;
         const size_t n = static_cast<size_t>(sx) * sy * sz;
-        solid.assign(n, 0);
+        // Padded: the greedy pass reads eight cells at once, up to seven past a row's end.
+        solid.assign(n + 16, 0);
         colour.assign(n, 0);
         size_t i = 0;
         for (int z = -1; z <= r.zSize; ++z)
@@ -232,67 +235,187 @@ void MeshGenerator::Quad(const Vector3& topLeft, const Vector3& topRight, const 
     out.uvs.emplace_back(1.0f, 1.0f);
 }
 
+namespace {
+
+/// Writes quads exactly as MeshGenerator::Quad does, with the shaded channels looked up in a
+/// table made once per build instead of computed per corner.
+class QuadWriter {
+public:
+    QuadWriter(MeshBuffers& out, const MeshRequest& r) : out(out), r(r) {
+        const float shaded = 1.0f - r.selfShadeIntensity;
+        for (int v = 0; v < 256; ++v) {
+            float f = std::clamp(static_cast<std::uint8_t>(v) / 255.0f * shaded, 0.0f, 1.0f);
+            dark[v] = static_cast<std::uint8_t>(f * 255.0f);
+        }
+    }
+    void Reserve(size_t quads) {
+        out.vertices.reserve(quads * 4);
+        out.uvs.reserve(quads * 4);
+        out.colors.reserve(quads * 4);
+        out.indexes.reserve(quads * 6);
+    }
+    /// The rectangle with its smallest corner at `o` (voxel units), du along the side's first
+    /// face axis and dv along its second, as EmitRect gives it to Quad.
+    void Rect(const int o[3], int du, int dv, int side, int colour, int shade) {
+        int u, v;
+        FaceAxes(side, u, v);
+        const Vector3 bl(static_cast<float>(o[0]), static_cast<float>(o[1]), static_cast<float>(o[2]));
+        Vector3 stepU, stepV;
+        stepU[u] = static_cast<float>(du);
+        stepV[v] = static_cast<float>(dv);
+        const Vector3 corners[4] = {bl, bl + stepV, bl + stepU, bl + stepU + stepV};
+        const int b = static_cast<int>(out.vertices.size());
+        const float (*offsets)[3] = kOverlap[side <= MeshGenerator::NORTH ? 0 : (side <= MeshGenerator::WEST ? 1 : 2)];
+        for (int slot = 0; slot < 4; ++slot) {
+            Vector3 p = corners[slot] * r.voxelSize;
+            if (r.overlapAmount > 0)
+                p += Vector3(offsets[slot][0], offsets[slot][1], offsets[slot][2]) * r.overlapAmount;
+            out.vertices.push_back(p);
+        }
+        const engine::Color32 c = MeshGenerator::IntToColor(colour);
+        const engine::Color32 shadedColour(dark[c.r], dark[c.g], dark[c.b], c.a);
+        static constexpr int kSlotBits[4] = {TopLeft, BottomLeft, TopRight, BottomRight};
+        for (int slot = 0; slot < 4; ++slot) out.colors.push_back((shade & kSlotBits[slot]) ? shadedColour : c);
+        const int a = ((shade & TopRight) != 0) + ((shade & BottomLeft) != 0);
+        const int bb = ((shade & TopLeft) != 0) + ((shade & BottomRight) != 0);
+        const int n = a + bb;
+        const bool splitOneTwo = (a > bb && n > 2) || (a <= bb && n == 1);
+        static constexpr int kIndices[2][2][6] = {
+            {{3, 1, 0, 0, 2, 3}, {3, 2, 0, 0, 1, 3}},
+            {{2, 3, 1, 1, 0, 2}, {2, 0, 1, 1, 3, 2}},
+        };
+        for (int i : kIndices[splitOneTwo ? 1 : 0][IsBackFace(side) ? 1 : 0]) out.indexes.push_back(b + i);
+        out.uvs.insert(out.uvs.end(), {{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}});
+    }
+
+private:
+    MeshBuffers& out;
+    const MeshRequest& r;
+    std::uint8_t dark[256];
+};
+
+/// Every drawn face of a chunk, side by side: per layer a bit per cell of the face mask, and the
+/// face's colour and shading where the bit is set. Filled from one pass over the block that skips
+/// eight cells at a time where nothing is drawn.
+struct FaceLayers {
+    int du[6], dv[6], layers[6];
+    size_t words[6];  // bit words per layer
+    std::vector<std::uint64_t> bits[6];
+    std::vector<std::uint64_t> keys[6];  // (colour << 32) | (shade << 1) | 1, where the bit is set
+    size_t faces = 0;
+};
+
+constexpr int kPassSides[2][3] = {{MeshGenerator::WEST, MeshGenerator::BOTTOM, MeshGenerator::SOUTH},
+                                  {MeshGenerator::EAST, MeshGenerator::TOP, MeshGenerator::NORTH}};
+
+void FindFaces(const Block& block, const MeshRequest& r, FaceLayers& f) {
+    const int dims[3] = {r.xSize, r.ySize, r.zSize};
+    for (int side = 0; side < 6; ++side) {
+        const int d = kSides[side].normalAxis;
+        f.du[side] = dims[(d + 1) % 3];
+        f.dv[side] = dims[(d + 2) % 3];
+        f.layers[side] = dims[d];
+        const size_t cells = static_cast<size_t>(f.du[side]) * f.dv[side];
+        f.words[side] = (cells + 63) / 64;
+        f.bits[side].assign(f.words[side] * f.layers[side], 0);
+        f.keys[side].resize(cells * f.layers[side]);
+    }
+    f.faces = 0;
+    const bool shade = r.selfShadeIntensity > 0;
+    const unsigned char* solid = block.solid.data();
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    for (int z = 0; z < r.zSize; ++z)
+        for (int y = 0; y < r.ySize; ++y) {
+            const int row = block.Index(0, y, z);
+            for (int x0 = 0; x0 < r.xSize; x0 += 8) {
+                const int count = std::min(8, r.xSize - x0);
+                const int cell0 = row + x0;
+                std::uint64_t here;
+                std::memcpy(&here, solid + cell0, 8);
+                if (count < 8) here &= (1ull << (8 * count)) - 1;
+                if (!here) continue;
+                for (int side = 0; side < 6; ++side) {
+                    std::uint64_t front;
+                    std::memcpy(&front, solid + cell0 + block.front[side], 8);
+                    std::uint64_t drawn = here & (front ^ kOnes);
+                    if (!drawn) continue;
+                    const int d = kSides[side].normalAxis, u = (d + 1) % 3, v = (d + 2) % 3;
+                    const size_t cells = static_cast<size_t>(f.du[side]) * f.dv[side];
+                    std::uint64_t* bits = f.bits[side].data();
+                    std::uint64_t* keys = f.keys[side].data();
+                    do {
+                        const int k = __builtin_ctzll(drawn) >> 3;
+                        drawn &= drawn - 1;  // one bit per byte: this clears cell k
+                        const int pos[3] = {x0 + k, y, z};
+                        const int cell = cell0 + k;
+                        int shadeBits = 0;
+                        if (shade)
+                            for (int c = 0; c < 4; ++c) {
+                                const int* o = block.corner[side][c];
+                                if (solid[cell + o[0]] | solid[cell + o[1]] | solid[cell + o[2]]) shadeBits |= 1 << c;
+                            }
+                        const size_t m = static_cast<size_t>(pos[u]) + static_cast<size_t>(f.du[side]) * pos[v];
+                        bits[f.words[side] * pos[d] + (m >> 6)] |= 1ull << (m & 63);
+                        keys[cells * pos[d] + m] = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(block.colour[cell])) << 32) |
+                                                   (static_cast<std::uint64_t>(shadeBits) << 1) | 1u;
+                        ++f.faces;
+                    } while (drawn);
+                }
+            }
+        }
+}
+
+}  // namespace
+
 void MeshGenerator::GenerateGreedy(MeshBuffers& out, const MeshRequest& r) {
     out.Clear();
     const int dims[3] = {r.xSize, r.ySize, r.zSize};
     if (dims[0] <= 0 || dims[1] <= 0 || dims[2] <= 0) return;
     const Block block(r);
-    // Side per axis for the back-face pass and the front-face pass.
-    static constexpr int kPassSides[2][3] = {{WEST, BOTTOM, SOUTH}, {EAST, TOP, NORTH}};
-    std::vector<VoxelFace> mask;
-    std::vector<unsigned char> filled;
+    // Kept per thread: a build allocates nothing once its sizes have been seen.
+    thread_local FaceLayers faces;
+    FindFaces(block, r, faces);
+    if (faces.faces == 0) return;
+    QuadWriter writer(out, r);
+    writer.Reserve(faces.faces);
+    // Sides in the order the rectangles are written: back faces of x, y, z, then front faces.
     for (int pass = 0; pass < 2; ++pass) {
         const bool backFace = pass == 0;
         for (int d = 0; d < 3; ++d) {
             const int u = (d + 1) % 3, v = (d + 2) % 3;
             const int side = kPassSides[pass][d];
-            const int du = dims[u], dv = dims[v];
-            mask.assign(static_cast<size_t>(du) * dv, VoxelFace{});
-            filled.assign(static_cast<size_t>(du) * dv, 0);
-            for (int p = -1; p < dims[d]; ++p) {
-                // Only drawn faces enter the mask: a covered face never merges with a drawn one,
-                // so leaving it out changes no rectangle that is emitted.
-                const int layer = backFace ? p + 1 : p;
-                bool any = false;
-                if (layer >= 0 && layer < dims[d]) {
-                    int pos[3] = {0, 0, 0};
-                    pos[d] = layer;
-                    const int rowStart = block.Index(pos[0], pos[1], pos[2]);
-                    for (int j = 0; j < dv; ++j) {
-                        int cell = rowStart + j * block.stride[v];
-                        size_t m = static_cast<size_t>(du) * j;
-                        for (int i = 0; i < du; ++i, cell += block.stride[u], ++m) {
-                            filled[m] = block.Face(cell, side, r.selfShadeIntensity, mask[m]);
-                            any |= filled[m] != 0;
-                        }
-                    }
-                }
-                if (!any) continue;
-                for (int j = 0; j < dv; ++j)
-                    for (int i = 0; i < du;) {
-                        size_t m = static_cast<size_t>(i) + static_cast<size_t>(du) * j;
-                        if (!filled[m]) {
-                            ++i;
-                            continue;
-                        }
-                        const VoxelFace face = mask[m];
-                        int w = 1;
-                        while (i + w < du && filled[m + w] && mask[m + w] == face) ++w;
-                        int h = 1;
-                        for (; j + h < dv; ++h) {
-                            size_t row = m + static_cast<size_t>(du) * h;
+            const int du = faces.du[side], dv = faces.dv[side];
+            const size_t cells = static_cast<size_t>(du) * dv, words = faces.words[side];
+            for (int layer = 0; layer < dims[d]; ++layer) {
+                std::uint64_t* bits = faces.bits[side].data() + words * layer;
+                const std::uint64_t* keys = faces.keys[side].data() + cells * layer;
+                auto filled = [bits](size_t m) { return (bits[m >> 6] >> (m & 63)) & 1u; };
+                // Cells in ascending order, each rectangle starting at the first cell left: the
+                // order a scan of the whole mask would take.
+                for (size_t w = 0; w < words; ++w)
+                    while (bits[w]) {
+                        const size_t m = w * 64 + static_cast<size_t>(__builtin_ctzll(bits[w]));
+                        const int i = static_cast<int>(m % du), j = static_cast<int>(m / du);
+                        const std::uint64_t face = keys[m];
+                        int width = 1;
+                        while (i + width < du && filled(m + width) && keys[m + width] == face) ++width;
+                        int height = 1;
+                        for (; j + height < dv; ++height) {
+                            const size_t row = m + static_cast<size_t>(du) * height;
                             bool same = true;
-                            for (int k = 0; k < w && same; ++k) same = filled[row + k] && mask[row + k] == face;
+                            for (int k = 0; k < width && same; ++k) same = filled(row + k) && keys[row + k] == face;
                             if (!same) break;
                         }
+                        for (int l = 0; l < height; ++l)
+                            for (int k = 0; k < width; ++k) {
+                                const size_t c = m + static_cast<size_t>(du) * l + k;
+                                bits[c >> 6] &= ~(1ull << (c & 63));
+                            }
                         int o[3];
-                        o[d] = p + 1;
+                        o[d] = backFace ? layer : layer + 1;
                         o[u] = i;
                         o[v] = j;
-                        EmitRect(out, o, w, h, side, face, r);
-                        for (int l = 0; l < h; ++l)
-                            std::fill_n(filled.begin() + static_cast<std::ptrdiff_t>(m + static_cast<size_t>(du) * l), w, 0);
-                        i += w;
+                        writer.Rect(o, width, height, side, static_cast<int>(face >> 32), static_cast<int>((face >> 1) & 15));
                     }
             }
         }

@@ -14,7 +14,8 @@ int Pick(int lo, int hi) { return hi - lo <= 0 ? lo : engine::Random::Range(lo, 
 }  // namespace
 
 void RandomDeformer::Describe(engine::TypeBuilder<RandomDeformer>& t) {
-    t.Field("ConstrainToBox", &RandomDeformer::ConstrainToBox)
+    t.Field("ConstrainBox", &RandomDeformer::ConstrainBox)
+        .Field("ConstrainToBox", &RandomDeformer::ConstrainToBox)
         .Field("AddVoxels", &RandomDeformer::AddVoxels)
         .Field("Interval", &RandomDeformer::Interval)
         .Field("NumVoxels", &RandomDeformer::NumVoxels);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/Random.h"
@@ -48,10 +49,23 @@ Batch Volume::Explode(const Vector3& position, float radius, int valueFilter, Ex
     const engine::Matrix4x4 toWorld = t->localToWorldMatrix();
     const float step = s * 0.5f;
     // Whole steps counted once: float accumulation would drift at the far end.
-    const int steps = static_cast<int>(std::floor(2 * radius / step + 1e-4f));
-    for (int a = 0; a <= steps; ++a)
-        for (int b = 0; b <= steps; ++b)
-            for (int c = 0; c <= steps; ++c) {
+    const float wholeSteps = std::floor(2 * radius / step + 1e-4f);
+    const int steps = wholeSteps < 1e9f ? static_cast<int>(wholeSteps) : 1000000000;
+    // Only steps that can land in the model are sampled: a position truncates to a voxel when it
+    // lies in (-1, size) voxels. The range is widened by two steps and every sample is still
+    // tested, so the clipped loop hides exactly what the whole cube would.
+    const int sizes[3] = {frame->XSize, frame->YSize, frame->ZSize};
+    int lo[3], hi[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        const double start = static_cast<double>(centre[axis]) - radius;
+        const double first = std::floor((-s - start) / step) - 2;
+        const double last = std::ceil((static_cast<double>(sizes[axis]) * s - start) / step) + 2;
+        lo[axis] = static_cast<int>(std::clamp(first, 0.0, static_cast<double>(steps) + 1));
+        hi[axis] = static_cast<int>(std::clamp(last, -1.0, static_cast<double>(steps)));
+    }
+    for (int a = lo[0]; a <= hi[0]; ++a)
+        for (int b = lo[1]; b <= hi[1]; ++b)
+            for (int c = lo[2]; c <= hi[2]; ++c) {
                 Vector3 p = centre - Vector3(radius, radius, radius) + Vector3(float(a), float(b), float(c)) * step;
                 if (Vector3::Distance(p, centre) > radius) continue;
                 TessarakPoint ap(p / s);

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflect/EnumNames.h"
@@ -72,5 +74,12 @@ struct TessarakBox {
     // Boxes are compared by their corners' values: corners are values here, not shared objects.
     friend bool operator==(const TessarakBox&, const TessarakBox&) = default;
 };
+
+/// Scene data: a point is [X, Y, Z] or {"X":…, "Y":…, "Z":…}; a box is {"BottomLeftFront": point,
+/// "TopRightBack": point}, its corners sorted as the constructor sorts them.
+void to_json(nlohmann::json& j, const TessarakPoint& p);
+void from_json(const nlohmann::json& j, TessarakPoint& p);
+void to_json(nlohmann::json& j, const TessarakBox& b);
+void from_json(const nlohmann::json& j, TessarakBox& b);
 
 }  // namespace game

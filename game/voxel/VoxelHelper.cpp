@@ -2,12 +2,40 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
 
 namespace game {
 
 TessarakBox::TessarakBox(int x1, int y1, int z1, int x2, int y2, int z2)
     : BottomLeftFront(std::min(x1, x2), std::min(y1, y2), std::min(z1, z2)),
       TopRightBack(std::max(x1, x2), std::max(y1, y2), std::max(z1, z2)) {}
+
+void to_json(nlohmann::json& j, const TessarakPoint& p) { j = {{"X", p.X}, {"Y", p.Y}, {"Z", p.Z}}; }
+
+void from_json(const nlohmann::json& j, TessarakPoint& p) {
+    auto axis = [](const nlohmann::json& v) {
+        if (!v.is_number_integer()) throw std::runtime_error("expected whole numbers for a voxel point");
+        return v.get<int>();
+    };
+    if (j.is_array() && j.size() == 3) {
+        p = TessarakPoint(axis(j[0]), axis(j[1]), axis(j[2]));
+    } else if (j.is_object() && j.contains("X") && j.contains("Y") && j.contains("Z")) {
+        p = TessarakPoint(axis(j["X"]), axis(j["Y"]), axis(j["Z"]));
+    } else {
+        throw std::runtime_error("expected a voxel point as [X, Y, Z] or {\"X\", \"Y\", \"Z\"}");
+    }
+}
+
+void to_json(nlohmann::json& j, const TessarakBox& b) {
+    j = {{"BottomLeftFront", b.BottomLeftFront}, {"TopRightBack", b.TopRightBack}};
+}
+
+void from_json(const nlohmann::json& j, TessarakBox& b) {
+    if (!j.is_object() || !j.contains("BottomLeftFront") || !j.contains("TopRightBack"))
+        throw std::runtime_error("expected a voxel box as {\"BottomLeftFront\", \"TopRightBack\"}");
+    b = TessarakBox(j["BottomLeftFront"].get<TessarakPoint>(), j["TopRightBack"].get<TessarakPoint>());
+}
 
 namespace {
 

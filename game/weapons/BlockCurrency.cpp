@@ -27,7 +27,10 @@ void BlockCurrency::Balance(int value) { Store(std::clamp(value, 0, Max)); }
 
 void BlockCurrency::Add(int amount) { Change(amount); }
 
-void BlockCurrency::Remove(int amount) { Change(-static_cast<std::int64_t>(amount)); }
+// A debit never raises the balance: a negative amount (INT_MIN included) leaves it as it is.
+void BlockCurrency::Remove(int amount) {
+    if (amount > 0) Change(-static_cast<std::int64_t>(amount));
+}
 
 void BlockCurrency::Delete() {
     if (engine::Prefs::HasKey(Data)) engine::Prefs::DeleteKey(Data);

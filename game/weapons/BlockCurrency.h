@@ -18,7 +18,7 @@ public:
     static void Balance(int value);
     /// balance = min(Max, balance + amount), never lower than before. A negative amount removes.
     static void Add(int amount);
-    /// balance = max(0, balance - amount). A negative amount adds.
+    /// balance = max(0, balance - amount). A debit never raises the balance: a negative amount changes nothing.
     static void Remove(int amount);
     /// Removes the key when present.
     static void Delete();

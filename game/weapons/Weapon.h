@@ -359,6 +359,7 @@ private:
     void CastRay(const engine::Vector3& direction);
     void CastMelee(const engine::Vector3& direction);
     void DispatchByLayer(const engine::RaycastHit& hit, const engine::Vector3& direction);
+    void ShootPickup(engine::GameObject& target);
 
     /// The sprint clip on the weapon's own object.
     engine::AnimationState* SprintClip() const;

@@ -17,15 +17,18 @@
 #include "game/player/IGameplayHud.h"
 #include "game/player/IPlayerHud.h"
 #include "game/player/SmoothMouseLook.h"
+#include "game/weapons/AmmoPickup.h"
 #include "game/weapons/AppleFall.h"
 #include "game/weapons/BreakableObject.h"
 #include "game/weapons/CombatLayers.h"
 #include "game/weapons/ExplosiveObject.h"
 #include "game/weapons/HeadShot.h"
+#include "game/weapons/HealthPickup.h"
 #include "game/weapons/MineExplosion.h"
 #include "game/weapons/Stats.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/WeaponEffects.h"
+#include "game/weapons/WeaponPickupC17.h"
 
 namespace game {
 
@@ -269,12 +272,37 @@ void Weapon::DispatchByLayer(const engine::RaycastHit& hit, const engine::Vector
                 mine->ApplyDamage(amount);
             break;
         case kShootablePickupLayer:
-            engine::Log::Info("Hit with sniper pickup", this);
-            target->SendMessage("PickUpItem");
+            ShootPickup(*target);
             break;
         default:
             break;
     }
+}
+
+// Only the shootable kinds are taken, and only the first one the object carries (health, then
+// weapon, then ammunition); the older pickups are not collected by a shot.
+void Weapon::ShootPickup(engine::GameObject& target) {
+    engine::Log::Info("Hit with sniper pickup", this);
+    // Read before collecting: a taken pickup removes its object.
+    const engine::Vector3 at = target.transform()->position();
+    bool collected = true;
+    if (auto* health = target.GetComponent<HealthPickup>()) {
+        engine::Log::Info("Hit with sniper health pickup", this);
+        health->PickUpItem();
+        engine::GameObject* effect = pickupSniperEffect.Alive();
+        engine::Log::Info("SniperEffectObject: " + (effect ? effect->name : std::string("null")), this);
+    } else if (auto* weapon = target.GetComponent<WeaponPickupC17>()) {
+        engine::Log::Info("Hit with sniper weapon pickup", this);
+        weapon->PickUpItem();
+    } else if (auto* ammo = target.GetComponent<AmmoPickupC17>()) {
+        engine::Log::Info("Hit with sniper ammo pickup", this);
+        ammo->PickUpItem();
+    } else {
+        collected = false;
+    }
+    if (!collected) return;
+    if (engine::GameObject* effect = pickupSniperEffect.Alive())
+        engine::Object::Destroy(engine::GameObject::Instantiate(effect, at, engine::Quaternion::identity()), 2.0f);
 }
 
 // A weapon switched out stops its routines: the hit crosshair must not stay on screen, and a

@@ -80,6 +80,18 @@ TEST(AppOptionsTest, RefusesUnknownAndMalformedOptions) {
     }
 }
 
+TEST(AppOptionsTest, HelpAsksForTheUsageWhateverElseIsGiven) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--help"}, {"--headless", "--help"}, {"--help", "--bogus"}}) {
+        SCOPED_TRACE(args.size());
+        vantrel::AppOptions o;
+        std::string error;
+        EXPECT_TRUE(Parse(args, o, error)) << error;
+        EXPECT_TRUE(o.help);
+    }
+    EXPECT_NE(std::string(vantrel::AppUsage()).find("--help"), std::string::npos);
+}
+
 TEST(AppOptionsTest, ScreenshotRunsAFixedNumberOfFramesThenStops) {
     vantrel::AppOptions o;
     std::string error;

@@ -54,6 +54,7 @@ TEST_F(RemoteLogTest, ADefaultRunContactsNobodyAndWritesNoFile) {
     AIPlayerRemoteLog remote;
     EXPECT_TRUE(remote.postDataURL.empty()) << "no built-in host";
     EXPECT_TRUE(remote.initDataURL.empty());
+    const long long mark = engine::WebRequest::SentCount();
     remote.OnCreated(Make("Bot"));
     remote.Update(10.0f);
     remote.writeLog("one", false);
@@ -62,7 +63,7 @@ TEST_F(RemoteLogTest, ADefaultRunContactsNobodyAndWritesNoFile) {
     remote.InitPlayerAILog("four");
     remote.ScreenShot();
     remote.OnQuit();
-    Settle();
+    EXPECT_TRUE(NothingSentSince(mark));
     EXPECT_TRUE(server.Hits().empty());
     EXPECT_TRUE(remote.TempLog().empty()) << "lines that can never leave are not hoarded";
     EXPECT_FALSE(engine::Files::Exists(data.path() + "/myDataFolder/playerAILog.html"));
@@ -129,9 +130,10 @@ TEST_F(RemoteLogTest, LinesTravelInBatchesOnTheSendCadence) {
 
 TEST_F(RemoteLogTest, TheLastBatchIsDeliveredBeforeQuitting) {
     AIPlayerRemoteLog remote;
+    const long long mark = engine::WebRequest::SentCount();
     remote.writeLog("killed an enemy", false);
     remote.writeLog("run over", false);
-    Settle();
+    ASSERT_TRUE(NothingSentSince(mark));
     ASSERT_TRUE(server.Hits().empty()) << "no flag, no send yet";
 
     remote.OnQuit();

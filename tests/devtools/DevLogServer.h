@@ -9,6 +9,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/web/WebRequest.h"
 #include "game/devtools/DevToolsSettings.h"
 #include "game/devtools/ScreenshotCapture.h"
 #include "support/EngineFixture.h"
@@ -60,6 +61,10 @@ public:
         });
         server.Start();
     }
+    // The handler reads the members above: no request may still run once they go.
+    ~DevLogServer() { server.Stop(); }
+    DevLogServer(const DevLogServer&) = delete;
+    DevLogServer& operator=(const DevLogServer&) = delete;
 
     std::string Base() const { return server.Url(""); }
     std::vector<Hit> Hits() const {
@@ -79,14 +84,16 @@ public:
         delay = wait;
     }
 
-    testing_support::LoopbackServer server;
-
 private:
+    // Read by the server's thread: declared before the server, so they outlive it.
     mutable std::mutex mutex;
     std::vector<Hit> hits;
     int status = 200;
     std::string reply = "ok";
     std::chrono::milliseconds delay{0};
+
+public:
+    testing_support::LoopbackServer server;
 };
 
 /// A headless engine with the developer log server switched on (pointing at a loopback server),
@@ -128,10 +135,12 @@ protected:
         }
         return done();
     }
-    /// Steps frames for `wall` of wall-clock time (long enough for a loopback reply to land).
-    void Settle(std::chrono::milliseconds wall = std::chrono::milliseconds(300)) {
-        auto end = std::chrono::steady_clock::now() + wall;
-        StepUntil([&] { return std::chrono::steady_clock::now() >= end; });
+    /// Steps a few frames, then tells whether no web request was sent since `mark` (a
+    /// WebRequest::SentCount() taken before). Requests are handed over when sent, so a count that
+    /// did not move means nothing can still reach the server.
+    bool NothingSentSince(long long mark) {
+        Step(3);
+        return engine::WebRequest::SentCount() == mark;
     }
     bool WaitForHits(size_t n) {
         return StepUntil([&] { return server.Hits().size() >= n; });

@@ -35,8 +35,9 @@ TEST_F(SendLogTest, StaysSilentWhenTheLogServerIsNotSet) {
     EXPECT_TRUE(sender->postDataURL.empty());
     Step();
     sender->postDataURL = server.Base() + "/Zelvix/PlayerAI/WriteLog.php";
+    const long long mark = engine::WebRequest::SentCount();
     sender->SendPlayerAILog();
-    Settle(std::chrono::milliseconds(100));
+    EXPECT_TRUE(NothingSentSince(mark));
     EXPECT_TRUE(server.Hits().empty());
 }
 

@@ -95,9 +95,10 @@ TEST_F(SendToGoogleTest, OneRowPerTwoSecondsAndDroppedRequestsAreNotDelayed) {
     EXPECT_EQ(server.HitsTo(kForm).size(), 1u);
 
     // SetData while the gate is closed keeps the values and posts nothing.
+    const long long mark = engine::WebRequest::SentCount();
     form->SetData("3", "61.5", "1", "0", "2", "4", "1", "120", "0.4", "30", "12", "[30]", "[(1,0,2)]", "20", "8",
                   "(0,0,1)", "[(0,0,1)]", "[5]", "[3]", "http://maps/1.png", "0.35", "[(1,1,1)]", "[(2,2,2)]");
-    Settle();
+    EXPECT_TRUE(NothingSentSince(mark));
     EXPECT_EQ(server.HitsTo(kForm).size(), 1u);
     EXPECT_EQ(form->Level, "3");
 
@@ -129,9 +130,10 @@ TEST_F(SendToGoogleTest, NothingIsPostedUnlessTheFormIsConfigured) {
         game::DevToolsSettings::Use(s);
         SendToGoogle* form = Make();
         if (c.foreignAddress) form->BASE_URL = "https://forms.example.invalid/forms/d/e/x/formResponse";
+        const long long mark = engine::WebRequest::SentCount();
         form->Send();
         EXPECT_TRUE(form->onlyOnce) << "a refused send does not close the gate";
-        Settle(std::chrono::milliseconds(100));
+        EXPECT_TRUE(NothingSentSince(mark));
         EXPECT_TRUE(server.Hits().empty());
         engine::Object::Destroy(form->gameObject());
         Step();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
 #include "engine/resources/Files.h"
@@ -28,22 +29,27 @@ protected:
         std::ofstream(scenes.path() + "/resources/DynamicBalanceSettings.txt") << kBuiltIn;
         auto& s = server.server;
         s.Get("/DynamicVariables/.*", [this](const httplib::Request& req, httplib::Response& res) {
-            query = req.get_param_value("q");
-            rawTarget = req.target;
-            if (reply == "slow") server.SlowDown(3s);
-            if (reply == "404") {
+            std::string answer;
+            {
+                std::lock_guard hold(lock);
+                query = req.get_param_value("q");
+                rawTarget = req.target;
+                answer = reply;
+            }
+            if (answer == "slow") server.SlowDown(3s);
+            if (answer == "404") {
                 res.status = 404;
                 res.set_content("<html>Not Found</html>", "text/html");
-                return;
-            }
-            if (reply == "truncated") {
+            } else if (answer == "truncated") {
                 res.set_content_provider(1000, "application/json", [](size_t, size_t, httplib::DataSink& sink) {
                     sink.write(R"({"LEVEL1_AIDAMAGE": 99)", 22);
                     return false;
                 });
-                return;
+            } else {
+                res.set_content(answer, "application/json");
             }
-            res.set_content(reply, "application/json");
+            std::lock_guard hold(lock);
+            ++answered;
         });
         server.Start();
     }
@@ -76,11 +82,32 @@ protected:
     }
     void Enter(const std::string& name) { ASSERT_TRUE(engine::SceneManager::LoadSceneNow(name)); }
 
+    void Reply(std::string text) {
+        std::lock_guard hold(lock);
+        reply = std::move(text);
+    }
+    /// What the handler saw last, and how many answers it has finished.
+    std::string Query() {
+        std::lock_guard hold(lock);
+        return query;
+    }
+    std::string RawTarget() {
+        std::lock_guard hold(lock);
+        return rawTarget;
+    }
+    int Answered() {
+        std::lock_guard hold(lock);
+        return answered;
+    }
+
     testing_support::TempFolder data;
     testing_support::TempScenes scenes{{"Level2", "LevelExt-2", "Level1", "Menu"}};
-    testing_support::LoopbackServer server;
+    // Shared with the server's thread: declared before the server, so they outlive it.
+    std::mutex lock;
     std::string reply = kGood;
     std::string query, rawTarget;
+    int answered = 0;
+    testing_support::LoopbackServer server;
 };
 
 TEST_F(BalanceCentralTest, AGoodReplyIsReadAnsweredForItsLevelAndCached) {
@@ -98,7 +125,8 @@ TEST_F(BalanceCentralTest, AGoodReplyIsReadAnsweredForItsLevelAndCached) {
         EXPECT_EQ(central->GetAIDamage(), c.damage);
         EXPECT_EQ(central->GetInvulnerabilityDuration(), 3) << "not in the reply: the scene's value stands";
     }
-    EXPECT_EQ(rawTarget.find(' '), std::string::npos);
+    const std::string query = Query();
+    EXPECT_EQ(RawTarget().find(' '), std::string::npos);
     EXPECT_FALSE(query.empty());
     EXPECT_EQ(query.find_first_not_of("0123456789AM"), std::string::npos) << query;
 }
@@ -119,10 +147,12 @@ TEST_F(BalanceCentralTest, BadRepliesNeverReplaceTheCache) {
         SCOPED_TRACE(c.why);
         ASSERT_TRUE(engine::Files::WriteAllText(data.path() + "/DynamicBalanceSettings.json", earlier));
         BalanceCentral::instance = nullptr;
-        reply = c.reply;
-        auto start = std::chrono::steady_clock::now();
+        Reply(c.reply);
+        const int answeredBefore = Answered();
         BalanceCentral* central = Boot(0.5f);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 2500ms);
+        if (std::string(c.reply) == "slow") {
+            EXPECT_EQ(Answered(), answeredBefore) << "the time-out ended the wait, not the late answer";
+        }
         EXPECT_EQ(Cache(), earlier);
         EXPECT_EQ(central->GetInvulnerabilityDuration(), 7) << "the cached copy serves";
         engine::Object::Destroy(central->gameObject());
@@ -131,7 +161,7 @@ TEST_F(BalanceCentralTest, BadRepliesNeverReplaceTheCache) {
 }
 
 TEST_F(BalanceCentralTest, WithoutACacheTheBuiltInCopyServesAndNothingIsWritten) {
-    reply = "404";
+    Reply("404");
     BalanceCentral* central = Boot();
     EXPECT_EQ(central->GetInvulnerabilityDuration(), 2);
     EXPECT_FALSE(engine::Files::Exists(data.path() + "/DynamicBalanceSettings.json"));

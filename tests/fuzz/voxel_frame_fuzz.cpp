@@ -11,11 +11,13 @@
 
 namespace {
 
-int Size(const uint8_t* p) {
-    // Up to 64 per axis keeps a run fast; signed values reach the refusal of negative sizes.
-    int v = static_cast<int16_t>(p[0] | (p[1] << 8));
-    return v > 64 ? v % 64 : v;
-}
+// Whole signed 16-bit sizes: negative ones, products past the voxel cap and frames big enough to
+// leave the reused scratch buffer are all reachable.
+int Size(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
+
+// Frames up to this many voxels are stored again and compared; bigger ones are only checked for
+// their size, so a run stays quick.
+constexpr std::uint64_t kRoundTripVoxels = 1u << 20;
 
 }  // namespace
 
@@ -33,7 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (voxels[n].ToBytes() != old[n].ToBytes()) std::abort();
         return 0;
     }
-    if (voxels.size() != static_cast<size_t>(x) * y * z) std::abort();
+    const std::uint64_t count = static_cast<std::uint64_t>(x) * static_cast<std::uint64_t>(y) * static_cast<std::uint64_t>(z);
+    if (count > game::VoxelFrameFormat::kMaxVoxels) std::abort();  // past the cap must be refused
+    if (voxels.size() != count) std::abort();
+    if (count > kRoundTripVoxels) return 0;
     // What was read must store again and read back the same.
     std::vector<uint8_t> again;
     if (!game::VoxelFrameFormat::Write(voxels, x, y, z, again, error)) std::abort();

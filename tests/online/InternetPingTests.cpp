@@ -5,10 +5,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
+#include "engine/web/WebRequest.h"
 #include "game/online/InternetChecking.h"
 #include "game/online/InternetPing.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
+#include "support/RefusingPort.h"
 
 namespace {
 
@@ -37,10 +39,10 @@ protected:
         }
         return done();
     }
-    /// Steps frames for `wall` of wall-clock time.
-    void StepFor(std::chrono::milliseconds wall) {
-        auto end = std::chrono::steady_clock::now() + wall;
-        StepUntil([&] { return std::chrono::steady_clock::now() >= end; });
+    /// Steps frames until every request sent so far has been delivered (the probe's answer, a
+    /// refusal or its time-out).
+    bool StepUntilAnswered() {
+        return StepUntil([] { return engine::WebRequest::InFlight() == 0; });
     }
     game::InternetPing* Ping(const std::string& url) {
         auto* ping = Make("Ping")->AddComponent<game::InternetPing>();
@@ -48,12 +50,10 @@ protected:
         ping->probeTimeout = 0.3f;
         return ping;
     }
-    /// An address where nothing listens.
-    static std::string Refusing() {
-        testing_support::LoopbackServer closed;
-        return closed.Url("/");
-    }
+    /// An address where nothing listens; the port stays taken for the whole test.
+    std::string Refusing() const { return refusing.Url("/"); }
 
+    testing_support::RefusingPort refusing;
     testing_support::LoopbackServer server;
 };
 
@@ -74,11 +74,9 @@ TEST_F(InternetPingTest, OnlyAProbeThatIsAnsweredWithoutErrorReadsAsOnline) {
         EXPECT_FALSE(ping->m_InternetAvailable) << "cleared while the probe is out";
         EXPECT_EQ(game::InternetPing::Instance.get(), ping);
         EXPECT_EQ(game::IConnectivity::instance(), ping);
-        // No completion flag is exposed: wait until any answer, the time-out included, is in.
-        if (c.online)
-            StepUntil([&] { return ping->m_InternetAvailable; });
-        else
-            StepFor(800ms);
+        // Until the probe's answer, the time-out included, is delivered.
+        ASSERT_TRUE(StepUntilAnswered());
+        Step();
         EXPECT_EQ(ping->m_InternetAvailable, c.online);
         engine::Object::Destroy(ping->gameObject());
         Step();
@@ -88,7 +86,7 @@ TEST_F(InternetPingTest, OnlyAProbeThatIsAnsweredWithoutErrorReadsAsOnline) {
 TEST_F(InternetPingTest, APollThatSeesTheConnectionReturnBringsTheOffersBack) {
     game::InternetPing* ping = Ping(Refusing());
     Step();
-    StepFor(300ms);  // the refused probe comes back
+    ASSERT_TRUE(StepUntilAnswered());  // the refused probe comes back
     ASSERT_FALSE(ping->m_InternetAvailable);
 
     auto* panel = Make("NoConnection");

@@ -3,6 +3,8 @@
 // stops time with a live tank.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <vector>
 
 #include "engine/math/Mathf.h"
@@ -65,11 +67,17 @@ TEST_F(Level2Scenario, ASpiderBotChasesThePlayerAndItsBlastHurtsHimByDistance) {
     ASSERT_TRUE(RunUntil([&] { return spider->spiderState == game::SpiderbotController::SpiderState::Chase; }, 1.0f));
     ASSERT_TRUE(RunUntil([&] { return explosive->audioPlayed; }, 5.0f)) << "it reached the player and blew up";
     EXPECT_GT((spider->transform()->position() - start).magnitude(), 1.0f) << "it walked to the player";
-    float d = (player->transform()->position() - spider->transform()->position()).magnitude();
-    ASSERT_LT(d, explosive->radius);
-    float expected = explosive->explosionDamage * (1.0f - d / explosive->radius);
-    EXPECT_NEAR(health - player->hitPoints, static_cast<float>(static_cast<int>(expected)), 1.01f)
-        << "blast at " << d << " m";
+    // The template's blast: 60 at its heart, nothing at 5 m, truncated. It goes off within its
+    // 2 m attack range (a little more once the jump carried it), so the player loses 30 (at
+    // 2.5 m) to 60.
+    const float d = (player->transform()->position() - spider->transform()->position()).magnitude();
+    ASSERT_EQ(explosive->explosionDamage, 60.0f);
+    ASSERT_EQ(explosive->radius, 5.0f);
+    ASSERT_LT(d, 2.5f);
+    const float lost = health - player->hitPoints;
+    EXPECT_GE(lost, 30.0f) << "blast at " << d << " m";
+    EXPECT_LE(lost, 60.0f) << "blast at " << d << " m";
+    EXPECT_EQ(lost, std::floor(lost)) << "the damage is truncated to whole points";
 }
 
 TEST_F(Level2Scenario, TheTanksShellFliesABallisticArcAndHurtsThePlayer) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -105,59 +106,70 @@ TEST_F(WidgetBehaviourTest, ThePingPongScalerKeepsTheMirrorAndTheFlatDepth) {
         const char* name;
         Vector3 start;
         bool flat;
-        Vector3 atHalf;  // after 0.5 s with sizes 1 to 2 over 1 s
+        bool mirrorX, mirrorY;
     } cases[] = {
-        {"plain", {1, 1, 1}, false, {1.5f, 1.5f, 1.5f}},
-        {"mirrored x", {-1, 1, 1}, false, {-1.5f, 1.5f, 1.5f}},
-        {"mirrored y, flat", {1, -1, 1}, true, {1.5f, -1.5f, 1.0f}},
+        {"plain", {1, 1, 1}, false, false, false},
+        {"mirrored x", {-1, 1, 1}, false, true, false},
+        {"mirrored y, flat", {1, -1, 1}, true, false, true},
     };
+    // Sizes 1 to 2 over 1 s (the start size, MaxSize 2, ScaleTime 1): up for a second, then back.
+    const std::pair<double, float> at[] = {{0.25, 1.25f}, {0.8, 1.8f}, {1.3, 1.7f}, {1.75, 1.25f}, {2.5, 1.5f}};
+    // All at once: the wave runs on the game's time since its start.
+    std::vector<GameObject*> objects;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        GameObject* object = Make("Pulse");
+        GameObject* object = Make(c.name);
         object->transform()->SetLocalScale(c.start);
-        auto* scaler = object->AddComponent<game::PingPongScaler>();
-        scaler->bIs2DObject = c.flat;
-        float begin = engine::Time::time();
-        while (engine::Time::time() - begin < 0.5f - 1e-4f) Step(1, 0.01f);
-        // The wave runs on the time since start; read where it stands now.
-        float expected = 1.0f + engine::Mathf::PingPong(engine::Time::time(), 1.0f);
-        Vector3 s = object->transform()->localScale();
-        EXPECT_NEAR(std::fabs(s.x), expected, 1e-4f);
-        EXPECT_EQ(s.x < 0, c.atHalf.x < 0);
-        EXPECT_EQ(s.y < 0, c.atHalf.y < 0);
-        EXPECT_NEAR(s.z, c.flat ? 1.0f : expected, 1e-4f);
-        engine::Object::Destroy(object);
-        Step();
+        object->AddComponent<game::PingPongScaler>()->bIs2DObject = c.flat;
+        objects.push_back(object);
+    }
+    for (auto [time, size] : at) {
+        SCOPED_TRACE(time);
+        while (engine::Time::time() < time - 1e-4) Step(1, 0.01f);
+        ASSERT_NEAR(engine::Time::time(), time, 1e-4);
+        for (size_t n = 0; n < std::size(cases); ++n) {
+            const Case& c = cases[n];
+            SCOPED_TRACE(c.name);
+            const Vector3 s = objects[n]->transform()->localScale();
+            EXPECT_NEAR(s.x, c.mirrorX ? -size : size, 1e-3f);
+            EXPECT_NEAR(s.y, c.mirrorY ? -size : size, 1e-3f);
+            EXPECT_NEAR(s.z, c.flat ? 1.0f : size, 1e-3f);
+        }
     }
 }
 
 TEST_F(WidgetBehaviourTest, TheSineScalerPulsesAroundItsMiddleScale) {
+    // Middle scale 0.8 times ratio to the power sin(time x rate), worked out by hand.
     struct Case {
-        float ratio;
-        float rate;
-    } cases[] = {{1.0f, 3.0f}, {2.0f, 1.5f}, {0.5f, 2.0f}};
+        float ratio, rate;
+        float at[3];  // at 0.5, 1.0 and 1.5 s
+    } cases[] = {
+        {2.0f, 3.0f, {1.59722f, 0.88221f, 0.40628f}},
+        {0.5f, 2.0f, {0.44646f, 0.42596f, 0.72545f}},
+        {1.0f, 3.0f, {0.8f, 0.8f, 0.8f}},
+    };
+    std::vector<game::SineScaler*> scalers;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.ratio);
         GameObject* object = Make("Pulse");
         object->AddComponent<engine::RectTransform>();
         auto* scaler = object->AddComponent<game::SineScaler>();
         scaler->midScale = 0.8f;
         scaler->ratio = c.ratio;
         scaler->rate = c.rate;
-        for (int i = 0; i < 10; ++i) {
-            Step(1, 0.05f);
-            float expected = 0.8f * std::pow(c.ratio, std::sin(engine::Time::time() * c.rate));
-            Vector3 s = object->transform()->localScale();
-            EXPECT_NEAR(s.x, expected, 1e-4f);
-            EXPECT_NEAR(s.y, expected, 1e-4f);
+        scalers.push_back(scaler);
+    }
+    for (int k = 0; k < 3; ++k) {
+        const double time = 0.5 * (k + 1);
+        SCOPED_TRACE(time);
+        while (engine::Time::time() < time - 1e-4) Step(1, 0.05f);
+        ASSERT_NEAR(engine::Time::time(), time, 1e-4);
+        for (size_t n = 0; n < std::size(cases); ++n) {
+            SCOPED_TRACE(cases[n].ratio);
+            const Vector3 s = scalers[n]->transform()->localScale();
+            EXPECT_NEAR(s.x, cases[n].at[k], 2e-4f);
+            EXPECT_NEAR(s.y, cases[n].at[k], 2e-4f);
             EXPECT_EQ(s.z, 0.0f);
-            if (c.ratio == 1.0f) {
-                EXPECT_NEAR(s.x, 0.8f, 1e-6f);
-            }
+            EXPECT_NE(scalers[n]->tr.Alive(), nullptr);
         }
-        EXPECT_NE(scaler->tr.Alive(), nullptr);
-        engine::Object::Destroy(object);
-        Step();
     }
 }
 

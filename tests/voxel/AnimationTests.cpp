@@ -6,6 +6,8 @@
 #include "game/voxel/DestructorDelay.h"
 #include "game/voxel/MultiPartVolume.h"
 #include "game/voxel/RandomDeformer.h"
+#include "engine/scene/Finds.h"
+#include "engine/scene/SceneLoader.h"
 #include "voxel/VoxelRig.h"
 
 namespace {
@@ -196,6 +198,40 @@ TEST_F(AnimationTest, ARandomDeformerWithAFlatBoxStillPicksInsideIt) {
     Step(3);
     EXPECT_TRUE(volume->GetVoxelAtArrayPosition(1, 2, 3)->Active());
     EXPECT_EQ(ActiveCount(volume), 1);
+}
+
+TEST_F(AnimationTest, ARandomDeformerReadsItsBoxFromSceneData) {
+    struct Case {
+        const char* name;
+        const char* box;
+        bool loads;
+        game::TessarakBox expected;
+    };
+    const Case cases[] = {
+        {"objects", R"({"BottomLeftFront": {"X": 1, "Y": 2, "Z": 3}, "TopRightBack": {"X": 4, "Y": 5, "Z": 6}})", true,
+         game::TessarakBox(1, 2, 3, 4, 5, 6)},
+        {"arrays, corners swapped", R"({"BottomLeftFront": [4, 0, 6], "TopRightBack": [1, 5, 3]})", true,
+         game::TessarakBox(1, 0, 3, 4, 5, 6)},
+        {"a corner missing", R"({"BottomLeftFront": [1, 2, 3]})", false, {}},
+        {"a fraction", R"({"BottomLeftFront": [1.5, 2, 3], "TopRightBack": [4, 5, 6]})", false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = std::string(R"({"objects": [{"id": 1, "name": "Deformed", "components": [)") +
+                                 R"({"type": "RandomDeformer", "fields": {"ConstrainToBox": true, "ConstrainBox": )" +
+                                 c.box + "}}]}]}";
+        engine::StagedObjects staged;
+        ASSERT_EQ(engine::SceneLoader::ReadText(text, "deformer", staged), c.loads);
+        if (!c.loads) {
+            EXPECT_TRUE(staged.empty());
+            continue;
+        }
+        ASSERT_EQ(staged.size(), 1u);
+        auto* deformer = staged.Objects()[0]->GetComponent<game::RandomDeformer>();
+        ASSERT_NE(deformer, nullptr);
+        EXPECT_TRUE(deformer->ConstrainToBox);
+        EXPECT_EQ(deformer->ConstrainBox, c.expected);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/AssetStore.h"
 #include "voxel/VoxelRig.h"
 
 namespace {
@@ -150,6 +151,56 @@ TEST_F(ChunkSchedulingTest, AChunkThatEmptiesLosesItsMeshAndTheColliderFollowsOn
     EXPECT_EQ(Vertices(chunk), 0);
     EXPECT_EQ(chunk->mf->sharedMesh.get(), nullptr);
     EXPECT_TRUE(chunk->mc->vertices().empty());
+}
+
+TEST_F(ChunkSchedulingTest, AGridOfTooManyChunksIsRefusedWithAnError) {
+    struct Case {
+        const char* name;
+        Setup setup;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a chunk size of 1", {.x = 32, .y = 32, .z = 8, .chunkX = 1, .chunkY = 1, .chunkZ = 1}, true},
+        {"a long thin frame", {.x = 65552, .y = 1, .z = 1}, true},
+        {"as long as the limit allows", {.x = 65536, .y = 1, .z = 1}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log->Clear();
+        Frame* frame = MakeVolume(c.setup)->GetCurrentFrame();
+        int errors = 0;
+        for (const auto& e : log->Entries())
+            if (e.level == engine::LogLevel::Error && e.text.find("chunks, more than 4096") != std::string::npos) ++errors;
+        EXPECT_EQ(errors, c.refused ? 1 : 0);
+        if (c.refused) {
+            EXPECT_EQ(frame->ChunkAt(0, 0, 0), nullptr);
+            frame->SetVoxelAtArrayPosition(0, 0, 0, Solid());
+            Step();  // an edit of a refused frame builds nothing and logs nothing new
+            EXPECT_EQ(log->Entries().size(), 1u);
+        } else {
+            EXPECT_EQ(frame->ChunkGridSize(), game::TessarakPoint(4096, 1, 1));
+        }
+    }
+}
+
+TEST_F(ChunkSchedulingTest, EmptyingAndRefillingAChunkReusesOneMesh) {
+    Volume* volume = MakeVolume({.x = 16, .y = 16, .z = 16});
+    Chunk* chunk = volume->GetCurrentFrame()->ChunkAt(0, 0, 0);
+    volume->SetVoxelAtArrayPosition(3, 3, 3, Solid());
+    StepUntilIdle();
+    ASSERT_EQ(Vertices(chunk), 24);
+    engine::Mesh* first = chunk->mf->sharedMesh.get();
+    const int assets = engine::AssetStore::Current().Count();
+    for (int n = 0; n < 100; ++n) {
+        volume->SetVoxelAtArrayPosition(3, 3, 3, game::Voxel());
+        StepUntilIdle();
+        ASSERT_EQ(chunk->mf->sharedMesh.get(), nullptr);
+        volume->SetVoxelAtArrayPosition(3, 3, 3, Solid());
+        StepUntilIdle();
+        ASSERT_EQ(Vertices(chunk), 24);
+    }
+    EXPECT_EQ(engine::AssetStore::Current().Count(), assets) << "each refill made a new mesh";
+    EXPECT_EQ(chunk->mf->sharedMesh.get(), first);
 }
 
 TEST_F(ChunkSchedulingTest, AnImmediateBuildReplacesARunningWorkerBuild) {

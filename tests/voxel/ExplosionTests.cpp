@@ -55,6 +55,26 @@ TEST_F(ExplosionTest, ASmallExplosionHidesOnlySampledVoxelsAndASecondOneFindsNot
     EXPECT_FALSE(volume->GetCurrentFrame()->chunksToUpdate.empty()) << "the state writes queue the chunk";
 }
 
+TEST_F(ExplosionTest, ABlastFarLargerThanTheModelHidesItWholeAndAFarOneNothing) {
+    struct Case {
+        const char* name;
+        engine::Vector3 centre;
+        float radius;
+        size_t hidden;
+    };
+    const Case cases[] = {
+        {"centred, ten units across a 3.2-unit model", {1.6f, 1.6f, 1.6f}, 10.0f, 32u * 32u * 32u},
+        {"far off, just out of reach", {20.0f, 1.6f, 1.6f}, 10.0f, 0u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Volume* volume = Filled(32);
+        Batch batch = volume->Explode(c.centre, c.radius, 0, ExplodeValueFilterOperation::GreaterThanOrEqualTo);
+        EXPECT_EQ(batch.Voxels.size(), c.hidden);
+        EXPECT_EQ(ActiveCount(volume), 32 * 32 * 32 - static_cast<int>(c.hidden));
+    }
+}
+
 TEST_F(ExplosionTest, TheValueFilterDecidesWhichVoxelsGo) {
     struct Case {
         ExplodeValueFilterOperation op;

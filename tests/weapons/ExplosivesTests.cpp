@@ -63,9 +63,9 @@ TEST_F(BlastTest, ABarrelDamagesByDistanceAndLayerAndPushesWhatItCannotHurt) {
     Step();
 
     barrel->Explode();
-    RunFor(0.19f);
+    RunFor(0.17f);  // nine frames, 0.18 s: short of the 0.2 s delay
     EXPECT_FLOAT_EQ(enemies[0]->Health(), 1000.0f);
-    RunFor(0.02f);
+    RunFor(0.02f);  // the tenth frame reaches it
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].name);
         EXPECT_NEAR(enemies[i]->Health(), 1000.0f - cases[i].damage, 1e-3f);
@@ -194,10 +194,16 @@ TEST_F(BlastTest, AMineSteppedOnBeepsThenBlowsUpAndHurtsThePlayerInSight) {
 
 TEST_F(BlastTest, AMineIgnoresEntriesRightAfterTheWorldIsRecentered) {
     Level();
-    rig.recenter->worldRecenterTime = engine::Time::time();
-    game::MineExplosion* mine = Mine("Mine", rig.player->transform()->position() + Vector3(1, -0.9f, 0));
-    Step(2);
-    EXPECT_FALSE(mine->triggered);
+    // The same entry long after a recentre is the control: it does set the mine off.
+    for (const auto& [sinceRecentre, triggered] : {std::pair{0.0f, false}, std::pair{30.0f, true}}) {
+        SCOPED_TRACE(sinceRecentre);
+        rig.recenter->worldRecenterTime = engine::Time::time() - sinceRecentre;
+        game::MineExplosion* mine = Mine("Mine", rig.player->transform()->position() + Vector3(1, -0.9f, 0));
+        Step(2);
+        EXPECT_EQ(mine->triggered, triggered);
+        engine::Object::DestroyImmediate(mine->gameObject());
+        Step();
+    }
 }
 
 TEST_F(BlastTest, AShotMineSoundsAtOnceAndHurtsOnlyWhatItSees) {

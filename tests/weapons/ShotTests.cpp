@@ -8,11 +8,15 @@
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/prefs/Prefs.h"
+#include "game/weapons/AmmoPickup.h"
 #include "game/weapons/AppleFall.h"
 #include "game/weapons/BreakableObject.h"
 #include "game/weapons/CombatLayers.h"
 #include "game/weapons/HeadShot.h"
+#include "game/weapons/HealthPickup.h"
 #include "game/weapons/Stats.h"
+#include "game/weapons/WeaponPickupC17.h"
 #include "weapons/WeaponRig.h"
 
 namespace {
@@ -250,6 +254,64 @@ TEST_F(ShotTest, HitsAreDispatchedByTheLayerOfTheObjectHit) {
             EXPECT_EQ(head->isHeadShot, c.headShot);
         }
         EXPECT_TRUE(rig.hud->crosshairsHit->activeSelf());
+    }
+}
+
+TEST_F(ShotTest, AShotTakesTheFirstShootablePickupOnTheObjectAndShowsTheEffectThere) {
+    enum Kind { Health, NewerAmmo, OlderAmmo, NewerWeapon };
+    struct Case {
+        const char* name;
+        std::vector<Kind> kinds;
+        const char* line;  // the per-kind line, or nullptr
+        bool healed;
+        int banked;
+        bool effect;
+    };
+    const Case cases[] = {
+        {"health before ammunition", {NewerAmmo, Health}, "Hit with sniper health pickup", true, 0, true},
+        {"ammunition alone", {NewerAmmo}, "Hit with sniper ammo pickup", false, 30, true},
+        {"a weapon", {NewerWeapon, NewerAmmo}, "Hit with sniper weapon pickup", false, 0, true},
+        {"the older ammunition pickup is not shot", {OlderAmmo}, nullptr, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RestartEngine();
+        templates.clear();
+        engine::Prefs::DeleteAll();
+        Armed([&](game::Weapon& g) { g.pickupSniperEffect = Make("Spark"); });
+        rig.fps->hitPoints = 100.0f;
+        GameObject* pickup = Ahead("Pickup", 6.0f, {0.6f, 0.6f, 0.6f});
+        pickup->layer = game::kShootablePickupLayer;
+        for (Kind k : c.kinds) {
+            if (k == Health) pickup->AddComponent<game::HealthPickup>();
+            if (k == NewerWeapon) pickup->AddComponent<game::WeaponPickupC17>()->weaponID = WeaponID::M4;
+            if (k == NewerAmmo || k == OlderAmmo) {
+                game::AmmoPickup* ammo = k == NewerAmmo ? pickup->AddComponent<game::AmmoPickupC17>()
+                                                        : pickup->AddComponent<game::AmmoPickup>();
+                ammo->weaponID = WeaponID::Shotgun;  // not carried: banked under its name
+                ammo->ammoToAdd = 30;
+            }
+        }
+        const Vector3 at = pickup->transform()->position();
+        Step();
+        log->Clear();
+        Shoot();
+        const auto info = engine::LogLevel::Info;
+        EXPECT_TRUE(log->Contains("Hit with sniper pickup", info));
+        for (const char* line : {"Hit with sniper health pickup", "Hit with sniper weapon pickup", "Hit with sniper ammo pickup"})
+            EXPECT_EQ(log->Contains(line, info), c.line && std::string(c.line) == line) << line;
+        EXPECT_EQ(log->Contains("SniperEffectObject: Spark", info), c.kinds.back() == Health);
+        EXPECT_EQ(rig.fps->hitPoints > 100.0f, c.healed);
+        EXPECT_EQ(engine::Prefs::GetInt("Shotgun"), c.banked);
+        GameObject* shown = GameObject::Find("Spark(Clone)");
+        ASSERT_EQ(shown != nullptr, c.effect);
+        if (shown) {
+            EXPECT_LT(Vector3::Distance(shown->transform()->position(), at), 1e-4f);
+            RunFor(1.8f);
+            EXPECT_NE(GameObject::Find("Spark(Clone)"), nullptr);
+            RunFor(0.4f);
+            EXPECT_EQ(GameObject::Find("Spark(Clone)"), nullptr) << "the effect goes after 2 s";
+        }
     }
 }
 

@@ -128,20 +128,5 @@ void Routine::promise_type::unhandled_exception() {
     }
 }
 
-namespace detail {
-void SetWait(Routine::promise_type& p, WaitKind kind, double amount) {
-    if (p.entry) p.entry->scheduler->Wait(*p.entry, kind, amount);
-}
-void SetUntil(Routine::promise_type& p, std::function<bool()> predicate) {
-    if (!p.entry) return;
-    p.entry->scheduler->Wait(*p.entry, WaitKind::Until, 0);
-    p.entry->predicate = std::move(predicate);
-}
-void SetCustom(Routine::promise_type& p, std::shared_ptr<CustomWait> wait) {
-    if (!p.entry) return;
-    p.entry->scheduler->Wait(*p.entry, WaitKind::Custom, 0);
-    p.entry->custom = std::move(wait);
-}
-}  // namespace detail
 
 }  // namespace engine

@@ -9,6 +9,13 @@ constexpr size_t kEntryBlock = 256;
 // How far ahead a pass fetches entries, and (half as far) their frames.
 constexpr size_t kFetchAhead = 16;
 
+// Frame times are floats summed into the clock, so 25 frames of 0.02f add up to a hair under 0.5.
+// A wait ends on the first frame whose time reaches its deadline, the deadline brought forward
+// by a millionth of the wait: far more than the rounding of a float per frame (6e-8 of it), far
+// less than any frame.
+constexpr double kDeadlineSlack = 1e-6;
+double Deadline(double now, double amount) { return now + amount - std::max(amount, 0.0) * kDeadlineSlack; }
+
 // Ends the routine for good: its frame, and whatever its last wait held, are released.
 void ReleaseFrame(RoutineEntry& e) {
     e.done = true;
@@ -90,6 +97,13 @@ long long RoutineScheduler::Start(MonoBehaviour* owner, const std::string& name,
 }
 
 void RoutineScheduler::Wait(RoutineEntry& e, WaitKind kind, double amount) {
+    // The common case first: a routine that waits a frame, again.
+    if (kind == WaitKind::NextFrame && e.wait == WaitKind::NextFrame) {
+        e.frame = clock.frameCount;
+        e.waitToken = ++lastToken;
+        frameWaiters.push_back({&e, e.waitToken});
+        return;
+    }
     // Only these waits leave state behind; the rest stay within the entry's first cache line.
     if (e.wait == WaitKind::Until) e.predicate = nullptr;
     else if (e.wait == WaitKind::Custom) e.custom.reset();
@@ -98,11 +112,11 @@ void RoutineScheduler::Wait(RoutineEntry& e, WaitKind kind, double amount) {
     e.waitToken = ++lastToken;
     switch (kind) {
         case WaitKind::ScaledSeconds:
-            e.until = clock.time + amount;
+            e.until = Deadline(clock.time, amount);
             scaled.Push({e.until, e.waitToken, &e});
             break;
         case WaitKind::RealSeconds:
-            e.until = clock.unscaledTime + amount;
+            e.until = Deadline(clock.unscaledTime, amount);
             real.Push({e.until, e.waitToken, &e});
             break;
         case WaitKind::FixedStep: fixedWaiters.push_back({&e, e.waitToken}); break;
@@ -110,6 +124,23 @@ void RoutineScheduler::Wait(RoutineEntry& e, WaitKind kind, double amount) {
         default: frameWaiters.push_back({&e, e.waitToken}); break;
     }
 }
+
+// The awaiters' entry points live beside Wait, so every wait files itself without a second call.
+namespace detail {
+void SetWait(Routine::promise_type& p, WaitKind kind, double amount) {
+    if (p.entry) p.entry->scheduler->Wait(*p.entry, kind, amount);
+}
+void SetUntil(Routine::promise_type& p, std::function<bool()> predicate) {
+    if (!p.entry) return;
+    p.entry->scheduler->Wait(*p.entry, WaitKind::Until, 0);
+    p.entry->predicate = std::move(predicate);
+}
+void SetCustom(Routine::promise_type& p, std::shared_ptr<CustomWait> wait) {
+    if (!p.entry) return;
+    p.entry->scheduler->Wait(*p.entry, WaitKind::Custom, 0);
+    p.entry->custom = std::move(wait);
+}
+}  // namespace detail
 
 void RoutineScheduler::Resume(RoutineEntry& e) {
     if (e.done || e.stopped) return;
@@ -185,13 +216,15 @@ void RoutineScheduler::ResumeFrameWaiters() {
     std::vector<Item> batch = TakeSpare();
     batch.swap(frameWaiters);
     const size_t n = batch.size();
+    // The frame number stands still during a pass: read once, not after every resume.
+    const long long frame = clock.frameCount;
     for (size_t i = 0; i < n; ++i) {
         if (i + kFetchAhead < n) FetchAhead(batch[i + kFetchAhead / 2].entry, batch[i + kFetchAhead].entry);
         const Item& s = batch[i];
         RoutineEntry& e = *s.entry;
         if (!Live(e, s.token)) continue;
         // Waits begun in this frame wake in a later one; they keep their place in the order.
-        bool ready = clock.frameCount > e.frame;
+        bool ready = frame > e.frame;
         if (ready && e.wait == WaitKind::Until) ready = !e.predicate || e.predicate();
         else if (ready && e.wait == WaitKind::Custom) ready = !e.custom || !e.custom->keepWaiting();
         if (ready) Resume(e);
@@ -200,16 +233,26 @@ void RoutineScheduler::ResumeFrameWaiters() {
     if (batch.capacity() > spare.capacity()) spare.swap(batch);
 }
 
+bool RoutineScheduler::TimerQueue::PopRunDue(double now, Timer& out) {
+    if (count == 0 || At(0).until > now) return false;
+    out = At(0);
+    head = (head + 1) & (ring.size() - 1);
+    --count;
+    return true;
+}
+
 void RoutineScheduler::ResumeTimers(TimerQueue& queue, double now) {
     std::vector<Timer> keep;
     keep.swap(held);
     keep.clear();
     Timer t;
-    while (queue.PopDue(now, t)) {
+    const long long frame = clock.frameCount;
+    // With no timer out of order, the sorted run alone decides what is due.
+    while (queue.HeapEmpty() ? queue.PopRunDue(now, t) : queue.PopDue(now, t)) {
         if (const Timer* far = queue.Ahead(kFetchAhead)) FetchAhead(queue.Ahead(kFetchAhead / 2)->entry, far->entry);
         RoutineEntry& e = *t.entry;
         if (!Live(e, t.token)) continue;
-        if (clock.frameCount <= e.frame) {
+        if (frame <= e.frame) {
             keep.push_back(t);  // begun this frame: wakes in a later one
             continue;
         }

@@ -65,6 +65,9 @@ private:
         void Push(const Timer& t);
         /// Takes the earliest timer due by `now`; false when none is.
         bool PopDue(double now, Timer& out);
+        /// The same when every timer is in the sorted run (no heap).
+        bool PopRunDue(double now, Timer& out);
+        bool HeapEmpty() const { return heap.empty(); }
         /// The timer `k` places behind the head of the sorted run, if any (to fetch ahead).
         const Timer* Ahead(size_t k) const { return k < count ? &At(k) : nullptr; }
 

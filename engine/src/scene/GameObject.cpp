@@ -149,7 +149,10 @@ int GameObject::CallOnComponents(int methodId, const std::string& method, const 
         if (!m) continue;
         ++received;
         // An argument of the receiver's own kind needs no check.
-        if (m->argument == arg.Kind() || m->argument == ValueKind::None) m->invoke(*c, arg);
+        if (m->argument == arg.Kind() || m->argument == ValueKind::None) {
+            if (m->send) m->send(*m, *c, arg);
+            else m->invoke(*c, arg);
+        }
         else Engine::InvokeMethod(*c, *m, method, arg);
     }
     return received;

@@ -117,6 +117,16 @@ WebRequest::Ptr WebRequest::Send(const Object* owner, Handler onComplete) {
     return self;
 }
 
+bool WebRequest::replyWaiting() const { return !done && system && system->ReplyWaiting(*this); }
+
+long long WebRequest::SentCount() { return WebSystem::SentCount(); }
+
+int WebRequest::InFlight() {
+    if (!Engine::HasCurrent()) return 0;
+    WebSystem* web = Engine::Current().System<WebSystem>(WebSystem::kName);
+    return web ? web->InFlightCount() : 0;
+}
+
 bool WebRequest::WaitForCompletion() {
     if (!wasSent) Send();
     if (done) return true;

@@ -44,6 +44,12 @@ void WebSystem::Send(const WebRequest::Ptr& request) {
     Worker().Submit(std::move(t));
 }
 
+long long WebSystem::SentCount() { return nextId.load(); }
+
+bool WebSystem::ReplyWaiting(const WebRequest& request) {
+    return worker && inFlight.count(request.requestId) && worker->HasFinished(request.requestId);
+}
+
 void WebSystem::Abort(WebRequest& request) {
     auto it = inFlight.find(request.requestId);
     if (it == inFlight.end()) return;

@@ -22,6 +22,9 @@ public:
     void Send(const WebRequest::Ptr& request);
     bool WaitFor(WebRequest& request);
     void Abort(WebRequest& request);
+    bool ReplyWaiting(const WebRequest& request);
+    static long long SentCount();
+    int InFlightCount() const { return static_cast<int>(inFlight.size()); }
 
     void BeforeUpdate(float) override;
 

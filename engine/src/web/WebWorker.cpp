@@ -141,6 +141,11 @@ std::vector<WebReply> WebWorker::TakeFinished() {
     return out;
 }
 
+bool WebWorker::HasFinished(long long id) {
+    std::lock_guard lock(mutex);
+    return std::any_of(finished.begin(), finished.end(), [id](const WebReply& r) { return r.id == id; });
+}
+
 bool WebWorker::WaitFor(long long id, std::chrono::steady_clock::time_point deadline, WebReply& out) {
     std::unique_lock lock(mutex);
     auto mine = [&] {

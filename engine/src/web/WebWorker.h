@@ -48,6 +48,8 @@ public:
     void Submit(WebTransfer transfer);
     void Cancel(long long id);
     std::vector<WebReply> TakeFinished();
+    /// The reply of `id` is in and not taken yet.
+    bool HasFinished(long long id);
     /// Blocks until the reply of `id` is in or the deadline passes; other replies stay queued.
     bool WaitFor(long long id, std::chrono::steady_clock::time_point deadline, WebReply& out);
 

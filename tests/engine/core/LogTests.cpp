@@ -56,15 +56,22 @@ TEST(LogTests, LinesFromSeveralThreadsArriveWholeAndInOrder) {
 // build report a write after the capture's end.
 TEST(LogTests, CaptureEndingOnAnotherThreadWhileLinesFlow) {
     Log::SetEcho(false);
+    LogCapture kept;  // lives through it all: sinks coming and going must not cost it a line
     std::atomic<bool> stop{false};
+    std::atomic<int> rounds{0};
     std::thread worker([&] {
         while (!stop) {
             LogCapture shortLived;
             (void)shortLived.Contains("x", LogLevel::Info);
+            ++rounds;
         }
     });
-    for (int i = 0; i < 2000; ++i) Log::Info("flowing " + std::to_string(i));
+    // Lines flow until the worker has made and dropped a good number of captures meanwhile.
+    int lines = 0;
+    while (lines < 2000 || (rounds < 100 && lines < 2000000)) Log::Info("flowing " + std::to_string(lines++));
     stop = true;
     worker.join();
-    SUCCEED();
+    EXPECT_GE(rounds.load(), 100);
+    ASSERT_EQ(kept.Entries().size(), static_cast<size_t>(lines));
+    for (int i = 0; i < lines; i += 997) EXPECT_EQ(kept.Entries()[i].text, "flowing " + std::to_string(i));
 }

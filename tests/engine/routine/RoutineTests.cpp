@@ -257,6 +257,37 @@ TEST_F(RoutineTest, AWaitBegunInAFrameEndsInALaterOneEvenWhenAlreadyOver) {
     }
 }
 
+TEST_F(RoutineTest, ATimedWaitEndsOnTheFirstFrameWhoseTimeReachesItsDeadline) {
+    struct Case {
+        const char* name;
+        float seconds;
+        float frame;
+        bool real;
+        int frames;
+    };
+    // 25 frames of 0.02f sum to 0.49999999, three of 0.1f to 0.3000000045 (below 0.3f): both are
+    // on the deadline, not a frame short of it.
+    const Case cases[] = {
+        {"0.5 s at 0.02 s frames", 0.5f, 0.02f, false, 25},
+        {"0.5 real s at 0.02 s frames", 0.5f, 0.02f, true, 25},
+        {"0.3 s at 0.1 s frames", 0.3f, 0.1f, false, 3},
+        {"1 s at 0.1 s frames", 1.0f, 0.1f, false, 10},
+        {"0.5 s at 0.03 s frames: 0.48 is short", 0.5f, 0.03f, false, 17},
+        {"0.05 s at 1/60 s frames: 0.0500000015 is enough", 0.05f, 1.0f / 60.0f, false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        runner->steps.clear();
+        runner->StartRoutine(c.real ? runner->Real(c.seconds) : runner->Scaled(c.seconds));
+        int frames = 0;
+        while (runner->steps.empty() && frames < 1000) {
+            Step(1, c.frame);
+            ++frames;
+        }
+        EXPECT_EQ(frames, c.frames);
+    }
+}
+
 TEST_F(RoutineTest, TimedWaitsEndInDeadlineOrder) {
     // Filed out of order, some share a deadline; all end within one frame.
     const std::pair<float, const char*> waits[] = {{0.05f, "c"}, {0.01f, "a"}, {0.03f, "b"}, {0.01f, "a2"}, {0.07f, "d"}};

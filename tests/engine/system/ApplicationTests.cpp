@@ -118,24 +118,33 @@ TEST_F(ApplicationTest, HeadlessOrWithoutDisplayNothingIsStarted) {
     std::string record = folder.path() + "/record.txt";
     {
         std::ofstream out(script);
-        out << "#!/bin/sh\ntouch " << record << "\n";
+        out << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> " << record << "\n";
     }
     ::chmod(script.c_str(), 0755);
     Application::SetUrlOpener(script);
     {
         EnvScope display("DISPLAY", ":77");
         Application::SetHeadless(true);
-        EXPECT_TRUE(Application::OpenURL("https://example.org/"));
+        EXPECT_TRUE(Application::OpenURL("https://example.org/headless"));
     }
     {
         EnvScope display("DISPLAY", nullptr);
         EnvScope wayland("WAYLAND_DISPLAY", "");
         Application::SetHeadless(false);
-        EXPECT_TRUE(Application::OpenURL("https://example.org/"));
+        EXPECT_TRUE(Application::OpenURL("https://example.org/no-display"));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_FALSE(std::filesystem::exists(record));
-    EXPECT_EQ(Application::OpenedURLs().size(), 2u);
+    // A control started after both: once its line is in, a program started before it (by either
+    // refused call) would have written first.
+    {
+        EnvScope display("DISPLAY", ":77");
+        Application::SetHeadless(false);
+        EXPECT_TRUE(Application::OpenURL("https://example.org/control"));
+    }
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (ReadFile(record).find("control") == std::string::npos && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(ReadFile(record), "https://example.org/control\n");
+    EXPECT_EQ(Application::OpenedURLs().size(), 3u);
 }
 
 TEST_F(ApplicationTest, IdentityAndClipboard) {

@@ -17,6 +17,7 @@
 #include "engine/web/WebRequest.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
+#include "support/RefusingPort.h"
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -38,23 +39,6 @@ public:
         resumedIn = *phase;
         steps.push_back(request->result() == WebResult::Success ? "got " + request->text() : "failed");
     }
-};
-
-// A port with a bound but not listening socket: connections to it are refused.
-class RefusingPort {
-public:
-    RefusingPort() {
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-        port = ntohs(a.sin_port);
-    }
-    ~RefusingPort() { ::close(fd); }
-    int fd, port;
 };
 
 std::string Bytes(size_t n) {
@@ -121,6 +105,19 @@ protected:
         return true;
     }
 
+    /// Waits (without running frames) until the worker holds every request's reply; false after
+    /// a few seconds.
+    static bool WorkerHolds(const std::vector<WebRequest::Ptr>& requests) {
+        auto end = std::chrono::steady_clock::now() + 5s;
+        auto all = [&] {
+            for (auto& r : requests)
+                if (!r->replyWaiting()) return false;
+            return true;
+        };
+        while (!all() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(1ms);
+        return all();
+    }
+
     testing_support::LoopbackServer server;
     std::string large = Bytes(6 * 1024 * 1024 + 7);
     httplib::Request received;
@@ -128,7 +125,7 @@ protected:
 };
 
 TEST_F(WebRequestTest, OutcomesOfFinishedRequests) {
-    RefusingPort refusing;
+    testing_support::RefusingPort refusing;
     struct Case {
         std::string url;
         float timeout;
@@ -276,8 +273,8 @@ TEST_F(WebRequestTest, HandlersRunOnTheMainThreadBeforeUpdateNeverInsideSend) {
         requests.push_back(WebRequest::Get(server.Url(path))->Send(nullptr, [&](WebRequest&) {
             seen.push_back({std::this_thread::get_id(), phase, engine->clock().frameCount});
         }));
-    // The worker is done long before the next frame; nothing is delivered until a frame runs.
-    std::this_thread::sleep_for(300ms);
+    // Every reply is in on the worker side; still nothing is delivered until a frame runs.
+    ASSERT_TRUE(WorkerHolds(requests));
     for (auto& r : requests) EXPECT_FALSE(r->isDone());
     EXPECT_TRUE(seen.empty());
     ASSERT_TRUE(StepUntil([&] { return seen.size() == requests.size(); }));
@@ -296,7 +293,7 @@ TEST_F(WebRequestTest, DestroyedOwnerGetsNoCallback) {
     auto a = WebRequest::Get(server.Url("/slow"))->Send(owner, [&](WebRequest&) { ++doomedCalls; });
     auto b = WebRequest::Get(server.Url("/ok"))->Send(owner, [&](WebRequest&) { ++doomedCalls; });
     auto c = WebRequest::Get(server.Url("/ok"))->Send(keeper, [&](WebRequest&) { ++keptCalls; });
-    std::this_thread::sleep_for(200ms);  // b has its reply on the worker side by now
+    ASSERT_TRUE(WorkerHolds({b}));  // b's reply is in, not yet delivered
     Object::Destroy(doomed);
     ASSERT_TRUE(StepUntil([&] { return a->isDone() && b->isDone() && c->isDone(); }));
     EXPECT_EQ(doomedCalls, 0);
@@ -319,10 +316,10 @@ TEST_F(WebRequestTest, RoutineAwaitsARequestAndResumesInTheFrameOfItsCompletion)
     auto* gone = Make("Gone")->AddComponent<Fetcher>();
     gone->phase = &phase;
     gone->StartRoutine("Fetch", gone->Fetch(server.Url("/ok")));
+    fetcher->StartRoutine("Fetch", fetcher->Fetch(server.Url("/ok")));  // the same fetch, kept alive
     Object::Destroy(gone->gameObject());
-    Step(1);
-    std::this_thread::sleep_for(200ms);
-    Step(3);
+    ASSERT_TRUE(StepUntil([&] { return fetcher->steps.size() == 4; }));
+    Step(2);
     EXPECT_EQ(gone->steps, std::vector<std::string>{"sent"});
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -152,6 +153,7 @@ public:
         // Messages drop the result; calling through the same lambda keeps one body to read.
         MethodInfo m{n, ValueKind::None, [call](Object& o, const Value& v) { call(o, v); }, detail::ResultKindOf<R>(),
                      call};
+        SetSend<R, C>(m, method);
         info.AddMethod(std::move(m));
         return *this;
     }
@@ -171,9 +173,27 @@ public:
         };
         MethodInfo m{n, detail::KindOf<A>(), [call](Object& o, const Value& v) { call(o, v); },
                      detail::ResultKindOf<R>(), call};
+        SetSend<R, C, A>(m, method);
         info.AddMethod(std::move(m));
         return *this;
     }
+    /// The message path without wrappers: the member pointer is copied into the method's own
+    /// bytes and called back through one plain function.
+    template <typename R, typename C, typename... A>
+    static void SetSend(MethodInfo& m, R (C::*method)(A...)) {
+        static_assert(sizeof(method) <= sizeof(m.target));
+        std::memcpy(m.target, &method, sizeof(method));
+        m.send = &Send<R, C, A...>;
+    }
+    template <typename R, typename C, typename... A>
+    static void Send(const MethodInfo& m, Object& o, [[maybe_unused]] const Value& v) {
+        R (C::*method)(A...);
+        std::memcpy(&method, m.target, sizeof(method));
+        T& self = static_cast<T&>(o);
+        if constexpr (std::is_same_v<R, Routine>) self.StartRoutine(m.name, (self.*method)(detail::FromValue<A>(v)...));
+        else (void)(self.*method)(detail::FromValue<A>(v)...);
+    }
+
     /// Named messages are methods callable by name; the alias reads better in Describe.
     template <typename P>
     TypeBuilder& Message(std::string_view name, P method) { return Method(name, method); }

@@ -45,6 +45,11 @@ struct MethodInfo {
     ValueKind result = ValueKind::None;  ///< None: returns nothing (or starts a routine)
     /// The same call handing back the result (None when there is none).
     std::function<Value(Object&, const Value&)> call;
+    /// The message call as a plain function over the member pointer kept in `target`: what a
+    /// message takes when the argument needs no conversion. Null for methods added by hand.
+    using Send = void (*)(const MethodInfo&, Object&, const Value&);
+    Send send = nullptr;
+    alignas(void*) unsigned char target[2 * sizeof(void*)] = {};
 };
 
 /// Run-time description of one class. Every class declares one with VANTREL_TYPE; `Describe` fills

@@ -71,6 +71,13 @@ public:
     void Abort();
 
     bool sent() const { return wasSent; }
+    /// The transfer has ended on the web worker; its completion comes with the next frame.
+    bool replyWaiting() const;
+    /// Requests handed to the web worker so far (all engines, whole run): what tests compare to
+    /// show that nothing was sent.
+    static long long SentCount();
+    /// Requests of the current engine sent and not yet delivered (0 without an engine).
+    static int InFlight();
     bool isDone() const { return done; }
     WebResult result() const { return outcome; }
     bool isNetworkError() const {
