@@ -38,7 +38,9 @@ void Footsteps::FootstepSfx() {
         clips = &dirtSteps, volume = dirtStepVol;
     }
     if (clips->empty()) return;
-    footStepClip = (*clips)[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(clips->size())))];
+    // One clip needs no draw, which leaves the shared random sequence to the shots.
+    size_t pick = clips->size() == 1 ? 0 : static_cast<size_t>(engine::Random::Range(0, static_cast<int>(clips->size())));
+    footStepClip = (*clips)[pick];
     volumeAmt = volume;
     if (engine::AudioClip* clip = footStepClip.Alive()) {
         engine::Transform* at = cameraTransform ? cameraTransform.Alive() : transform();

@@ -192,13 +192,10 @@ CLIPS = {
     "HelicopterBombDrop": lambda: env(tone(1.0, 1400, 500), 0.02, None),
     # The player: steps per surface, landing, water, pain.
     "StepDirt1": lambda: step(50, 0.12),
-    "StepDirt2": lambda: step(51, 0.1),
     "StepStone1": lambda: step(52, 0.35, 0.12),
-    "StepStone2": lambda: step(53, 0.3, 0.12),
     "StepWood": lambda: step(54, 0.2, 0.18, 180),
     "StepMetal": lambda: step(55, 0.4, 0.2, 620),
     "StepWater1": lambda: splash(56, 0.3),
-    "StepWater2": lambda: splash(57, 0.3),
     "Climb": lambda: step(58, 0.25, 0.15, 420),
     "Land": lambda: mix((step(59, 0.08, 0.3), 1.0, 0), (env(tone(0.2, 90, 50), 0.002, 0.06), 0.8, 0)),
     "LandWater": lambda: splash(60, 0.6),

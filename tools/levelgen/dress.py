@@ -182,9 +182,9 @@ def player(d, obj):
     steps = d.component(obj, "Footsteps")
     if steps is not None:
         steps.setdefault("fields", {}).update({
-            "dirtSteps": [res("StepDirt1"), res("StepDirt2")], "stoneSteps": [res("StepStone1"), res("StepStone2")],
+            "dirtSteps": [res("StepDirt1")], "stoneSteps": [res("StepStone1")],
             "woodSteps": [res("StepWood")], "metalSteps": [res("StepMetal")],
-            "waterSounds": [res("StepWater1"), res("StepWater2")], "climbSounds": [res("Climb")],
+            "waterSounds": [res("StepWater1")], "climbSounds": [res("Climb")],
             "proneSteps": [res("StepDirt1")], "dirtLand": res("Land"), "stoneLand": res("Land"),
             "woodLand": res("Land"), "metalLand": res("Land"), "waterLand": res("LandWater")})
     walker = d.component(obj, "FPSRigidBodyWalker")
