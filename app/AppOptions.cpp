@@ -64,6 +64,8 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& options, std::string& er
             options.screenshot = v;
         } else if (arg == "--bot") {
             options.bot = true;
+        } else if (arg == "--offline") {
+            options.offline = true;
         } else if (arg == "--input") {
             if (!value(v)) return false;
             options.inputScript = v;

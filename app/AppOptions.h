@@ -14,6 +14,8 @@ struct AppOptions {
     std::string screenshot;
     /// The developer run: the test bot plays the scene and one outcome line is printed.
     bool bot = false;
+    /// No request leaves the machine: each fails the next frame (a run that does not depend on a network).
+    bool offline = false;
 };
 
 /// Frames of a bot run without --frames: a little over the bot's own 1208 s at 60 frames a second.

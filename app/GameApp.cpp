@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/web/WebRequest.h"
 #include "engine/window/GameWindow.h"
 #include "game/core/CoreTypes.h"
 #include "game/devtools/AIPlayerRun.h"
@@ -44,6 +45,7 @@ std::string BuildListText() {
 
 int RunGame(const AppOptions& options) {
     engine::Random::InitState(options.seed);
+    engine::WebRequest::SetOffline(options.offline);
     engine::TypeRegistry& registry = engine::TypeRegistry::Instance();
     engine::RegisterEngineTypes(registry);
     RegisterSampleTypes(registry);

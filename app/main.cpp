@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     if (!vantrel::ParseAppOptions(argc, argv, options, error)) {
         std::fprintf(stderr,
                      "vantrel: %s; usage: vantrel [--headless] [--frames N] [--frame-dt SECONDS] [--seed K] "
-                     "[--scene NAME] [--input FILE] [--screenshot FILE] [--bot]\n",
+                     "[--scene NAME] [--input FILE] [--screenshot FILE] [--bot] [--offline]\n",
                      error.c_str());
         return 2;
     }

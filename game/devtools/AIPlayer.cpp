@@ -10,7 +10,10 @@
 #include "engine/scene/Finds.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
+#include "engine/physics/Collider.h"
 #include "game/enemies/base/Enemy.h"
+#include "game/enemies/drone/FlyingMovementController.h"
+#include "game/enemies/helicopter/HelicopterMovement.h"
 #include "game/enemies/spawning/EnemyManager.h"
 #include "game/player/FPSPlayer.h"
 #include "game/weapons/AmmoPickup.h"
@@ -42,6 +45,7 @@ void AIPlayer::Update() {
         Report("kill: " + targetName + " is gone");
         targetName.clear();
     }
+    CountShots();
     refreshTargets();
     SetNoTarget();
     timer();
@@ -66,8 +70,11 @@ void AIPlayer::Update() {
 
     engine::Transform* cam = playerCamera ? playerCamera->transform() : nullptr;
     if (cam) cam->SetForward(transform()->forward());
-    if (engine::Transform* t = target.Alive(); t && aiState == AIState::Attack && deltaYpos < 4.0f) {
-        Vector3 to = t->position() - transform()->position();
+    // Ground targets within 4 of the bot's height, and flying ones at any height.
+    if (HasTarget() && aiState == AIState::Attack && (deltaYpos < 4.0f || targetFlies)) {
+        // Aimed from where the weapon shoots (the camera), at the middle of the target's body.
+        Vector3 from = cam ? cam->position() : transform()->position() + heightOffset;
+        Vector3 to = AimPoint() - from;
         if (to.sqrMagnitude() > 1e-8f) {
             direction = to.normalized();
             if (cam) cam->SetForward(direction);
@@ -134,18 +141,8 @@ void AIPlayer::findObjects() {
     Vector3 from = transform()->position();
     auto collect = [&](auto found, std::vector<engine::Ref<engine::GameObject>>& list) {
         list.clear();
-        for (auto* pickup : found) {
-            engine::NavMeshPath path;
-            Vector3 at = pickup->transform()->position();
-            engine::NavMesh::CalculatePath(from, at, engine::NavMesh::AllAreas, path);
-            lastPathStatus = path.status;
-            if (path.status == engine::NavMeshPathStatus::PathComplete && Mathf::Abs(from.y - at.y) < 100.0f) {
-                list.emplace_back(pickup->gameObject());
-            } else {
-                messageLog = "Pickup " + pickup->gameObject()->name + " cannot be reached";
-                engine::Log::Warning(messageLog, this);
-            }
-        }
+        for (auto* pickup : found)
+            if (Reachable(pickup, from)) list.emplace_back(pickup->gameObject());
     };
     collect(engine::FindObjectsOfType<HealthPickup>(), healthPickups);
     collect(engine::FindObjectsOfType<AmmoPickupC17>(), ammoPickups);
@@ -153,18 +150,48 @@ void AIPlayer::findObjects() {
     collect(engine::FindObjectsOfType<CubePickup>(), droppedCubesPickups);
     enemies.clear();
     for (Enemy* e : engine::FindObjectsOfType<Enemy>()) enemies.emplace_back(e->gameObject());
-    // The older soldiers, spider-bots and tanks carry no Enemy component here; the level's enemy
-    // container lists every enemy the level counts, so those are taken from it.
+    // Every enemy the level's container counts: the older soldiers, spider-bots, tanks, drones
+    // and helicopters carry no Enemy component, and a tank's wiring parent has no tag either.
     if (EnemyManager* container = engine::FindObjectOfType<EnemyManager>()) {
-        for (int i = 0; i < container->Children(); ++i) {
+        int count = container->Children();
+        for (int i = 0; i < count; ++i) {
             engine::Transform* t = container->Item(i);
             engine::GameObject* g = t ? t->gameObject() : nullptr;
-            if (!g || !g->activeInHierarchy() || !g->CompareTag("Enemy")) continue;
+            if (!g || !g->activeInHierarchy()) continue;
             bool listed = false;
             for (auto& known : enemies) listed = listed || known == g;
             if (!listed) enemies.emplace_back(g);
         }
     }
+}
+
+bool AIPlayer::Reachable(engine::Component* pickup, const Vector3& from) {
+    // A pickup does not move, and the bot walks one navigation mesh: one path answers for the run.
+    auto [known, added] = reachable.try_emplace(pickup->GetInstanceID(), false);
+    if (!added) return known->second;
+    Vector3 at = pickup->transform()->position();
+    engine::NavMeshPath path;
+    engine::NavMesh::CalculatePath(from, at, engine::NavMesh::AllAreas, path);
+    lastPathStatus = path.status;
+    known->second = path.status == engine::NavMeshPathStatus::PathComplete && Mathf::Abs(from.y - at.y) < 100.0f;
+    if (!known->second) {
+        messageLog = "Pickup " + pickup->gameObject()->name + " cannot be reached";
+        engine::Log::Warning(messageLog, this);
+    }
+    return known->second;
+}
+
+bool AIPlayer::Useless(engine::GameObject* pickup) const {
+    if (pickup->GetComponent<HealthPickup>()) {
+        FPSPlayer* p = fpsPlayer.Alive();
+        return p && p->hitPoints >= p->maximumHitPoints;
+    }
+    if (auto* ammo = pickup->GetComponent<AmmoPickupC17>()) {
+        PlayerWeapons* pw = playerWeapons.Alive();
+        Weapon* carried = pw ? (*pw)[ammo->weaponID] : nullptr;
+        return carried && carried->ammo >= carried->maxAmmo;
+    }
+    return false;
 }
 
 void AIPlayer::selectClosestTarget() {
@@ -173,7 +200,8 @@ void AIPlayer::selectClosestTarget() {
                       float& distance, float& deltaY) {
         for (auto& item : list) {
             engine::GameObject* g = item.Alive();
-            if (!g) continue;
+            // A pickup the player would not use stays where it is: the bot would stand on it.
+            if (!g || Useless(g)) continue;
             Vector3 at = g->transform()->position();
             float d = Vector3::SqrDistance(from, at);
             deltaY = Mathf::Abs(from.y - at.y);
@@ -190,14 +218,59 @@ void AIPlayer::selectClosestTarget() {
     for (auto& item : enemies) {
         engine::GameObject* g = item.Alive();
         if (!g) continue;
-        float d = Vector3::SqrDistance(from, g->transform()->position());
+        // The body is the first solid collider of the enemy: a tank's wiring parent stays where it
+        // was placed while its body drives, and a soldier's origin is at its feet.
+        engine::Collider* solid = nullptr;
+        for (engine::Collider* c : g->GetComponentsInChildren<engine::Collider>())
+            if (!c->isTrigger() && c->enabled()) {
+                solid = c;
+                break;
+            }
+        engine::Transform* body = solid ? solid->transform() : g->transform();
+        float d = Vector3::SqrDistance(from, body->position());
         if (d < distanceToEnemy) {
             closestEnemy = item;
-            target = engine::Ref<engine::Transform>(g->transform());
+            target = engine::Ref<engine::Transform>(body);
+            targetCollider = engine::Ref<engine::Collider>(solid);
+            targetFlies = g->GetComponentInChildren<FlyingMovementController>() != nullptr ||
+                          g->GetComponentInChildren<HelicopterMovement>() != nullptr;
             targetName = g->name;
             distanceToEnemy = d;
         }
     }
+}
+
+Vector3 AIPlayer::AimPoint() const {
+    if (engine::Collider* c = targetCollider.Alive()) return c->bounds().center;
+    engine::Transform* t = target.Alive();
+    return t ? t->position() : transform()->position();
+}
+
+Vector3 AIPlayer::ChasePoint() const {
+    engine::Transform* t = target.Alive();
+    if (!t) return transform()->position();
+    if (!targetFlies) return t->position();
+    // Below a flying target, on the navigation mesh near the bot's own height.
+    engine::NavMeshHit ground;
+    Vector3 below{t->position().x, transform()->position().y, t->position().z};
+    if (engine::NavMesh::SamplePosition(below, ground, 50.0f, engine::NavMesh::AllAreas)) return ground.position;
+    return below;
+}
+
+bool AIPlayer::OnTarget(const engine::GameObject* struck) const {
+    engine::GameObject* enemy = closestEnemy.Alive();
+    if (!struck) return false;
+    if (!enemy) return struck->CompareTag("Enemy");
+    return struck == enemy || struck->transform()->IsChildOf(enemy->transform());
+}
+
+void AIPlayer::CountShots() {
+    Weapon* w = PlayerActiveWeapon();
+    if (!w) return;
+    // A shot moves the weapon's shot clock; a weapon just taken in hand has fired nothing yet.
+    if (w == lastShooter.Alive() && w->shootStartTime != lastShotTime) ++shots;
+    lastShooter = engine::Ref<Weapon>(w);
+    lastShotTime = w->shootStartTime;
 }
 
 bool AIPlayer::SetDestination(const Vector3& where) {
@@ -209,29 +282,29 @@ bool AIPlayer::SetDestination(const Vector3& where) {
 }
 
 void AIPlayer::MoveByState() {
-    engine::Transform* t = target.Alive();
     engine::NavMeshAgent* nav = agent.Alive();
     Vector3 from = transform()->position();
     switch (aiState) {
     case AIState::Chase:
     case AIState::Attack: {
+        Vector3 goal = ChasePoint();
         engine::NavMeshPath path;
-        engine::NavMesh::CalculatePath(from, t->position(), engine::NavMesh::AllAreas, path);
+        engine::NavMesh::CalculatePath(from, goal, engine::NavMesh::AllAreas, path);
         lastPathStatus = path.status;
         engine::NavMeshHit blocked;
-        AIPathBlocked = engine::NavMesh::Raycast(from, t->position(), blocked, engine::NavMesh::AllAreas);
+        AIPathBlocked = engine::NavMesh::Raycast(from, goal, blocked, engine::NavMesh::AllAreas);
         bool enabled = nav && nav->enabled();
         if (path.status == engine::NavMeshPathStatus::PathComplete && enabled) {
-            SetDestination(t->position());
+            SetDestination(goal);
         } else if (path.status == engine::NavMeshPathStatus::PathPartial) {
-            SetDestination(t->position());
+            SetDestination(goal);
             if (edgePush && AIIsOnOffMeshLink && nav && nav->isOnNavMesh()) {
                 nav->SetEnabled(false);
                 transform()->Translate({0.0f, jumpForceY, jumpForceZ}, engine::Space::Self);
                 nav->SetEnabled(true);
             }
         } else if (enabled) {
-            SetDestination(t->position());
+            SetDestination(goal);
         }
         break;
     }
@@ -241,7 +314,7 @@ void AIPlayer::MoveByState() {
     case AIState::PickupDroppedCubeMode: {
         StopFiring();
         stopDistance = 0.0f;
-        findObjects();
+        // The lists are the refresh's (every 0.2 s); only the choice is made again.
         selectClosestTarget();
         if (aiState == AIState::PickupDroppedCubeMode) {
             engine::GameObject* cube = closestDroppedCubePickup.Alive();

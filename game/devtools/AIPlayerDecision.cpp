@@ -210,14 +210,29 @@ void AIPlayer::Fire() {
     Weapon* w = activeWeapon.Alive();
     if (!w) return;
     // The bot counts on a shot in every frame it fires, but a semi-automatic weapon fires once per
-    // pull: after a pull the trigger is let go for a frame so that the next one is a new pull.
-    w->aiFire = !(w->semiAuto && w->semiState);
+    // pull and a burst weapon one burst: after a pull, or once the burst is out, the trigger is let
+    // go for a frame so that the next frame is a new pull.
+    bool pulled = w->semiAuto && w->semiState;
+    bool burstOut = w->burstFire && w->burstHold && !w->burstState;
+    w->aiFire = !(pulled || burstOut);
 }
 
 void AIPlayer::Hold() { StopFiring(); }
 
 void AIPlayer::raycastTarget() {
-    Vector3 origin = transform()->position() + heightOffset;
+    // The line of sight is the shot's own ray: from the camera the weapon shoots from, on the
+    // weapon's layers. Without them, the bot's origin and the default layers.
+    engine::GameObject* cam = playerCamera.Alive();
+    Weapon* w = activeWeapon.Alive();
+    Vector3 origin = cam ? cam->transform()->position() : transform()->position() + heightOffset;
+    int mask = w ? w->bulletMask.value : engine::Physics::DefaultRaycastLayers;
+    engine::RaycastHit hit;
+    bool anything = engine::Physics::Raycast(origin, direction, hit, Mathf::Infinity, mask);
+    engine::GameObject* struck = anything && hit.collider ? hit.collider->gameObject() : nullptr;
+    // A shot that would strike a wall or another object first is not fired: the round would be
+    // lost and the bot would stand shooting at cover.
+    bool inSight = OnTarget(struck);
+
     bool front = FrontCell();
     bool centre = CentreCell();
     bool attacking = aiState == AIState::Attack;
@@ -230,7 +245,7 @@ void AIPlayer::raycastTarget() {
     } else if (centre && retreating && HasTarget()) {
         Fire();
     } else if (remainingDistanceToTarget < 2.0f && attacking && distanceToEnemy <= Sq(kTooCloseDistance) &&
-               HasTarget()) {
+               HasTarget() && inSight) {
         engine::Log::Warning("<color=blue>Firing!!, ENEMY TO CLOSE!!</color>", this);
         Fire();
         stopDistance = 1.0f;
@@ -238,8 +253,7 @@ void AIPlayer::raycastTarget() {
         Hold();
     }
 
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(origin, direction, hit, Mathf::Infinity, engine::Physics::DefaultRaycastLayers)) {
+    if (!anything) {
         Hold();
         TargetNoLocked = true;
         if (!HasTarget()) {
@@ -250,14 +264,12 @@ void AIPlayer::raycastTarget() {
         }
         return;
     }
-    engine::GameObject* struck = hit.collider ? hit.collider->gameObject() : nullptr;
     RaycastHitObject = engine::Ref<engine::GameObject>(struck);
-    bool enemyHit = struck && struck->CompareTag("Enemy");
     if (front && distanceToEnemy <= Sq(kInnerGridDistance)) {
         engine::Log::Warning("Target is in the inner grid", this);
         if (distanceToEnemy <= Sq(attackRadius)) {
             engine::Log::Warning("Target is in range", this);
-            if (!enemyHit) {
+            if (!inSight) {
                 engine::Log::Warning("Target is behind the corner, raycast get no target", this);
                 TargetNoLocked = true;
                 InitParameters();
@@ -267,7 +279,7 @@ void AIPlayer::raycastTarget() {
                 stopDistance = 0.0f;
             }
         }
-    } else if (enemyHit || front || centre) {
+    } else if (inSight || front || centre) {
         TargetNoLocked = false;
         messageLog = "Target locked: " + (struck ? struck->name : std::string());
         engine::Log::Info(messageLog, this);

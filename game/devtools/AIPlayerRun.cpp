@@ -10,6 +10,7 @@
 #include "game/core/SceneManagement.h"
 #include "game/devtools/AIPlayer.h"
 #include "game/enemies/spawning/EnemyManager.h"
+#include "game/flow/ABTest_HordeModeManager.h"
 #include "game/flow/EnemyCounter.h"
 #include "game/player/FPSPlayer.h"
 
@@ -19,7 +20,8 @@ std::string FormatOutcome(const AIPlayerOutcome& outcome) {
     char time[32];
     std::snprintf(time, sizeof time, "%.1f", static_cast<double>(outcome.seconds));
     return "bot scene=" + outcome.scene + " result=" + (outcome.cleared ? "cleared" : "lost") + " time=" + time +
-           " deaths=" + std::to_string(outcome.deaths) + " kills=" + std::to_string(outcome.kills);
+           " deaths=" + std::to_string(outcome.deaths) + " kills=" + std::to_string(outcome.kills) +
+           " shots=" + std::to_string(outcome.shots);
 }
 
 bool AIPlayerRun::Attach() {
@@ -73,14 +75,16 @@ void AIPlayerRun::Poll() {
     AIPlayer* b = bot.Alive();
     float now = engine::Time::unscaledTime();
     if (b && !b->IsActive() && engine::Time::frameCount() > 0) b->SwitchOn();
-    if (b) outcome.deaths = b->dieCounter;
+    if (b) {
+        outcome.deaths = b->dieCounter;
+        outcome.shots = b->shots;
+    }
     if (SceneManagement::Name() != levelScene) {
         Finish(outcome.cleared ? "left the result screen" : "the level was left");
         return;
     }
     CountKills();
-    EnemyCounter* counter = engine::FindObjectOfType<EnemyCounter>();
-    if (counter && counter->completed && !outcome.cleared) {
+    if (!outcome.cleared && Cleared()) {
         outcome.cleared = true;
         outcome.seconds = engine::Time::time() - startTime;
         clearedAt = now;
@@ -99,6 +103,14 @@ void AIPlayerRun::Poll() {
     } else if (now - downSince > downLimit) {
         Finish("the player is down with no continue");
     }
+}
+
+bool AIPlayerRun::Cleared() const {
+    if (EnemyCounter* counter = engine::FindObjectOfType<EnemyCounter>(); counter && counter->completed) return true;
+    ABTest_HordeModeManager* waves = engine::FindObjectOfType<ABTest_HordeModeManager>();
+    // The wave clock runs from the mode's start until the last wave has ended.
+    return waves && engine::Time::frameCount() > 1 && waves->currentWave == ABTest_HordeModeManager::kWaves - 1 &&
+           !waves->isLevelTimeRunning;
 }
 
 void AIPlayerRun::Finish(const std::string& why) {

@@ -153,6 +153,7 @@ TEST_F(AIPlayerTest, ACellRecordsWhatEntersAndAnyLeavingColliderEmptiesItsSlot) 
 
 TEST_F(AIPlayerTest, TheStateFollowsTheSensedDistancesSquaredAgainstSquaredThresholds) {
     AIPlayer* bot = Bot();
+    ASSERT_EQ(bot->safeMinimumDistance, 12.0f) << "the arenas are some 50 units across";
     game::AIPlayerProbe probe(*bot);
     GameObject* enemy = Make("Enemy");
     bot->target = enemy->transform();
@@ -169,9 +170,11 @@ TEST_F(AIPlayerTest, TheStateFollowsTheSensedDistancesSquaredAgainstSquaredThres
         {"an enemy 20 away is attacked", State::Idle, 20, 20, false, State::Attack},
         {"beyond the listen radius the bot idles", State::Chase, 360, 360, false, State::Idle},
         {"exactly at the listen radius the state stands", State::Chase, 450, 350, false, State::Chase},
-        {"a near health pickup with no enemy within 400", State::Idle, 450, 450, true, State::PickupHealthMode},
-        {"a near health pickup with an enemy at 399", State::Idle, 399, 380, true, State::Idle},
-        {"a near health pickup with an enemy at 300", State::Idle, 300, 300, true, State::Chase},
+        {"a near health pickup with no enemy near", State::Idle, 450, 450, true, State::PickupHealthMode},
+        {"a near health pickup with an enemy just beyond the safe distance", State::Idle, 13, 20, true,
+         State::PickupHealthMode},
+        {"an enemy within the safe distance is fought, not walked past", State::Idle, 11, 11, true, State::Attack},
+        {"an enemy within the safe distance but far by path is chased", State::Idle, 11, 40, true, State::Chase},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
