@@ -11,8 +11,17 @@ HEALTH_Y = 0.2
 def supplies(s, ammo_spots, health_spots):
     """Ammunition at each (x, z) of `ammo_spots`, the weapons taken in turn, and a health pack at
     each (x, z) of `health_spots`."""
+    # The level's balance finds them under these two parents.
+    ammo, health = supply_parents(s)
     for i, (x, z) in enumerate(ammo_spots):
         weapon, rounds = ROUNDS[i % len(ROUNDS)]
-        ammo_pickup(s, "AmmoPickup%d" % (i + 1), (x, AMMO_Y, z), weapon, rounds)
+        ammo_pickup(s, "AmmoPickup%d" % (i + 1), (x, AMMO_Y, z), weapon, rounds, parent=ammo)
     for i, (x, z) in enumerate(health_spots):
-        health_pickup(s, "HealthPickup%d" % (i + 1), (x, HEALTH_Y, z))
+        health_pickup(s, "HealthPickup%d" % (i + 1), (x, HEALTH_Y, z), parent=health)
+
+
+def supply_parents(s):
+    """The "Ammo Pickups" and "Health Pickups" parents, made once per scene."""
+    found = [next((o["id"] for o in s.objects if o["name"] == n and "parent" not in o), None)
+             for n in ("Ammo Pickups", "Health Pickups")]
+    return [f if f is not None else s.add(n) for f, n in zip(found, ("Ammo Pickups", "Health Pickups"))]
