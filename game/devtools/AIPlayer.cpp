@@ -16,6 +16,7 @@
 #include "game/enemies/helicopter/HelicopterMovement.h"
 #include "game/enemies/spawning/EnemyManager.h"
 #include "game/player/FPSPlayer.h"
+#include "game/player/InputControl.h"
 #include "game/weapons/AmmoPickup.h"
 #include "game/weapons/CubePickup.h"
 #include "game/weapons/HealthPickup.h"
@@ -30,6 +31,10 @@ using engine::Vector3;
 
 namespace {
 constexpr float kInf = Mathf::Infinity;
+/// Horizontal distance within which the bot reaches for a pickup with the use action.
+constexpr float kUseReach = 1.5f;
+/// Seconds of pressing use after which a pickup counts as one the player cannot take.
+constexpr float kUseGiveUp = 3.0f;
 }
 
 void AIPlayer::Start() {
@@ -84,6 +89,8 @@ void AIPlayer::Update() {
         }
     }
 
+    UsePickup();
+
     if (nav) {
         nav->speed = speed;
         nav->angularSpeed = angularSpeed;
@@ -93,6 +100,41 @@ void AIPlayer::Update() {
 
     stateMachine();
     StaleChoices();
+}
+
+void AIPlayer::UsePickup() {
+    InputControl* in = inputControl.Alive();
+    if (!in) return;
+    bool pickupMode = aiState == AIState::PickupHealthMode || aiState == AIState::PickupAmmoMode ||
+                      aiState == AIState::PickupWeaponMode;
+    // A pickup mode arrives in Idle; any other state has left the pickup.
+    if (!pickupMode && aiState != AIState::Idle) reaching = nullptr;
+    engine::GameObject* pickup = reaching.Alive();
+    engine::Transform* cam = playerCamera ? playerCamera->transform() : nullptr;
+    Vector3 at = pickup ? pickup->transform()->position() : Vector3();
+    Vector3 flat = at - transform()->position();
+    flat.y = 0.0f;
+    // The player takes these pickups by looking at them and pressing use; the player's kinematic
+    // body never bumps into them. Within reach the bot does the same, pressing and letting go.
+    if (!cam || !pickup || flat.sqrMagnitude() > kUseReach * kUseReach) {
+        in->useHold = false;
+        reachingFor = 0.0f;
+        return;
+    }
+    reachingFor += engine::Time::deltaTime();
+    if (reachingFor > kUseGiveUp) {
+        // Still there after pressing use for a while: not one the player can take. Struck off the
+        // candidates for the run, so the bot does not stand on it.
+        reachable[pickup->GetInstanceID()] = false;
+        closestHeathPickup = closestAmmoPickup = closestWeaponPickup = reaching = nullptr;
+        distanceToHealthPickup = distanceToAmmoPickup = distanceToWeaponPickup = kInf;
+        in->useHold = false;
+        reachingFor = 0.0f;
+        return;
+    }
+    Vector3 look = at - cam->position();
+    if (look.sqrMagnitude() > 1e-6f) cam->SetForward(look.normalized());
+    in->useHold = !in->useHold;
 }
 
 void AIPlayer::LostTargetReset() {
@@ -258,10 +300,13 @@ Vector3 AIPlayer::ChasePoint() const {
 }
 
 bool AIPlayer::OnTarget(const engine::GameObject* struck) const {
-    engine::GameObject* enemy = closestEnemy.Alive();
     if (!struck) return false;
-    if (!enemy) return struck->CompareTag("Enemy");
-    return struck == enemy || struck->transform()->IsChildOf(enemy->transform());
+    if (struck->CompareTag("Enemy")) return true;
+    // A tank's body carries no tag; any collider of a listed enemy counts.
+    for (auto& item : enemies)
+        if (engine::GameObject* enemy = item.Alive(); enemy && (struck == enemy || struck->transform()->IsChildOf(enemy->transform())))
+            return true;
+    return false;
 }
 
 void AIPlayer::CountShots() {
@@ -330,6 +375,7 @@ void AIPlayer::MoveByState() {
                               : aiState == AIState::PickupAmmoMode ? distanceToAmmoPickup
                                                                    : distanceToWeaponPickup;
             engine::GameObject* pickup = chosen.Alive();
+            reaching = engine::Ref<engine::GameObject>(pickup);
             if (pickup && distance < minimalSquareDistanceToPickup) {
                 engine::NavMeshPath path;
                 engine::NavMesh::CalculatePath(from, pickup->transform()->position(), engine::NavMesh::AllAreas, path);

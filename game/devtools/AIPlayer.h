@@ -211,6 +211,8 @@ private:
     /// A pickup the player would not use now (health at full, that weapon's reserve full).
     bool Useless(engine::GameObject* pickup) const;
     void CountShots();
+    /// In a pickup mode within reach of the pickup: looks at it and presses use.
+    void UsePickup();
     Weapon* PlayerActiveWeapon() const;
     float HitPoints() const;
 
@@ -249,6 +251,9 @@ private:
         closestDroppedCubePickup, closestEnemy;
     /// The collider of the target's body, whose bounds give the aim point.
     engine::Ref<engine::Collider> targetCollider;
+    /// The pickup the bot walks to, to be taken with the use action once within reach.
+    engine::Ref<engine::GameObject> reaching;
+    float reachingFor = 0.0f;
     /// The target flies (a drone or a helicopter): aimed at whatever its height, chased from below.
     bool targetFlies = false;
     /// Per pickup (instance id), whether the navigation mesh reaches it.

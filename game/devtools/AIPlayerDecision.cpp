@@ -229,8 +229,9 @@ void AIPlayer::raycastTarget() {
     engine::RaycastHit hit;
     bool anything = engine::Physics::Raycast(origin, direction, hit, Mathf::Infinity, mask);
     engine::GameObject* struck = anything && hit.collider ? hit.collider->gameObject() : nullptr;
-    // A shot that would strike a wall or another object first is not fired: the round would be
-    // lost and the bot would stand shooting at cover.
+    // The target is locked only when the shot would strike it (any collider of its body) or
+    // another enemy first, not a wall: the round would be lost and the bot would stand shooting at
+    // cover. The too-close shot below needs no lock: within 2 by path nothing stands between.
     bool inSight = OnTarget(struck);
 
     bool front = FrontCell();
@@ -245,7 +246,7 @@ void AIPlayer::raycastTarget() {
     } else if (centre && retreating && HasTarget()) {
         Fire();
     } else if (remainingDistanceToTarget < 2.0f && attacking && distanceToEnemy <= Sq(kTooCloseDistance) &&
-               HasTarget() && inSight) {
+               HasTarget()) {
         engine::Log::Warning("<color=blue>Firing!!, ENEMY TO CLOSE!!</color>", this);
         Fire();
         stopDistance = 1.0f;

@@ -10,6 +10,7 @@
 #include "game/devtools/AIPlayer.h"
 #include "game/devtools/DevtoolsTypes.h"
 #include "game/devtools/GridObjectController.h"
+#include "game/enemies/spawning/EnemyManager.h"
 #include "game/flow/UIManager.h"
 #include "game/online/SaveLifeScript.h"
 #include "game/online/UIRemoveAdsGameplay.h"
@@ -47,6 +48,12 @@ public:
         bot.WeaponsStatus();
     }
     void AnswerPopups() { bot.playerStatus(); }
+    void SearchAndSelect() {
+        bot.findObjects();
+        bot.selectClosestTarget();
+    }
+    engine::Vector3 AimPoint() const { return bot.AimPoint(); }
+    bool OnTarget(const engine::GameObject* g) const { return bot.OnTarget(g); }
 
     AIPlayer& bot;
 };
@@ -235,6 +242,64 @@ TEST_F(AIPlayerTest, ASemiAutomaticWeaponKeepsFiringWhileTheBotHoldsItsAttack) {
         Step();
     }
     EXPECT_GE(before - rifle->bulletsLeft, 3) << "one pull would give a single shot";
+}
+
+TEST_F(AIPlayerTest, ABurstWeaponFiresBurstAfterBurstWhileTheBotHoldsItsAttack) {
+    AIPlayer* bot = Bot();
+    bot->SetEnabled(false);  // the test runs the firing check itself, once a frame
+    game::AIPlayerProbe probe(*bot);
+    bot->target = Make("Enemy")->transform();
+    Box("Wall", rig.player->transform()->position() + Vector3(0, 1, 3), {4, 4, 0.5f});
+    game::Weapon* rifle = Active();
+    ASSERT_NE(rifle, nullptr);
+    rifle->semiAuto = false;
+    rifle->burstFire = true;
+    rifle->burstShots = 3;
+    rifle->bulletsLeft = rifle->bulletsPerClip = 60;
+    int before = rifle->bulletsLeft;
+    for (int frame = 0; frame < 240; ++frame) {
+        bot->aiState = State::Attack;
+        probe.SetActiveWeapon(rifle);
+        probe.remainingDistanceToTarget() = 1.5f;
+        probe.distanceToEnemy() = 4.0f;
+        probe.direction() = Vector3::forward();
+        probe.FiringCheck();
+        Step();
+    }
+    EXPECT_GE(before - rifle->bulletsLeft, 9) << "a held trigger would give one burst of 3";
+}
+
+TEST_F(AIPlayerTest, EveryEnemyTheContainerCountsIsTargetedAtTheMiddleOfItsBody) {
+    AIPlayer* bot = Bot();
+    bot->SetEnabled(false);
+    game::AIPlayerProbe probe(*bot);
+    GameObject* container = Make("Enemies");
+    container->AddComponent<game::EnemyManager>();
+    // A tank: an untagged wiring parent left where it was placed, its body driven 8 units on.
+    GameObject* tank = Make("Tank");
+    tank->transform()->SetParent(container->transform(), false);
+    tank->transform()->SetPosition(rig.player->transform()->position() + Vector3(0, -1, 30));
+    GameObject* body = Make("TankBody");
+    body->transform()->SetParent(tank->transform(), false);
+    body->transform()->SetLocalPosition({0, 0, -22});
+    auto* hull = body->AddComponent<engine::BoxCollider>();
+    hull->SetCenter({0, 0.75f, 0});
+    hull->SetSize({3, 1.5f, 4});
+    GameObject* turret = Make("Turret");
+    turret->transform()->SetParent(body->transform(), false);
+    // Something that is no enemy, nearer.
+    Box("Crate", rig.player->transform()->position() + Vector3(3, 0, 0), {1, 1, 1});
+    Step();
+
+    probe.SearchAndSelect();
+    ASSERT_NE(bot->target.Alive(), nullptr) << "the tank carries neither an Enemy component nor the tag";
+    EXPECT_EQ(bot->target.Alive(), body->transform()) << "its driving body, not the parent left behind";
+    Vector3 aim = probe.AimPoint();
+    Vector3 expected = body->transform()->position() + Vector3(0, 0.75f, 0);
+    EXPECT_LT(Vector3::Distance(aim, expected), 1e-3f) << "the middle of the hull, not the body's origin";
+    EXPECT_TRUE(probe.OnTarget(body)) << "untagged, yet part of a counted enemy";
+    EXPECT_TRUE(probe.OnTarget(turret));
+    EXPECT_FALSE(probe.OnTarget(engine::GameObject::Find("Crate")));
 }
 
 TEST_F(AIPlayerTest, AWeaponSwitchIsAskedOnlyWhenNoneIsRunningAndStepsTowardsTheLastLoadedWeapon) {
