@@ -168,8 +168,9 @@ TEST_F(LevelClearScenario, EveryLevelCountsOnlyWhatTheGunsHurtAndAnnouncesItsOwn
 
 TEST_F(LevelClearScenario, LevelOneIsClearedByShootingAndItsSpawnerRunsDry) {
     ASSERT_TRUE(Load("Level1"));
-    auto* spawner = Object("Spawner");
-    ASSERT_NE(spawner, nullptr);
+    auto spawners = engine::FindObjectsOfType<game::AgentSpawner>(true);
+    ASSERT_EQ(spawners.size(), 1u);
+    GameObject* spawner = spawners[0]->gameObject();
     EXPECT_FALSE(spawner->activeSelf()) << "the reinforcements wait for the player to pass the wall";
     auto* fps = engine::FindObjectOfType<game::FPSPlayer>();
     auto* weapons = engine::FindObjectOfType<game::PlayerWeapons>();
@@ -196,7 +197,10 @@ TEST_F(LevelClearScenario, LevelOneIsClearedByShootingAndItsSpawnerRunsDry) {
 TEST_F(LevelClearScenario, AnArenaLevelIsClearedByShooting) {
     ASSERT_TRUE(Load("Level3"));
     auto* fps = engine::FindObjectOfType<game::FPSPlayer>();
+    const int enemies = container->Children();
+    ASSERT_GT(enemies, 0);
     ASSERT_TRUE(Play(300.0f)) << "enemies left " << container->Children() << ", health " << fps->hitPoints;
+    EXPECT_GT(trigger, enemies) << "every enemy fell to the player's shots";
     EXPECT_GT(fps->hitPoints, 0.0f);
     EXPECT_NE(Object("Guard1"), nullptr) << "the guard is no part of the count";
     EXPECT_EQ(Errors(), "");
@@ -205,7 +209,9 @@ TEST_F(LevelClearScenario, AnArenaLevelIsClearedByShooting) {
 TEST_F(LevelClearScenario, TheTrapWakesItsSquadWiredToThePlayer) {
     ASSERT_TRUE(Load("LevelExt-1"));
     GameObject* trap = Object("SquadTrap");
-    GameObject* hidden = Object("Hidden1");
+    GameObject* hidden = nullptr;
+    for (auto* e : engine::FindObjectsOfType<game::Enemy>(true))
+        if (e->gameObject()->name == "Hidden1") hidden = e->gameObject();
     ASSERT_TRUE(trap && hidden);
     EXPECT_FALSE(hidden->activeSelf());
     const int before = container->Children();
@@ -260,6 +266,44 @@ TEST_F(LevelClearScenario, TheGrenadeButtonThrowsWhereThePlayerLooksAndBlastsRea
     EXPECT_TRUE(thrown);
     EXPECT_EQ(launcher->granades, grenades - 1) << "the button threw one grenade";
     EXPECT_TRUE(hurt) << "the blast reached the guard, whom no gun hurts";
+}
+
+TEST_F(LevelClearScenario, TheRifleBringsDownTheFlyingEnemies) {
+    struct Case {
+        const char* level;
+        const char* enemy;
+        float seconds;
+    } cases[] = {{"DroneRange", "Drone", 90.0f}, {"Level5", "Helicopter8", 150.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        log->Clear();
+        engine::SceneManager::LoadScene(c.level);
+        ASSERT_TRUE(RunUntil([&] { return game::SceneManagement::Name() == c.level; }, 2.0f));
+        Settle();
+        GameObject* enemy = Object(c.enemy);
+        ASSERT_NE(enemy, nullptr);
+        // The flying enemy alone: the rest of the level's enemies are taken away before the fight.
+        if (auto* others = engine::FindObjectOfType<game::EnemyManager>())
+            for (engine::Transform* child : others->transform()->Children())
+                if (child->gameObject() != enemy) engine::Object::Destroy(child->gameObject());
+        for (auto* spider : engine::FindObjectsOfType<game::SpiderbotController>(true))
+            engine::Object::Destroy(spider->gameObject());
+        Step();
+        testing_support::LevelPilot pilot;
+        ASSERT_TRUE(pilot.Ready());
+        auto* fps = engine::FindObjectOfType<game::FPSPlayer>();
+        bool down = RunUntil(
+            [&] {
+                GameObject* alive = Object(c.enemy);
+                if (!alive) return true;
+                pilot.DriveAt(alive->transform());
+                return false;
+            },
+            c.seconds);
+        pilot.Release();
+        EXPECT_TRUE(down) << "health " << fps->hitPoints << ", trigger held " << pilot.trigger;
+        EXPECT_GT(pilot.trigger, 0);
+    }
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ public:
         }
         sightMask = engine::LayerMask::GetMask({"Default", "Static"});
     }
-    bool Ready() const { return camera && look && player && body && weapons && container; }
+    bool Ready() const { return camera && look && player && body && weapons; }
 
     /// The list index of the strongest gun carried, for its number key; -1 without one.
     int BestGunIndex() const {
@@ -61,11 +61,12 @@ public:
     }
 
     /// One frame of play; call before each engine step. False once nothing is left to fight.
-    bool Drive() {
+    bool Drive() { return DriveAt(container && player->hitPoints > 0.0f ? NearestEnemy() : nullptr); }
+    /// One frame of play against `target` alone.
+    bool DriveAt(engine::Transform* target) {
         frame++;
         engine::Input::InjectMousePosition({engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f});
-        engine::Transform* target = player->hitPoints > 0.0f ? NearestEnemy() : nullptr;
-        if (!target) return Release();
+        if (!target || player->hitPoints <= 0.0f) return Release();
         int best = BestGunIndex();
         if (best > 0 && weapons->CurrentWeaponIndex() != best) {
             Tap(static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha0) + best));

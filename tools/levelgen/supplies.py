@@ -2,8 +2,9 @@
 cleared with the weapons the player starts with."""
 from .pickups import ammo_pickup, health_pickup
 
-# The carried guns in turn, with a clip or two each: enough to refill what a fight empties.
-ROUNDS = [("M1911", 24), ("MP5", 60), ("M4", 60), ("Shotgun", 12)]
+# The guns every level starts with, in turn, with a clip or two each: enough to refill what a
+# fight empties (rounds for a gun not carried would only be banked).
+ROUNDS = [("M1911", 24), ("MP5", 60), ("M4", 60)]
 AMMO_Y = 0.15  # half the ammo box's height: it rests on the floor
 HEALTH_Y = 0.2
 
