@@ -191,6 +191,7 @@ void AIPlayer::findObjects() {
     collect(engine::FindObjectsOfType<WeaponPickupC17>(), weaponPickups);
     collect(engine::FindObjectsOfType<CubePickup>(), droppedCubesPickups);
     enemies.clear();
+    waiting.clear();
     for (Enemy* e : engine::FindObjectsOfType<Enemy>()) enemies.emplace_back(e->gameObject());
     // Every enemy the level's container counts: the older soldiers, spider-bots, tanks, drones
     // and helicopters carry no Enemy component, and a tank's wiring parent has no tag either.
@@ -199,7 +200,11 @@ void AIPlayer::findObjects() {
         for (int i = 0; i < count; ++i) {
             engine::Transform* t = container->Item(i);
             engine::GameObject* g = t ? t->gameObject() : nullptr;
-            if (!g || !g->activeInHierarchy()) continue;
+            if (!g) continue;
+            if (!g->activeInHierarchy()) {
+                waiting.emplace_back(g);
+                continue;
+            }
             bool listed = false;
             for (auto& known : enemies) listed = listed || known == g;
             if (!listed) enemies.emplace_back(g);
@@ -279,6 +284,22 @@ void AIPlayer::selectClosestTarget() {
             targetName = g->name;
             distanceToEnemy = d;
         }
+    }
+    // None awake, yet the level still counts some that wait switched off (a squad woken by a
+    // trap): the bot walks towards the nearest, as a player exploring the level would.
+    if (target.Alive()) return;
+    float nearest = kInf;
+    for (auto& item : waiting) {
+        engine::GameObject* g = item.Alive();
+        if (!g) continue;
+        float d = Vector3::SqrDistance(from, g->transform()->position());
+        if (d >= nearest) continue;
+        nearest = d;
+        closestEnemy = item;
+        target = engine::Ref<engine::Transform>(g->transform());
+        targetCollider = nullptr;
+        targetFlies = false;
+        targetName.clear();  // not a kill when it wakes
     }
 }
 

@@ -247,6 +247,8 @@ private:
     // Candidates and choices.
     std::vector<engine::Ref<engine::GameObject>> healthPickups, ammoPickups, weaponPickups, droppedCubesPickups;
     std::vector<engine::Ref<engine::GameObject>> enemies;
+    /// Counted enemies that wait switched off.
+    std::vector<engine::Ref<engine::GameObject>> waiting;
     engine::Ref<engine::GameObject> closestHeathPickup, closestAmmoPickup, closestWeaponPickup,
         closestDroppedCubePickup, closestEnemy;
     /// The collider of the target's body, whose bounds give the aim point.
