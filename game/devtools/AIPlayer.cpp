@@ -265,22 +265,14 @@ void AIPlayer::selectClosestTarget() {
     for (auto& item : enemies) {
         engine::GameObject* g = item.Alive();
         if (!g) continue;
-        // The body is the first solid collider of the enemy: a tank's wiring parent stays where it
-        // was placed while its body drives, and a soldier's origin is at its feet.
-        engine::Collider* solid = nullptr;
-        for (engine::Collider* c : g->GetComponentsInChildren<engine::Collider>())
-            if (!c->isTrigger() && c->enabled()) {
-                solid = c;
-                break;
-            }
-        engine::Transform* body = solid ? solid->transform() : g->transform();
-        float d = Vector3::SqrDistance(from, body->position());
+        const EnemyBody& body = BodyOf(g);
+        engine::Transform* at = body.body.Alive() ? body.body.Alive() : g->transform();
+        float d = Vector3::SqrDistance(from, at->position());
         if (d < distanceToEnemy) {
             closestEnemy = item;
-            target = engine::Ref<engine::Transform>(body);
-            targetCollider = engine::Ref<engine::Collider>(solid);
-            targetFlies = g->GetComponentInChildren<FlyingMovementController>() != nullptr ||
-                          g->GetComponentInChildren<HelicopterMovement>() != nullptr;
+            target = engine::Ref<engine::Transform>(at);
+            targetCollider = body.solid;
+            targetFlies = body.flies;
             targetName = g->name;
             distanceToEnemy = d;
         }
@@ -301,6 +293,24 @@ void AIPlayer::selectClosestTarget() {
         targetFlies = false;
         targetName.clear();  // not a kill when it wakes
     }
+}
+
+const AIPlayer::EnemyBody& AIPlayer::BodyOf(engine::GameObject* enemy) {
+    auto [known, added] = bodies.try_emplace(enemy->GetInstanceID());
+    if (!added && (known->second.body || !known->second.solid.get())) return known->second;
+    // The body is the first solid collider of the enemy: a tank's wiring parent stays where it was
+    // placed while its body drives, and a soldier's origin is at its feet. Asked once per enemy.
+    EnemyBody& body = known->second;
+    body = EnemyBody{};
+    for (engine::Collider* c : enemy->GetComponentsInChildren<engine::Collider>())
+        if (!c->isTrigger() && c->enabled()) {
+            body.solid = engine::Ref<engine::Collider>(c);
+            body.body = engine::Ref<engine::Transform>(c->transform());
+            break;
+        }
+    body.flies = enemy->GetComponentInChildren<FlyingMovementController>() != nullptr ||
+                 enemy->GetComponentInChildren<HelicopterMovement>() != nullptr;
+    return body;
 }
 
 Vector3 AIPlayer::AimPoint() const {

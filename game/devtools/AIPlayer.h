@@ -258,6 +258,14 @@ private:
     float reachingFor = 0.0f;
     /// The target flies (a drone or a helicopter): aimed at whatever its height, chased from below.
     bool targetFlies = false;
+    struct EnemyBody {
+        engine::Ref<engine::Collider> solid;
+        engine::Ref<engine::Transform> body;
+        bool flies = false;
+    };
+    /// Per enemy (instance id), its body and whether it flies.
+    std::unordered_map<int, EnemyBody> bodies;
+    const EnemyBody& BodyOf(engine::GameObject* enemy);
     /// Per pickup (instance id), whether the navigation mesh reaches it.
     std::unordered_map<int, bool> reachable;
     float distanceToHealthPickup = engine::Mathf::Infinity;

@@ -92,7 +92,8 @@ void AIPlayer::stateMachine() {
     if ((getHit || distanceToEnemy < safe) && HasTarget()) {
         SetState(AIState::Attack);
         InitParameters();
-        findObjects();
+        // The choice is made again from the refresh's lists (every 0.2 s), not a new search in
+        // every frame that an enemy is near.
         selectClosestTarget();
     }
 

@@ -49,7 +49,8 @@ bool AIPlayerRun::Attach() {
 }
 
 void AIPlayerRun::CountKills() {
-    EnemyManager* container = engine::FindObjectOfType<EnemyManager>();
+    if (!container) container = engine::Ref<EnemyManager>(engine::FindObjectOfType<EnemyManager>());
+    EnemyManager* container = this->container.Alive();
     if (!container) return;
     // An enemy that is destroyed or has left the container counts once as a kill.
     std::vector<engine::Ref<engine::GameObject>> kept;
@@ -59,7 +60,13 @@ void AIPlayerRun::CountKills() {
         else
             ++outcome.kills;
     }
-    for (int i = 0; i < container->Children(); ++i) {
+    // Only a change of the count can bring a new enemy: the children are listed again only then.
+    int count = container->Children();
+    if (count == static_cast<int>(kept.size())) {
+        seenEnemies = std::move(kept);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
         engine::Transform* t = container->Item(i);
         if (!t) continue;
         engine::Ref<engine::GameObject> g(t->gameObject());
@@ -105,9 +112,13 @@ void AIPlayerRun::Poll() {
     }
 }
 
-bool AIPlayerRun::Cleared() const {
-    if (EnemyCounter* counter = engine::FindObjectOfType<EnemyCounter>(); counter && counter->completed) return true;
-    ABTest_HordeModeManager* waves = engine::FindObjectOfType<ABTest_HordeModeManager>();
+bool AIPlayerRun::Cleared() {
+    if (!counter && !waves) {
+        counter = engine::Ref<EnemyCounter>(engine::FindObjectOfType<EnemyCounter>());
+        waves = engine::Ref<ABTest_HordeModeManager>(engine::FindObjectOfType<ABTest_HordeModeManager>());
+    }
+    if (EnemyCounter* c = counter.Alive(); c && c->completed) return true;
+    ABTest_HordeModeManager* waves = this->waves.Alive();
     // The wave clock runs from the mode's start until the last wave has ended.
     return waves && engine::Time::frameCount() > 1 && waves->currentWave == ABTest_HordeModeManager::kWaves - 1 &&
            !waves->isLevelTimeRunning;

@@ -7,7 +7,10 @@
 
 namespace game {
 
+class ABTest_HordeModeManager;
 class AIPlayer;
+class EnemyCounter;
+class EnemyManager;
 
 /// What a developer run of the bot on one scene came to.
 struct AIPlayerOutcome {
@@ -46,9 +49,12 @@ private:
     void CountKills();
     /// A mission level is cleared when its enemy counter completes, the survival yard when its
     /// last wave has ended.
-    bool Cleared() const;
+    bool Cleared();
 
     engine::Ref<AIPlayer> bot;
+    engine::Ref<EnemyManager> container;
+    engine::Ref<EnemyCounter> counter;
+    engine::Ref<ABTest_HordeModeManager> waves;
     std::string levelScene;
     std::vector<engine::Ref<engine::GameObject>> seenEnemies;
     AIPlayerOutcome outcome;
