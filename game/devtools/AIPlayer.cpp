@@ -35,6 +35,8 @@ constexpr float kInf = Mathf::Infinity;
 constexpr float kUseReach = 1.5f;
 /// Seconds of pressing use after which a pickup counts as one the player cannot take.
 constexpr float kUseGiveUp = 3.0f;
+/// How far a chased target moves before the bot asks for a new path to it.
+constexpr float kRepathDistance = 0.5f;
 }
 
 void AIPlayer::Start() {
@@ -351,6 +353,7 @@ void AIPlayer::CountShots() {
 
 bool AIPlayer::SetDestination(const Vector3& where) {
     engine::NavMeshAgent* nav = agent.Alive();
+    if (Vector3::SqrDistance(where, chaseGoal) > 1e-6f) chaseGoalSet = false;
     if (!nav || !nav->enabled()) return false;
     bool ok = nav->SetDestination(where);
     setDummyPosition(where);
@@ -364,6 +367,13 @@ void AIPlayer::MoveByState() {
     case AIState::Chase:
     case AIState::Attack: {
         Vector3 goal = ChasePoint();
+        // A path is asked for again only once the target has moved: the agent already walks the
+        // last one, and a new one every frame is most of the bot's work.
+        bool enabledNow = nav && nav->enabled();
+        if (enabledNow && chaseGoalSet && Vector3::SqrDistance(goal, chaseGoal) < kRepathDistance * kRepathDistance)
+            break;
+        chaseGoal = goal;
+        chaseGoalSet = enabledNow;
         engine::NavMeshPath path;
         engine::NavMesh::CalculatePath(from, goal, engine::NavMesh::AllAreas, path);
         lastPathStatus = path.status;

@@ -256,6 +256,9 @@ private:
     /// The pickup the bot walks to, to be taken with the use action once within reach.
     engine::Ref<engine::GameObject> reaching;
     float reachingFor = 0.0f;
+    /// The last point the chase walked to, and whether the agent walks there now.
+    engine::Vector3 chaseGoal;
+    bool chaseGoalSet = false;
     /// The target flies (a drone or a helicopter): aimed at whatever its height, chased from below.
     bool targetFlies = false;
     struct EnemyBody {
