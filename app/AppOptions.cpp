@@ -27,7 +27,7 @@ bool ParseFloat(const char* text, float& out) {
 
 const char* AppUsage() {
     return "usage: vantrel [--headless] [--frames N] [--frame-dt SECONDS] [--seed K] [--scene NAME] "
-           "[--input FILE] [--screenshot FILE] [--bot] [--help]";
+           "[--input FILE] [--screenshot FILE] [--bot] [--offline] [--help]";
 }
 
 bool ParseAppOptions(int argc, char** argv, AppOptions& options, std::string& error) {
@@ -72,6 +72,8 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& options, std::string& er
             options.screenshot = v;
         } else if (arg == "--bot") {
             options.bot = true;
+        } else if (arg == "--offline") {
+            options.offline = true;
         } else if (arg == "--input") {
             if (!value(v)) return false;
             options.inputScript = v;

@@ -16,6 +16,8 @@ struct AppOptions {
     bool bot = false;
     /// --help: print the usage and exit without running.
     bool help = false;
+    /// No request leaves the machine: each fails the next frame (a run that does not depend on a network).
+    bool offline = false;
 };
 
 /// The one-line usage printed by --help and after a bad option.

@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/web/WebRequest.h"
 #include "engine/window/GameWindow.h"
 #include "game/core/CoreTypes.h"
 #include "game/devtools/AIPlayerRun.h"
@@ -59,6 +60,7 @@ void RegisterGameTypes(engine::TypeRegistry& registry) {
 
 int RunGame(const AppOptions& options) {
     engine::Random::InitState(options.seed);
+    engine::WebRequest::SetOffline(options.offline);
     RegisterGameTypes(engine::TypeRegistry::Instance());
 
     engine::Engine engine;

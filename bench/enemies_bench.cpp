@@ -1,5 +1,6 @@
 // One frame of the first level (fixed steps, navigation, state machines, shots) with a number
-// of living enemies hunting the player.
+// of living enemies hunting the player; one frame of the largest level as shipped, with the player
+// standing and with the test bot playing him.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -16,7 +17,10 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/web/WebRequest.h"
 #include "game/core/CoreTypes.h"
+#include "game/devtools/AIPlayerRun.h"
+#include "game/devtools/DevtoolsTypes.h"
 #include "game/enemies/base/Enemy.h"
 #include "game/enemies/base/EnemyTypes.h"
 #include "game/enemies/spawning/EnemyManager.h"
@@ -28,20 +32,25 @@
 
 namespace {
 
+void RegisterTypes() {
+    engine::Log::SetEcho(std::getenv("VANTREL_BENCH_LOG") != nullptr);
+    auto& registry = engine::TypeRegistry::Instance();
+    engine::RegisterEngineTypes(registry);
+    game::RegisterCoreTypes(registry);
+    platform::RegisterTouchTypes(registry);
+    game::RegisterPlayerTypes(registry);
+    game::RegisterEnemyTypes(registry);
+    game::RegisterFlowTypes(registry);     // the level's HUD
+    game::RegisterOnlineTypes(registry);   // the services every scene carries
+    game::RegisterDevtoolsTypes(registry);  // the test bot
+}
+
 struct Level {
     std::unique_ptr<engine::Engine> engine;
     game::FPSPlayer* player = nullptr;
 
     explicit Level(int enemies) {
-        engine::Log::SetEcho(std::getenv("VANTREL_BENCH_LOG") != nullptr);
-        auto& registry = engine::TypeRegistry::Instance();
-        engine::RegisterEngineTypes(registry);
-        game::RegisterCoreTypes(registry);
-        platform::RegisterTouchTypes(registry);
-        game::RegisterPlayerTypes(registry);
-        game::RegisterEnemyTypes(registry);
-        game::RegisterFlowTypes(registry);  // the level's HUD
-        game::RegisterOnlineTypes(registry);  // the services every scene carries
+        RegisterTypes();
         engine = std::make_unique<engine::Engine>();
         engine::InstallEngineSystems(*engine);
         engine::Random::InitState(11);
@@ -83,6 +92,56 @@ void BM_LevelFrame(benchmark::State& state) {
     state.counters["enemies"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_LevelFrame)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+constexpr const char* kLargestLevel = "LevelExt-6";
+
+/// The largest level as shipped, its player standing (bot 0) or played by the test bot (bot 1).
+/// Both keep the player alive, and both start the level again every 20 s of play (outside the
+/// timing), so the measured frames are all from the same stretch of the level, its enemies alive.
+struct ShippedLevel {
+    std::unique_ptr<engine::Engine> engine;
+    game::AIPlayerRun run;
+    bool bot;
+    int frames = 0;
+
+    explicit ShippedLevel(bool withBot) : bot(withBot) {
+        RegisterTypes();
+        engine = std::make_unique<engine::Engine>();
+        engine::InstallEngineSystems(*engine);
+        engine::WebRequest::SetOffline(true);  // the level's probes end at once, the same for both
+        Start();
+    }
+    void Start() {
+        engine::Random::InitState(11);
+        engine::SceneManager::LoadSceneNow(kLargestLevel);
+        run = game::AIPlayerRun();
+        if (bot) run.Attach();
+        frames = 0;
+        // Past the level's start and the bot's switch-on.
+        for (int i = 0; i < 120; ++i) Frame();
+    }
+    void Frame() {
+        if (auto* player = engine::FindObjectOfType<game::FPSPlayer>()) player->hitPoints = player->maximumHitPoints;
+        engine->Step(1.0f / 60.0f);
+        if (bot) run.Poll();
+        ++frames;
+    }
+};
+
+void BM_LargestLevelFrame(benchmark::State& state) {
+    ShippedLevel level(state.range(0) != 0);
+    for (auto _ : state) {
+        if (level.frames >= 1200) {
+            state.PauseTiming();
+            level.Start();
+            state.ResumeTiming();
+        }
+        level.Frame();
+        benchmark::ClobberMemory();
+    }
+    state.counters["bot"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_LargestLevelFrame)->ArgName("bot")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

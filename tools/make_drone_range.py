@@ -40,7 +40,8 @@ def drone(s, name, position, parent=None, patrol=(), search_parent=None):
     follow = s.add("FollowObject", [], (0, 0, 2), root)
     ghost = s.add("GhostObject", [], (0, 0, 5), root)
     search = [s.add("SearchPoint%d" % (i + 1), [], p, root) for i, p in enumerate(SEARCH)]
-    stats = s.comp("Stats", {"maxHealth": 1000000}, True)  # relays hits only; the drone keeps its own health
+    # Relays hits only (the drone keeps its own health) and shows each as a floating number.
+    stats = s.comp("Stats", {"maxHealth": 1000000, "CBTprefab": {"prefab": "DamageText"}}, True)
     fx = s.comp("AudioSource", {"playOnAwake": False}, True)
     s.find(root)["components"] = [
         s.comp("BoxCollider", {"size": [1.4, 0.6, 1.4]}),

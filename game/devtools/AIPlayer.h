@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -18,6 +19,7 @@
 #include "game/player/LogOnce.h"
 
 namespace engine {
+class Collider;
 class NavMeshAgent;
 class Rigidbody;
 }  // namespace engine
@@ -84,8 +86,9 @@ public:
     int minimumHealth = 1;
     /// Percent of the reserve the loaded rounds must reach before the item search goes back to chasing.
     int minimumAmmoPercentage = 0;
-    /// An enemy nearer than this makes pickups unsafe and forces an attack.
-    float safeMinimumDistance = 400.0f;
+    /// An enemy nearer than this makes pickups unsafe and forces an attack. Sized to the arenas,
+    /// which are some 50 units across: at 400 no pickup would ever be safe.
+    float safeMinimumDistance = 12.0f;
     /// Seconds the under-attack flag lasts.
     float UnderAttackTime = 2.0f;
     float retreatMaxTime = 4.0f;
@@ -127,6 +130,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> deathPlacesObjects;
     bool canUseCounterTime = true;
     float timeInSeconds = 0.0f;
+    /// Shots the player's weapons fired while the bot played.
+    int shots = 0;
 
     /// Cell offsets in cells: front, front right, right, back right, back, back left, left, front
     /// left, centre.
@@ -193,6 +198,21 @@ private:
     bool CentreCell() const;
     bool SideCellEmpty(int cell) const;
     bool HasTarget() const { return target.Alive() != nullptr; }
+    /// Where the bot aims: the centre of the target's body, not its feet.
+    engine::Vector3 AimPoint() const;
+    /// Where the bot walks to reach the target: below it when it flies.
+    engine::Vector3 ChasePoint() const;
+    /// The struck object is part of the targeted enemy (any collider of its body counts).
+    bool OnTarget(const engine::GameObject* struck) const;
+    /// Takes the player's own controls out of play (again after a continue may have given them back).
+    void TakeControls();
+    /// Whether a pickup can be walked to; asked of the navigation mesh once per pickup.
+    bool Reachable(engine::Component* pickup, const engine::Vector3& from);
+    /// A pickup the player would not use now (health at full, that weapon's reserve full).
+    bool Useless(engine::GameObject* pickup) const;
+    void CountShots();
+    /// In a pickup mode within reach of the pickup: looks at it and presses use.
+    void UsePickup();
     Weapon* PlayerActiveWeapon() const;
     float HitPoints() const;
 
@@ -227,8 +247,30 @@ private:
     // Candidates and choices.
     std::vector<engine::Ref<engine::GameObject>> healthPickups, ammoPickups, weaponPickups, droppedCubesPickups;
     std::vector<engine::Ref<engine::GameObject>> enemies;
+    /// Counted enemies that wait switched off.
+    std::vector<engine::Ref<engine::GameObject>> waiting;
     engine::Ref<engine::GameObject> closestHeathPickup, closestAmmoPickup, closestWeaponPickup,
         closestDroppedCubePickup, closestEnemy;
+    /// The collider of the target's body, whose bounds give the aim point.
+    engine::Ref<engine::Collider> targetCollider;
+    /// The pickup the bot walks to, to be taken with the use action once within reach.
+    engine::Ref<engine::GameObject> reaching;
+    float reachingFor = 0.0f;
+    /// The last point the chase walked to, and whether the agent walks there now.
+    engine::Vector3 chaseGoal;
+    bool chaseGoalSet = false;
+    /// The target flies (a drone or a helicopter): aimed at whatever its height, chased from below.
+    bool targetFlies = false;
+    struct EnemyBody {
+        engine::Ref<engine::Collider> solid;
+        engine::Ref<engine::Transform> body;
+        bool flies = false;
+    };
+    /// Per enemy (instance id), its body and whether it flies.
+    std::unordered_map<int, EnemyBody> bodies;
+    const EnemyBody& BodyOf(engine::GameObject* enemy);
+    /// Per pickup (instance id), whether the navigation mesh reaches it.
+    std::unordered_map<int, bool> reachable;
     float distanceToHealthPickup = engine::Mathf::Infinity;
     float distanceToAmmoPickup = engine::Mathf::Infinity;
     float distanceToWeaponPickup = engine::Mathf::Infinity;
@@ -271,6 +313,11 @@ private:
     // Sensor grid.
     engine::Ref<engine::Transform> gridPivot;
     std::array<engine::Ref<engine::GameObject>, 9> gridObjects{};
+
+    /// The references are gathered once, when the bot switches on.
+    bool setUp = false;
+    engine::Ref<Weapon> lastShooter;
+    float lastShotTime = 0.0f;
 
     LogOnce missing;
 };

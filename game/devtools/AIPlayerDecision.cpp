@@ -92,7 +92,8 @@ void AIPlayer::stateMachine() {
     if ((getHit || distanceToEnemy < safe) && HasTarget()) {
         SetState(AIState::Attack);
         InitParameters();
-        findObjects();
+        // The choice is made again from the refresh's lists (every 0.2 s), not a new search in
+        // every frame that an enemy is near.
         selectClosestTarget();
     }
 
@@ -210,14 +211,30 @@ void AIPlayer::Fire() {
     Weapon* w = activeWeapon.Alive();
     if (!w) return;
     // The bot counts on a shot in every frame it fires, but a semi-automatic weapon fires once per
-    // pull: after a pull the trigger is let go for a frame so that the next one is a new pull.
-    w->aiFire = !(w->semiAuto && w->semiState);
+    // pull and a burst weapon one burst: after a pull, or once the burst is out, the trigger is let
+    // go for a frame so that the next frame is a new pull.
+    bool pulled = w->semiAuto && w->semiState;
+    bool burstOut = w->burstFire && w->burstHold && !w->burstState;
+    w->aiFire = !(pulled || burstOut);
 }
 
 void AIPlayer::Hold() { StopFiring(); }
 
 void AIPlayer::raycastTarget() {
-    Vector3 origin = transform()->position() + heightOffset;
+    // The line of sight is the shot's own ray: from the camera the weapon shoots from, on the
+    // weapon's layers. Without them, the bot's origin and the default layers.
+    engine::GameObject* cam = playerCamera.Alive();
+    Weapon* w = activeWeapon.Alive();
+    Vector3 origin = cam ? cam->transform()->position() : transform()->position() + heightOffset;
+    int mask = w ? w->bulletMask.value : engine::Physics::DefaultRaycastLayers;
+    engine::RaycastHit hit;
+    bool anything = engine::Physics::Raycast(origin, direction, hit, Mathf::Infinity, mask);
+    engine::GameObject* struck = anything && hit.collider ? hit.collider->gameObject() : nullptr;
+    // The target is locked only when the shot would strike it (any collider of its body) or
+    // another enemy first, not a wall: the round would be lost and the bot would stand shooting at
+    // cover. The too-close shot below needs no lock: within 2 by path nothing stands between.
+    bool inSight = OnTarget(struck);
+
     bool front = FrontCell();
     bool centre = CentreCell();
     bool attacking = aiState == AIState::Attack;
@@ -238,8 +255,7 @@ void AIPlayer::raycastTarget() {
         Hold();
     }
 
-    engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(origin, direction, hit, Mathf::Infinity, engine::Physics::DefaultRaycastLayers)) {
+    if (!anything) {
         Hold();
         TargetNoLocked = true;
         if (!HasTarget()) {
@@ -250,14 +266,12 @@ void AIPlayer::raycastTarget() {
         }
         return;
     }
-    engine::GameObject* struck = hit.collider ? hit.collider->gameObject() : nullptr;
     RaycastHitObject = engine::Ref<engine::GameObject>(struck);
-    bool enemyHit = struck && struck->CompareTag("Enemy");
     if (front && distanceToEnemy <= Sq(kInnerGridDistance)) {
         engine::Log::Warning("Target is in the inner grid", this);
         if (distanceToEnemy <= Sq(attackRadius)) {
             engine::Log::Warning("Target is in range", this);
-            if (!enemyHit) {
+            if (!inSight) {
                 engine::Log::Warning("Target is behind the corner, raycast get no target", this);
                 TargetNoLocked = true;
                 InitParameters();
@@ -267,7 +281,7 @@ void AIPlayer::raycastTarget() {
                 stopDistance = 0.0f;
             }
         }
-    } else if (enemyHit || front || centre) {
+    } else if (inSight || front || centre) {
         TargetNoLocked = false;
         messageLog = "Target locked: " + (struck ? struck->name : std::string());
         engine::Log::Info(messageLog, this);

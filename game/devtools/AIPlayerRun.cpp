@@ -10,6 +10,7 @@
 #include "game/core/SceneManagement.h"
 #include "game/devtools/AIPlayer.h"
 #include "game/enemies/spawning/EnemyManager.h"
+#include "game/flow/ABTest_HordeModeManager.h"
 #include "game/flow/EnemyCounter.h"
 #include "game/player/FPSPlayer.h"
 
@@ -19,7 +20,8 @@ std::string FormatOutcome(const AIPlayerOutcome& outcome) {
     char time[32];
     std::snprintf(time, sizeof time, "%.1f", static_cast<double>(outcome.seconds));
     return "bot scene=" + outcome.scene + " result=" + (outcome.cleared ? "cleared" : "lost") + " time=" + time +
-           " deaths=" + std::to_string(outcome.deaths) + " kills=" + std::to_string(outcome.kills);
+           " deaths=" + std::to_string(outcome.deaths) + " kills=" + std::to_string(outcome.kills) +
+           " shots=" + std::to_string(outcome.shots);
 }
 
 bool AIPlayerRun::Attach() {
@@ -47,7 +49,8 @@ bool AIPlayerRun::Attach() {
 }
 
 void AIPlayerRun::CountKills() {
-    EnemyManager* container = engine::FindObjectOfType<EnemyManager>();
+    if (!container) container = engine::Ref<EnemyManager>(engine::FindObjectOfType<EnemyManager>());
+    EnemyManager* container = this->container.Alive();
     if (!container) return;
     // An enemy that is destroyed or has left the container counts once as a kill.
     std::vector<engine::Ref<engine::GameObject>> kept;
@@ -57,7 +60,13 @@ void AIPlayerRun::CountKills() {
         else
             ++outcome.kills;
     }
-    for (int i = 0; i < container->Children(); ++i) {
+    // Only a change of the count can bring a new enemy: the children are listed again only then.
+    int count = container->Children();
+    if (count == static_cast<int>(kept.size())) {
+        seenEnemies = std::move(kept);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
         engine::Transform* t = container->Item(i);
         if (!t) continue;
         engine::Ref<engine::GameObject> g(t->gameObject());
@@ -73,14 +82,16 @@ void AIPlayerRun::Poll() {
     AIPlayer* b = bot.Alive();
     float now = engine::Time::unscaledTime();
     if (b && !b->IsActive() && engine::Time::frameCount() > 0) b->SwitchOn();
-    if (b) outcome.deaths = b->dieCounter;
+    if (b) {
+        outcome.deaths = b->dieCounter;
+        outcome.shots = b->shots;
+    }
     if (SceneManagement::Name() != levelScene) {
         Finish(outcome.cleared ? "left the result screen" : "the level was left");
         return;
     }
     CountKills();
-    EnemyCounter* counter = engine::FindObjectOfType<EnemyCounter>();
-    if (counter && counter->completed && !outcome.cleared) {
+    if (!outcome.cleared && Cleared()) {
         outcome.cleared = true;
         outcome.seconds = engine::Time::time() - startTime;
         clearedAt = now;
@@ -99,6 +110,18 @@ void AIPlayerRun::Poll() {
     } else if (now - downSince > downLimit) {
         Finish("the player is down with no continue");
     }
+}
+
+bool AIPlayerRun::Cleared() {
+    if (!counter && !waves) {
+        counter = engine::Ref<EnemyCounter>(engine::FindObjectOfType<EnemyCounter>());
+        waves = engine::Ref<ABTest_HordeModeManager>(engine::FindObjectOfType<ABTest_HordeModeManager>());
+    }
+    if (EnemyCounter* c = counter.Alive(); c && c->completed) return true;
+    ABTest_HordeModeManager* waves = this->waves.Alive();
+    // The wave clock runs from the mode's start until the last wave has ended.
+    return waves && engine::Time::frameCount() > 1 && waves->currentWave == ABTest_HordeModeManager::kWaves - 1 &&
+           !waves->isLevelTimeRunning;
 }
 
 void AIPlayerRun::Finish(const std::string& why) {

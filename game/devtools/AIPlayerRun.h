@@ -7,7 +7,10 @@
 
 namespace game {
 
+class ABTest_HordeModeManager;
 class AIPlayer;
+class EnemyCounter;
+class EnemyManager;
 
 /// What a developer run of the bot on one scene came to.
 struct AIPlayerOutcome {
@@ -17,9 +20,11 @@ struct AIPlayerOutcome {
     float seconds = 0.0f;
     int deaths = 0;
     int kills = 0;
+    /// Shots the player's weapons fired.
+    int shots = 0;
 };
 
-/// The one line a run prints: "bot scene=Level1 result=cleared time=83.4 deaths=0 kills=4".
+/// The one line a run prints: "bot scene=Level1 result=cleared time=83.4 deaths=0 kills=4 shots=57".
 std::string FormatOutcome(const AIPlayerOutcome& outcome);
 
 /// A developer run of the test bot on the loaded level: puts the bot on the player, switches it
@@ -42,8 +47,14 @@ public:
 private:
     void Finish(const std::string& why);
     void CountKills();
+    /// A mission level is cleared when its enemy counter completes, the survival yard when its
+    /// last wave has ended.
+    bool Cleared();
 
     engine::Ref<AIPlayer> bot;
+    engine::Ref<EnemyManager> container;
+    engine::Ref<EnemyCounter> counter;
+    engine::Ref<ABTest_HordeModeManager> waves;
     std::string levelScene;
     std::vector<engine::Ref<engine::GameObject>> seenEnemies;
     AIPlayerOutcome outcome;

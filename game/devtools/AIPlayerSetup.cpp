@@ -59,6 +59,13 @@ void AIPlayer::Report(const std::string& line) {
 
 void AIPlayer::InitParameters() {
     if (!isActive) return;
+    // The references and popups are gathered once; the many later calls (after a continue, a
+    // weapon cycle, a threat) only take the player's controls out of play again.
+    if (setUp && playerWeapons && playerCamera) {
+        TakeControls();
+        return;
+    }
+    setUp = true;
     engine::Log::Info("Player AI init parameters", this);
     if (engine::GameObject* keeper = FindObject("PlayerAIPersistent"))
         persistent = engine::Ref<AIPlayerPersistent>(keeper->GetComponent<AIPlayerPersistent>());
@@ -76,25 +83,14 @@ void AIPlayer::InitParameters() {
     playerWeapons = engine::Ref<PlayerWeapons>(holder ? holder->GetComponent<PlayerWeapons>() : nullptr);
 
     if (engine::GameObject* cam = playerCamera.Alive()) {
-        if (auto* look = cam->GetComponent<SmoothMouseLook>()) look->SetEnabled(false);
         cam->transform()->SetForward(transform()->forward());
     } else {
         missing.Error("AIPlayer: no object \"FPS Camera\"; the bot cannot aim", this);
     }
-    if (engine::Rigidbody* rb = body.Alive()) {
-        rb->SetConstraints(engine::RigidbodyConstraints::FreezeRotationX);
-        rb->SetIsKinematic(true);
-    }
-    if (InputControl* in = inputControl.Alive()) in->SetEnabled(false);
-    if (Movement* move = movement.Alive()) move->SetEnabled(false);
-    if (engine::GameObject* snap = snapAimingObject.Alive())
-        if (auto* aim = snap->GetComponent<AimingSnap>()) aim->SetEnabled(false);
-
+    TakeControls();
     FindPopups();
 
-    engine::NavMeshAgent* nav = agent.Alive();
-    if (!nav) missing.Error("AIPlayer: the player object has no navigation agent; the bot cannot walk", this);
-    if (nav && !AIIsOnOffMeshLink) nav->SetEnabled(true);
+    if (!agent) missing.Error("AIPlayer: the player object has no navigation agent; the bot cannot walk", this);
     if (!fpsPlayer) missing.Error("AIPlayer: the bot's object carries no FPSPlayer", this);
     if (!playerWeapons) missing.Error("AIPlayer: no object \"FPS Weapons\" with PlayerWeapons; the bot cannot shoot", this);
 
@@ -104,6 +100,20 @@ void AIPlayer::InitParameters() {
             name.find("player_bounce_effect") != std::string::npos)
             engine::Object::Destroy(first->gameObject());
     }
+}
+
+void AIPlayer::TakeControls() {
+    if (engine::GameObject* cam = playerCamera.Alive())
+        if (auto* look = cam->GetComponent<SmoothMouseLook>()) look->SetEnabled(false);
+    if (engine::Rigidbody* rb = body.Alive()) {
+        rb->SetConstraints(engine::RigidbodyConstraints::FreezeRotationX);
+        rb->SetIsKinematic(true);
+    }
+    if (InputControl* in = inputControl.Alive()) in->SetEnabled(false);
+    if (Movement* move = movement.Alive()) move->SetEnabled(false);
+    if (engine::GameObject* snap = snapAimingObject.Alive())
+        if (auto* aim = snap->GetComponent<AimingSnap>()) aim->SetEnabled(false);
+    if (engine::NavMeshAgent* nav = agent.Alive(); nav && !AIIsOnOffMeshLink) nav->SetEnabled(true);
 }
 
 void AIPlayer::FindPopups() {

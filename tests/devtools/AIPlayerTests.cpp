@@ -10,6 +10,7 @@
 #include "game/devtools/AIPlayer.h"
 #include "game/devtools/DevtoolsTypes.h"
 #include "game/devtools/GridObjectController.h"
+#include "game/enemies/spawning/EnemyManager.h"
 #include "game/flow/UIManager.h"
 #include "game/online/SaveLifeScript.h"
 #include "game/online/UIRemoveAdsGameplay.h"
@@ -47,6 +48,12 @@ public:
         bot.WeaponsStatus();
     }
     void AnswerPopups() { bot.playerStatus(); }
+    void SearchAndSelect() {
+        bot.findObjects();
+        bot.selectClosestTarget();
+    }
+    engine::Vector3 AimPoint() const { return bot.AimPoint(); }
+    bool OnTarget(const engine::GameObject* g) const { return bot.OnTarget(g); }
 
     AIPlayer& bot;
 };
@@ -153,6 +160,7 @@ TEST_F(AIPlayerTest, ACellRecordsWhatEntersAndAnyLeavingColliderEmptiesItsSlot) 
 
 TEST_F(AIPlayerTest, TheStateFollowsTheSensedDistancesSquaredAgainstSquaredThresholds) {
     AIPlayer* bot = Bot();
+    ASSERT_EQ(bot->safeMinimumDistance, 12.0f) << "the arenas are some 50 units across";
     game::AIPlayerProbe probe(*bot);
     GameObject* enemy = Make("Enemy");
     bot->target = enemy->transform();
@@ -169,9 +177,11 @@ TEST_F(AIPlayerTest, TheStateFollowsTheSensedDistancesSquaredAgainstSquaredThres
         {"an enemy 20 away is attacked", State::Idle, 20, 20, false, State::Attack},
         {"beyond the listen radius the bot idles", State::Chase, 360, 360, false, State::Idle},
         {"exactly at the listen radius the state stands", State::Chase, 450, 350, false, State::Chase},
-        {"a near health pickup with no enemy within 400", State::Idle, 450, 450, true, State::PickupHealthMode},
-        {"a near health pickup with an enemy at 399", State::Idle, 399, 380, true, State::Idle},
-        {"a near health pickup with an enemy at 300", State::Idle, 300, 300, true, State::Chase},
+        {"a near health pickup with no enemy near", State::Idle, 450, 450, true, State::PickupHealthMode},
+        {"a near health pickup with an enemy just beyond the safe distance", State::Idle, 13, 20, true,
+         State::PickupHealthMode},
+        {"an enemy within the safe distance is fought, not walked past", State::Idle, 11, 11, true, State::Attack},
+        {"an enemy within the safe distance but far by path is chased", State::Idle, 11, 40, true, State::Chase},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -232,6 +242,64 @@ TEST_F(AIPlayerTest, ASemiAutomaticWeaponKeepsFiringWhileTheBotHoldsItsAttack) {
         Step();
     }
     EXPECT_GE(before - rifle->bulletsLeft, 3) << "one pull would give a single shot";
+}
+
+TEST_F(AIPlayerTest, ABurstWeaponFiresBurstAfterBurstWhileTheBotHoldsItsAttack) {
+    AIPlayer* bot = Bot();
+    bot->SetEnabled(false);  // the test runs the firing check itself, once a frame
+    game::AIPlayerProbe probe(*bot);
+    bot->target = Make("Enemy")->transform();
+    Box("Wall", rig.player->transform()->position() + Vector3(0, 1, 3), {4, 4, 0.5f});
+    game::Weapon* rifle = Active();
+    ASSERT_NE(rifle, nullptr);
+    rifle->semiAuto = false;
+    rifle->burstFire = true;
+    rifle->burstShots = 3;
+    rifle->bulletsLeft = rifle->bulletsPerClip = 60;
+    int before = rifle->bulletsLeft;
+    for (int frame = 0; frame < 240; ++frame) {
+        bot->aiState = State::Attack;
+        probe.SetActiveWeapon(rifle);
+        probe.remainingDistanceToTarget() = 1.5f;
+        probe.distanceToEnemy() = 4.0f;
+        probe.direction() = Vector3::forward();
+        probe.FiringCheck();
+        Step();
+    }
+    EXPECT_GE(before - rifle->bulletsLeft, 9) << "a held trigger would give one burst of 3";
+}
+
+TEST_F(AIPlayerTest, EveryEnemyTheContainerCountsIsTargetedAtTheMiddleOfItsBody) {
+    AIPlayer* bot = Bot();
+    bot->SetEnabled(false);
+    game::AIPlayerProbe probe(*bot);
+    GameObject* container = Make("Enemies");
+    container->AddComponent<game::EnemyManager>();
+    // A tank: an untagged wiring parent left where it was placed, its body driven 8 units on.
+    GameObject* tank = Make("Tank");
+    tank->transform()->SetParent(container->transform(), false);
+    tank->transform()->SetPosition(rig.player->transform()->position() + Vector3(0, -1, 30));
+    GameObject* body = Make("TankBody");
+    body->transform()->SetParent(tank->transform(), false);
+    body->transform()->SetLocalPosition({0, 0, -22});
+    auto* hull = body->AddComponent<engine::BoxCollider>();
+    hull->SetCenter({0, 0.75f, 0});
+    hull->SetSize({3, 1.5f, 4});
+    GameObject* turret = Make("Turret");
+    turret->transform()->SetParent(body->transform(), false);
+    // Something that is no enemy, nearer.
+    Box("Crate", rig.player->transform()->position() + Vector3(3, 0, 0), {1, 1, 1});
+    Step();
+
+    probe.SearchAndSelect();
+    ASSERT_NE(bot->target.Alive(), nullptr) << "the tank carries neither an Enemy component nor the tag";
+    EXPECT_EQ(bot->target.Alive(), body->transform()) << "its driving body, not the parent left behind";
+    Vector3 aim = probe.AimPoint();
+    Vector3 expected = body->transform()->position() + Vector3(0, 0.75f, 0);
+    EXPECT_LT(Vector3::Distance(aim, expected), 1e-3f) << "the middle of the hull, not the body's origin";
+    EXPECT_TRUE(probe.OnTarget(body)) << "untagged, yet part of a counted enemy";
+    EXPECT_TRUE(probe.OnTarget(turret));
+    EXPECT_FALSE(probe.OnTarget(engine::GameObject::Find("Crate")));
 }
 
 TEST_F(AIPlayerTest, AWeaponSwitchIsAskedOnlyWhenNoneIsRunningAndStepsTowardsTheLastLoadedWeapon) {

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 float defaultTimeout = 20.0f;
+bool offlineRun = false;
 
 bool SameText(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -87,6 +88,8 @@ void WebRequest::SetRequestHeader(std::string_view name, std::string_view value)
 
 float WebRequest::timeout() const { return timeoutSeconds > 0 ? timeoutSeconds : defaultTimeout; }
 float WebRequest::DefaultTimeout() { return defaultTimeout; }
+void WebRequest::SetOffline(bool offline) { offlineRun = offline; }
+bool WebRequest::Offline() { return offlineRun; }
 void WebRequest::SetDefaultTimeout(float seconds) {
     if (!(seconds > 0)) {
         Log::Error("The default web time-out must be positive");

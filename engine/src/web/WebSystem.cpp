@@ -41,6 +41,14 @@ void WebSystem::Send(const WebRequest::Ptr& request) {
     t.timeoutMs = std::lround(r.timeout() * 1000.0f);
     if (t.timeoutMs < 1) t.timeoutMs = 1;
     inFlight.emplace(r.requestId, request);
+    if (WebRequest::Offline()) {
+        WebReply reply;
+        reply.id = r.requestId;
+        reply.result = WebResult::ConnectionError;
+        reply.error = "offline run";
+        offlineReplies.push_back(std::move(reply));
+        return;
+    }
     Worker().Submit(std::move(t));
 }
 
@@ -55,7 +63,7 @@ void WebSystem::Abort(WebRequest& request) {
     if (it == inFlight.end()) return;
     WebRequest::Ptr keep = it->second;
     inFlight.erase(it);
-    Worker().Cancel(request.requestId);
+    if (worker) worker->Cancel(request.requestId);
     request.Detach();
     request.FinishAborted();
 }
@@ -63,6 +71,7 @@ void WebSystem::Abort(WebRequest& request) {
 bool WebSystem::WaitFor(WebRequest& request) {
     auto it = inFlight.find(request.requestId);
     if (it == inFlight.end()) return request.isDone();
+    if (TakeOffline(request.requestId)) return true;
     // The transfer's own time-out ends it; the margin only guards against a stuck worker.
     auto deadline = std::chrono::steady_clock::now() +
                     std::chrono::milliseconds(std::lround(request.timeout() * 1000.0f) + 2000);
@@ -76,8 +85,19 @@ bool WebSystem::WaitFor(WebRequest& request) {
     return true;
 }
 
+bool WebSystem::TakeOffline(long long id) {
+    for (auto it = offlineReplies.begin(); it != offlineReplies.end(); ++it) {
+        if (it->id != id) continue;
+        WebReply reply = std::move(*it);
+        offlineReplies.erase(it);
+        Deliver(std::move(reply));
+        return true;
+    }
+    return false;
+}
+
 void WebSystem::BeforeUpdate(float) {
-    if (!worker || inFlight.empty()) return;
+    if (inFlight.empty()) return;
     // Owners destroyed since the last frame: cancel first, so their replies are never delivered.
     std::vector<long long> dead;
     for (auto& [id, request] : inFlight)
@@ -85,11 +105,16 @@ void WebSystem::BeforeUpdate(float) {
     for (long long id : dead) {
         WebRequest::Ptr request = inFlight[id];
         inFlight.erase(id);
-        worker->Cancel(id);
+        if (worker) worker->Cancel(id);
         request->Detach();
         request->FinishAborted();
     }
-    for (WebReply& reply : worker->TakeFinished()) Deliver(std::move(reply));
+    // Replies of an offline run, in the order sent; a cancelled one finds no request and is dropped.
+    std::vector<WebReply> offline = std::move(offlineReplies);
+    offlineReplies.clear();
+    for (WebReply& reply : offline) Deliver(std::move(reply));
+    if (worker)
+        for (WebReply& reply : worker->TakeFinished()) Deliver(std::move(reply));
 }
 
 void WebSystem::Deliver(WebReply reply) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/scene/Engine.h"
 #include "engine/web/WebRequest.h"
@@ -31,10 +32,13 @@ public:
 private:
     WebWorker& Worker();
     void Deliver(WebReply reply);
+    /// Delivers the offline reply of request `id` at once; false when none waits.
+    bool TakeOffline(long long id);
 
     std::unique_ptr<WebWorker> worker;
     // Requests in flight stay alive here, so a request sent and forgotten still completes.
     std::unordered_map<long long, WebRequest::Ptr> inFlight;
+    std::vector<WebReply> offlineReplies;
 };
 
 }  // namespace engine

@@ -303,6 +303,35 @@ TEST_F(WebRequestTest, DestroyedOwnerGetsNoCallback) {
     EXPECT_EQ(c->result(), WebResult::Success);
 }
 
+TEST_F(WebRequestTest, AnOfflineRunFailsEveryRequestInTheNextFrameWithoutReachingTheServer) {
+    struct Offline {
+        Offline() { WebRequest::SetOffline(true); }
+        ~Offline() { WebRequest::SetOffline(false); }
+    } offline;
+    GameObject* doomed = Make("Doomed");
+    auto* owner = doomed->AddComponent<Fetcher>();
+    int calls = 0, doomedCalls = 0, frame = -1;
+    auto a = WebRequest::Get(server.Url("/ok"))->Send(nullptr, [&](WebRequest&) {
+        ++calls;
+        frame = engine->clock().frameCount;
+    });
+    auto b = WebRequest::Post(server.Url("/echo"), std::string("x"))->Send(owner, [&](WebRequest&) { ++doomedCalls; });
+    auto c = WebRequest::Get(server.Url("/ok"));
+    int sentIn = engine->clock().frameCount;
+    EXPECT_FALSE(a->isDone()) << "never inside Send";
+    Object::Destroy(doomed);
+    Step(1, 0.01f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(frame, sentIn + 1) << "the frame after it was sent, whatever the clock says";
+    EXPECT_EQ(a->result(), WebResult::ConnectionError);
+    EXPECT_EQ(a->error(), "offline run");
+    EXPECT_EQ(doomedCalls, 0) << "a destroyed owner still gets no callback";
+    EXPECT_EQ(b->error(), "Request aborted");
+    EXPECT_TRUE(c->WaitForCompletion()) << "a blocking wait ends at once";
+    EXPECT_EQ(c->result(), WebResult::ConnectionError);
+    EXPECT_EQ(received.method, "") << "nothing reached the server";
+}
+
 TEST_F(WebRequestTest, RoutineAwaitsARequestAndResumesInTheFrameOfItsCompletion) {
     auto* fetcher = Make("Fetcher")->AddComponent<Fetcher>();
     fetcher->phase = &phase;

@@ -60,6 +60,10 @@ public:
     float timeout() const;
     static float DefaultTimeout();
     static void SetDefaultTimeout(float seconds);
+    /// While set, nothing leaves the machine: every request sent ends with a connection error
+    /// "offline run", delivered at the start of the next frame (so a run never waits on a network).
+    static void SetOffline(bool offline);
+    static bool Offline();
 
     /// Starts the transfer. `onComplete` runs on the main thread once it ends, unless `owner` was
     /// destroyed meanwhile (then the transfer is cancelled and nothing runs). Returns this request.
