@@ -25,7 +25,7 @@ def helicopter(s, name="NPC-Helicopter", position=None, parent=None, health=1000
         s.comp("BoxCollider", {"size": [3, 2.2, 7]}),
         s.comp("NavMeshAgent", {"speed": 10, "angularSpeed": 100, "acceleration": 20, "radius": 0.5}),
         rotor,
-        s.comp("Stats", {"maxHealth": 1000000000}),
+        s.comp("Stats", {"maxHealth": 1000000000, "CBTprefab": {"prefab": "DamageText"}}),
         s.comp("HelicopterStatesController", {"chaseDistance": 60, "attackDistance": 40, "secondsToStopLooking": 12,
                                               "secondsToChangeAttackType": 10}),
         s.comp("HelicopterMovement", {"takeOffDistanceLimit": 24, "movementSpeed": 10, "rotationSpeed": 100,
