@@ -1,5 +1,6 @@
 """The player rig every level places: body, camera, weapons holder, and the HUD."""
 from . import hud
+from .scene import Scene
 
 
 def player(s, feet):
@@ -59,3 +60,10 @@ def _weapon_effects(s, weapons):
         fields[surface + "Marks"] = [{"prefab": "BulletMark"}]
     fields["tracerParticles"] = s.add("Tracer", [s.comp("ParticleEmitter", {"emit": False})], None, effects)
     s.find(effects)["components"] = [s.comp("WeaponEffects", fields)]
+
+
+def bullet_mark():
+    """The mark a shot leaves, drawn flat on the surface; it fades after a while."""
+    s = Scene()
+    s.add("BulletMark", [s.comp("FadeOutDecals", {"markDuration": 10})], scale=[0.1, 0.1, 0.1], kind="mark")
+    return s
