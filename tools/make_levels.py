@@ -14,6 +14,7 @@ from levelgen.hazards import embers, floor as arena_floor, food, grenades, hidde
 from levelgen.helicopter import helicopter, helicopter_points  # noqa: E402
 from levelgen.missions import ARENAS, counted  # noqa: E402
 from levelgen.pickups import ammo_pickup  # noqa: E402
+from levelgen.player import bullet_mark  # noqa: E402
 from levelgen.families import spider, tank  # noqa: E402
 from make_drone_range import drone  # noqa: E402
 from levelgen.flow import launch_object, level_flow  # noqa: E402
@@ -308,6 +309,9 @@ def score_scene():
 
 if __name__ == "__main__":
     out = os.path.join(ROOT, "assets/scenes")
+    mark = bullet_mark()
+    mark.tool = TOOL
+    mark.write(os.path.join(ROOT, "assets/prefabs/BulletMark.json"), "The mark a shot leaves on a wall.")
     level_map(False).write(os.path.join(out, "LevelSelect.json"), "The first level-select map: levels 1 to 6.")
     level_map(True).write(os.path.join(out, "LevelSelect1.json"), "The second level-select map: levels 7 to 12.")
     score_scene().write(os.path.join(out, "UIPointSystem.json"), "The result screen laid over a finished level.")

@@ -322,6 +322,15 @@ def Tracer():
 
 
 @model("Blocky")
+def BulletHole():
+    """A scorched square lying on the surface it marks (y is the surface's normal)."""
+    m = Mesh()
+    m.box((0, 0.01, 0), (1, 0.02, 1), (0.12, 0.1, 0.08))
+    m.box((0, 0.015, 0), (0.5, 0.03, 0.5), (0.03, 0.03, 0.03))
+    return m
+
+
+@model("Blocky")
 def Bomb():
     m = Mesh()
     m.box((0, 0, 0), (0.35, 0.35, 0.7), (0.2, 0.22, 0.2))

@@ -11,7 +11,7 @@ def add_daily_reward(s):
     object id."""
     canvas = w.canvas(s, "DailyReward", sorting=6)
     # The backdrop lets touches through to the menu: the gift is already given when it shows.
-    popup = w.image(s, "DailyRewardPopUp", canvas, size=(1400, 800), active=False)
+    popup = w.image(s, "DailyRewardPopUp", canvas, size=(1400, 800), active=False, fields={"color": w.PANEL})
     reward = w.text(s, "RewardText", popup, "", (0, 200), (1000, 70), font_size=48)
     earned = w.text(s, "EarnedCubesText", popup, "", (0, 280), (1000, 60), font_size=36)
     strip = w.group(s, "Days", popup)
@@ -34,6 +34,6 @@ def add_daily_reward(s):
     })
     s.find(canvas)["components"] += [s.comp("DailyRewardManager", fields),
                                      s.comp("PlayAnimation", {"timeToClose": 2.0})]
-    w.button(s, "Collect", popup, (0, -250), (320, 100),
+    w.button(s, "Collect", popup, (0, -250), (320, 100), label="Collect",
              on_click=[w.bind(w.ref(canvas, "DailyRewardManager"), "ClosePopUp")])
     return canvas

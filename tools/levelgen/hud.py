@@ -117,15 +117,18 @@ def _pause(s, parent):
     return pause
 
 
+LABELS = {"RateUs": "Rate Us", "MoreGames": "More Games"}
+
+
 def _menu(s, root):
     """Child 1: the main menu, shown in "Menu": the play column in the middle, the side row along
     the bottom (the online layer keeps the top edge)."""
     menu = w.group(s, "MenuCanvas", root, active=False)
-    buttons = {name: w.button(s, name, menu, at, size, component=s.comp("UIButton"))
+    buttons = {name: w.button(s, name, menu, at, size, component=s.comp("UIButton"), label=name)
                for name, at, size in [("Play", (0, 100), (400, 140)), ("Tutorial", (0, -70), (320, 100)),
                                       ("Weapons", (0, -200), (320, 100))]}
     for name, method, x in [("Credits", "CreditButton", -560), ("RateUs", "Rateus", 0), ("MoreGames", "Moregames", 560)]:
-        w.button(s, name, menu, (x, 60), anchor="bottom", pivot=(0.5, 0),
+        w.button(s, name, menu, (x, 60), anchor="bottom", pivot=(0.5, 0), label=LABELS.get(name, name),
                  on_click=[w.bind(_ref(menu, "UIMenu"), method)])
     settings = w.panel(s, "Settings", menu, (0, 0), stretch=True, components=[s.comp("SettingsManager")])
     w.add_component(s, menu, s.comp("UIMenu", {

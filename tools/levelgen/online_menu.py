@@ -34,7 +34,8 @@ def _panel(s, name, parent, size=(1400, 800), active=False, closable=True):
 
 
 def _button(s, name, parent, target, method, argument=None, position=(0, 0), anchor="centre", size=w.BUTTON):
-    return w.button(s, name, parent, position, size, anchor, on_click=[w.bind(target, method, argument)])
+    return w.button(s, name, parent, position, size, anchor, on_click=[w.bind(target, method, argument)],
+                    label=name[:-len("Button")] if name.endswith("Button") else name)
 
 
 def _input(s, name, parent, position=(0, 0)):

@@ -1,5 +1,6 @@
 """The player rig every level places: body, camera, weapons holder, and the HUD."""
 from . import hud
+from .scene import Scene
 
 
 def player(s, feet):
@@ -30,6 +31,7 @@ def player(s, feet):
         s.comp("PlayerWeapons", {"settings": {"resource": "PlayerWeaponSettings"}, "playerObj": body,
                                  "cameraObj": cam}),
         s.comp("AudioSource", {"playOnAwake": False}), s.comp("AudioSource", {"playOnAwake": False})], None, cam)
+    _weapon_effects(s, weapons)
     # The restart fade's template; each copy fades on its own object.
     fade = s.add("LevelLoadFade", [s.comp("LevelLoadFade")])
     fields = s.find(body)["components"][4]["fields"]
@@ -37,3 +39,31 @@ def player(s, feet):
     fields["levelLoadFadeObj"] = fade
     hud.add_hud(s, body)
     return body
+
+
+# The surfaces a shot tells apart; each has its burst of particles, and the hard ones keep a mark.
+SURFACES = ["dirt", "metal", "wood", "stone", "glass", "water", "flesh"]
+MARKED = ["dirt", "metal", "wood", "stone", "glass"]
+
+
+def _weapon_effects(s, weapons):
+    """Where a shot lands: the impact burst and the hit sound per surface, the mark it leaves and
+    the tracer along its path."""
+    effects = s.add("Weapon Effects", [])
+    fields = {"weaponObj": weapons}
+    for surface in SURFACES:
+        fields[surface + "Impact"] = s.add(surface.capitalize() + " Impact",
+                                           [s.comp("ParticleEmitter", {"emit": False})], None, effects)
+        fields[surface + "ImpactSounds"] = [{"resource": "BulletImpact"}]
+    fields["defaultImpactSounds"] = fields.pop("dirtImpactSounds")
+    for surface in MARKED:
+        fields[surface + "Marks"] = [{"prefab": "BulletMark"}]
+    fields["tracerParticles"] = s.add("Tracer", [s.comp("ParticleEmitter", {"emit": False})], None, effects)
+    s.find(effects)["components"] = [s.comp("WeaponEffects", fields)]
+
+
+def bullet_mark():
+    """The mark a shot leaves, drawn flat on the surface; it fades after a while."""
+    s = Scene()
+    s.add("BulletMark", [s.comp("FadeOutDecals", {"markDuration": 10})], scale=[0.1, 0.1, 0.1], kind="mark")
+    return s

@@ -8,6 +8,11 @@ and labels let touches through unless asked."""
 
 REFERENCE = (1920, 1080)
 BUTTON = (240, 90)
+# A dark, see-through screen over what lies below, and the slate-blue card of a panel.
+BACKDROP = [0.02, 0.03, 0.06, 0.78]
+PANEL = [0.12, 0.17, 0.26, 0.94]
+BUTTON_COLOUR = [0.86, 0.45, 0.12, 1]
+FIELD = [0.04, 0.06, 0.1, 0.9]
 
 ANCHORS = {
     "centre": (0.5, 0.5), "top": (0.5, 1), "bottom": (0.5, 0), "left": (0, 0.5), "right": (1, 0.5),
@@ -65,9 +70,14 @@ def group(s, name, parent, components=(), at=(0, 0), size=(0, 0), anchor="centre
 
 
 def panel(s, name, parent, size=(1400, 800), at=(0, 0), anchor="centre", pivot=None, stretch=False, active=False,
-          sprite=None, components=(), raycast=True):
-    """A backdrop that takes the touches that land on it (so none reach what lies below)."""
-    return image(s, name, parent, at, size, anchor, pivot, stretch, active, sprite, components, raycast)
+          sprite=None, components=(), raycast=True, colour=None):
+    """A backdrop that takes the touches that land on it (so none reach what lies below). One that
+    spans its parent dims what lies below; a sized one is a card of the panel colour, so the labels
+    on it read and the screen around it still shows."""
+    if colour is None:
+        colour = BACKDROP if stretch else PANEL
+    return image(s, name, parent, at, size, anchor, pivot, stretch, active, sprite, components, raycast,
+                 {"color": colour})
 
 
 def image(s, name, parent, at=(0, 0), size=(100, 100), anchor="centre", pivot=None, stretch=False, active=True,
@@ -90,14 +100,19 @@ def text(s, name, parent, value="", at=(0, 0), size=(400, 60), anchor="centre", 
 
 
 def button(s, name, parent, at=(0, 0), size=BUTTON, anchor="centre", pivot=None, on_click=None, component=None,
-           active=True, sprite=None, components=()):
+           active=True, sprite=None, components=(), label=None):
     """A pressable widget: a raycast-target picture and `component` (a Button with the `on_click`
-    bindings unless given)."""
+    bindings unless given), with `label` written across it when given."""
     if component is None:
         component = s.comp("Button", {"onClick": list(on_click)} if on_click else None)
-    f = {"sprite": {"resource": sprite}} if sprite else None
-    return _place(s, name, parent, [s.comp("Image", f), component] + list(components),
-                  _placement(at, size, anchor, pivot, False), active)
+    # Without a picture a button is an orange block, so its white label reads on it.
+    f = {"sprite": {"resource": sprite}} if sprite else {"color": BUTTON_COLOUR}
+    pressed = _place(s, name, parent, [s.comp("Image", f), component] + list(components),
+                     _placement(at, size, anchor, pivot, False), active)
+    if label:
+        w_text = text(s, "Label", pressed, label, size=size)
+        s.find(w_text)["components"][-1]["fields"]["alignment"] = "MiddleCenter"
+    return pressed
 
 
 def slider(s, name, parent, low=0, high=1, whole=False, at=(0, 0), size=(400, 60), anchor="centre", pivot=None,
@@ -113,7 +128,7 @@ def slider(s, name, parent, low=0, high=1, whole=False, at=(0, 0), size=(400, 60
 
 
 def input_field(s, name, parent, at=(0, 0), size=(600, 90), anchor="centre", active=True):
-    return _place(s, name, parent, [s.comp("Image"), s.comp("InputField")],
+    return _place(s, name, parent, [s.comp("Image", {"color": FIELD}), s.comp("InputField")],
                   _placement(at, size, anchor, None, False), active)
 
 

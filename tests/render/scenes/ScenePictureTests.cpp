@@ -251,6 +251,18 @@ protected:
         std::string error;
         window = engine::GameWindow::Open(o, error);
     }
+    void Key(Uint32 type, SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = key;
+        SDL_PushEvent(&e);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            window->PollEvents();
+            engine->Step(1.0f / 60.0f);
+        }
+    }
     void Mouse(Uint32 type) {
         SDL_Event e{};
         e.type = type;
@@ -265,8 +277,15 @@ TEST_F(FiringSound, AShotIsHeard) {
     Settle("Level1", 150);
     auto* weapons = engine::FindObjectOfType<game::PlayerWeapons>();
     ASSERT_NE(weapons, nullptr);
+    // A level starts with the empty hand: the player takes a gun with its number key first
+    // and waits out the draw.
+    Key(SDL_KEYDOWN, SDLK_2);
+    Frames(2);
+    Key(SDL_KEYUP, SDLK_2);
+    Frames(70);
     game::Weapon* weapon = weapons->activeWeapon.Alive();
     ASSERT_NE(weapon, nullptr) << "the player holds a weapon";
+    ASSERT_GT(weapon->bulletsPerClip, 0) << "number key 2 takes a gun, not " << weapon->gameObject()->name;
     int before = weapon->bulletsLeft;
     ASSERT_FALSE(window->PullAudio(16).empty()) << "SDL's dummy sound driver opens a device";
     Mouse(SDL_MOUSEBUTTONDOWN);
@@ -279,10 +298,8 @@ TEST_F(FiringSound, AShotIsHeard) {
     }
     Mouse(SDL_MOUSEBUTTONUP);
     std::printf("rounds %d before the click, %d after; loudest sample %.3f\n", before, weapon->bulletsLeft, loudest);
-    if (kArtInScenes) {
-        EXPECT_LT(weapon->bulletsLeft, before) << "the click fired";
-        EXPECT_GT(loudest, 0.02f) << "the shot makes a sound";
-    }
+    EXPECT_LT(weapon->bulletsLeft, before) << "the click fired";
+    EXPECT_GT(loudest, 0.02f) << "the shot makes a sound";
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildList, ScenePicture, testing::ValuesIn(Facts()),
