@@ -7,10 +7,12 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelgen.scene import Scene  # noqa: E402
 from levelgen.arena import cube_manager  # noqa: E402
-from levelgen.enemies import base_enemy, legacy_soldier  # noqa: E402
+from levelgen.enemies import base_enemy, enemy_arrow, legacy_soldier  # noqa: E402
 from levelgen.player import player  # noqa: E402
 from levelgen.flow import level_flow  # noqa: E402
 from levelgen.supplies import supplies  # noqa: E402
+from levelgen.hazards import grenades, hidden_squad  # noqa: E402
+from levelgen.missions import LEVEL1  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
@@ -30,15 +32,20 @@ BOXES = [  # name, centre, size
     ("CoverD", (7, 0.6, 20), (1, 1.2, 3)),
 ]
 PLAYER_FEET = (0, 0, -30)
-ENEMIES = [(-6, 0, 18), (4, 0, 26), (-9, 0, 28)]
 SOLDIER = (10, 0, 10)
 WAYPOINTS = [(10, 0, 10), (10, 0, 30), (-10, 0, 30), (-10, 0, 10)]
 SPAWN_POINTS = [(-12, 0, 33), (12, 0, 33)]
+# The spawner tries once a second and makes a copy once more than its interval has passed, so the
+# copies come 9 s apart from the moment the player crosses the wall; its points go half-way to the
+# next copy after the last one, and with them the spawning.
+SPAWN_INTERVAL = 8
+SPAWN_POINTS_LAST = (LEVEL1["reinforcements"] + 0.5) * (SPAWN_INTERVAL + 1)
 GOAL = (12, 1, -32)
 # Ammunition beside the start, at both ends of the wall and in the north; health behind the start
-# and past the west gap.
+# and past the west gap; grenade boxes beside the start and by the guard's route.
 AMMO_SPOTS = [(-3, -27), (3, -27), (-13, -3), (13, -3), (13, 24), (-13, 30)]
 HEALTH_SPOTS = [(0, -33), (-13, 3)]
+GRENADE_BOXES = [(6, -28), (13, 8)]
 
 
 def level():
@@ -50,18 +57,25 @@ def level():
     cube_manager(s)
     s.add("OffScreenIndicator", [s.comp("OffScreenIndicator")])
     container = s.add("Enemies", [s.comp("EnemyManager")])
-    for i, p in enumerate(ENEMIES):
+    for i, p in enumerate(LEVEL1["soldiers"]):
         base_enemy(s, "Soldier%d" % (i + 1), p, container)
+    # Reinforcements: switched off until the player is past the wall, then a copy every 9 s until
+    # the spawn points are gone.
+    spawner = s.add("Spawner", [s.comp("AgentSpawner", {"agentPrefab": {"prefab": "BaseEnemy"},
+                                                        "spawnInterval": SPAWN_INTERVAL})],
+                    None, container, active=False)
+    for i, p in enumerate(SPAWN_POINTS):
+        s.add("SpawnPoint%d" % (i + 1), [s.comp("TimedObjectDestructor", {"timeOut": SPAWN_POINTS_LAST})], p, spawner)
+    # The guard stands outside the count: grenades bring it down.
+    guards = s.add("Guards")
     waypoint_ids = [s.add("Waypoint%d" % (i + 1), [s.comp("AutoWayPoint", {"waypointGroup": 1, "waypointNumber": i + 1})],
                           p) for i, p in enumerate(WAYPOINTS)]
-    legacy_soldier(s, "Guard", SOLDIER, waypoint_ids[0], container)
-    spawner = s.add("Spawner", [s.comp("AgentSpawner", {"agentPrefab": {"prefab": "BaseEnemy"}, "spawnInterval": 8})],
-                    None, container)
-    for i, p in enumerate(SPAWN_POINTS):
-        s.add("SpawnPoint%d" % (i + 1), [], p, spawner)
+    legacy_soldier(s, "Guard", SOLDIER, waypoint_ids[0], guards)
     s.add("Goal", [s.comp("BoxCollider", {"size": [3, 2, 3], "isTrigger": True}), s.comp("EnemyGoalController")], GOAL)
     level_flow(s, "Level1")
     supplies(s, AMMO_SPOTS, HEALTH_SPOTS)
+    grenades(s, GRENADE_BOXES)
+    hidden_squad(s, "ReinforcementTrap", 3, 30, [spawner])
     return s
 
 
@@ -74,6 +88,9 @@ def enemy_template():
 if __name__ == "__main__":
     level().write(os.path.join(ROOT, "assets/scenes/Level1.json"),
                   "The first mission level: a walled arena split by a wall, with cover, a container of enemies "
-                  "(soldiers, a patrolling guard, a spawner) and a goal.")
+                  "(soldiers and a spawner woken past the wall), a patrolling guard, grenades and a goal.")
     enemy_template().write(os.path.join(ROOT, "assets/prefabs/BaseEnemy.json"),
                            "A navigation-mesh soldier with a line-shot gun.")
+    arrow = Scene()
+    enemy_arrow(arrow)
+    arrow.write(os.path.join(ROOT, "assets/prefabs/EnemyArrow.json"), "The arrow an enemy bow shoots.")

@@ -11,6 +11,8 @@ from levelgen.families import spider, tank, tank_shell  # noqa: E402
 from levelgen.arena import arena  # noqa: E402
 from levelgen.flow import level_flow  # noqa: E402
 from levelgen.supplies import supplies  # noqa: E402
+from levelgen.hazards import grenades  # noqa: E402
+from levelgen.missions import LEVEL2  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 TOOL = "tools/make_level2.py"
@@ -29,13 +31,12 @@ BOXES = [  # name, centre, size
     ("Pillar", (0, 1.5, 8), (2, 3, 2)),
 ]
 PLAYER_FEET = (0, 0, -24)
-SPIDERS = [(-10, 0, -7), (10, 0, -7), (0, 0, -2)]
-TANK = (0, 0, 20)
 TANK_WAYPOINTS = [(-12, 0, 22), (12, 0, 22), (12, 0, 14), (-12, 0, 14)]
 # Ammunition beside the start, along both side walls and behind the pillar; health behind the start
 # and by the west wall.
 AMMO_SPOTS = [(-3, -21), (3, -21), (-18, -4), (18, -4), (18, 12), (-4, 10)]
 HEALTH_SPOTS = [(0, -28), (-18, 6)]
+GRENADE_BOXES = [(6, -22), (-6, 12)]
 
 
 def scene():
@@ -49,13 +50,15 @@ def level():
     arena(s, BOXES, PLAYER_FEET)
     # The level ends when its container is empty.
     enemies = s.add("Enemies", [s.comp("EnemyManager")])
-    for i, p in enumerate(SPIDERS):
+    for i, p in enumerate(LEVEL2["spiders"]):
         spider(s, "Spider%d" % (i + 1), p, enemies)
     route = s.add("TankRoute")
     points = [s.add("TankWaypoint%d" % (i + 1), [], p, route) for i, p in enumerate(TANK_WAYPOINTS)]
-    tank(s, "Tank", TANK, points, enemies)
+    for i, p in enumerate(LEVEL2["tanks"]):
+        tank(s, "Tank" if i == 0 else "Tank%d" % (i + 1), p, points, enemies)
     level_flow(s, "Level2")
     supplies(s, AMMO_SPOTS, HEALTH_SPOTS)
+    grenades(s, GRENADE_BOXES)
     return s
 
 

@@ -9,13 +9,17 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelgen.scene import Scene  # noqa: E402
 from levelgen.arena import cube_manager  # noqa: E402
-from levelgen.enemies import base_enemy, legacy_soldier  # noqa: E402
+from levelgen.enemies import archer, base_enemy, legacy_soldier  # noqa: E402
+from levelgen.hazards import embers, floor as arena_floor, food, grenades, hidden_squad, pit, pool, supply_trap, tower  # noqa: E402
+from levelgen.helicopter import helicopter, helicopter_points  # noqa: E402
+from levelgen.missions import ARENAS, counted  # noqa: E402
+from levelgen.pickups import ammo_pickup  # noqa: E402
 from levelgen.families import spider, tank  # noqa: E402
 from make_drone_range import drone  # noqa: E402
 from levelgen.flow import launch_object, level_flow  # noqa: E402
 from levelgen.player import player  # noqa: E402
 from levelgen.survival import survival_button  # noqa: E402
-from levelgen.supplies import supplies  # noqa: E402
+from levelgen.supplies import supplies, supply_parents  # noqa: E402
 from levelgen import widgets as w  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
@@ -26,14 +30,20 @@ def place_base(s, name, feet, container, level):
     base_enemy(s, name, feet, container)
 
 
-def place_legacy(s, name, feet, container, level):
+def place_archer(s, name, feet, container, level):
+    archer(s, name, feet, container)
+
+
+def place_legacy(s, name, feet, parent, level):
+    """A legacy guard walking a square of its own waypoint group."""
     x, y, z = feet
     loop = [(x, y, z), (x, y, z + 8), (x + 8, y, z + 8), (x + 8, y, z)]
     ids = [s.add("%sWaypoint%d" % (name, i + 1),
                  [s.comp("AutoWayPoint", {"waypointGroup": level["group"], "waypointNumber": i + 1})], p)
            for i, p in enumerate(loop)]
     level["group"] += 1
-    legacy_soldier(s, name, feet, ids[0], container)
+    level["routes"].append(loop)
+    legacy_soldier(s, name, feet, ids[0], parent)
 
 
 def place_spider(s, name, feet, container, level):
@@ -56,35 +66,30 @@ def place_drone(s, name, feet, container, level):
     drone(s, name, (x, 6, z), container, patrol=points)
 
 
+def place_helicopter(s, name, feet, container, level):
+    """A helicopter taking off from the north and circling the northern two thirds; a weaker hull
+    than the survival yard's, so the guns a player carries by then bring it down."""
+    hx, hz = level["half"]
+    x, z0, z1 = hx - 4, -hz / 3, hz - 6
+    helicopter_points(s, [(-x, 0, z0), (-x, 0, z1), (x, 0, z1), (x, 0, z0)],
+                      [(-x / 2, 0, (z0 + z1) / 2), (x / 2, 0, z1 - 4)],
+                      [(-x / 2, 0, z0 + 6), (0, 0, z1 - 6), (x / 2, 0, z0 + 6), (0, 0, (z0 + z1) / 2)])
+    helicopter(s, name, (0, 0, hz - 8), container, health=250)
+
+
 # Enemy families by the name the level descriptions use; a new family is one line here.
 FAMILIES = {
     "base": place_base,
-    "legacy": place_legacy,
+    "archer": place_archer,
     "spider": place_spider,
     "tank": place_tank,
     "drone": place_drone,
+    "helicopter": place_helicopter,
 }
-
-# Each mission level: arena half-width and half-length, rows of dividing walls (each with a gap
-# on alternating sides), cover boxes, and the enemies by family. They grow in size and enemies.
-# The later levels mix in spider-bots, tanks and drones, a few at a time, so each stays winnable
-# with the weapons the player has by then.
-LEVELS = [
-    ("Level3", dict(half=(16, 40), dividers=1, cover=6, enemies={"base": 5, "legacy": 1})),
-    ("Level4", dict(half=(18, 45), dividers=2, cover=8, enemies={"base": 6, "legacy": 1, "spider": 2})),
-    ("Level5", dict(half=(20, 50), dividers=2, cover=10, enemies={"base": 6, "legacy": 2, "spider": 2})),
-    ("Level6", dict(half=(22, 55), dividers=3, cover=12, enemies={"base": 7, "legacy": 2, "tank": 1})),
-    ("LevelExt-1", dict(half=(24, 60), dividers=3, cover=12, enemies={"base": 8, "legacy": 2, "spider": 3})),
-    ("LevelExt-2", dict(half=(26, 65), dividers=3, cover=14, enemies={"base": 9, "legacy": 2, "drone": 1})),
-    ("LevelExt-3", dict(half=(28, 70), dividers=4, cover=14,
-                        enemies={"base": 9, "legacy": 3, "spider": 2, "tank": 1})),
-    ("LevelExt-4", dict(half=(30, 75), dividers=4, cover=16, enemies={"base": 10, "legacy": 3, "drone": 2})),
-    ("LevelExt-5", dict(half=(32, 80), dividers=4, cover=18,
-                        enemies={"base": 11, "legacy": 3, "spider": 3, "drone": 1})),
-    ("LevelExt-6", dict(half=(34, 90), dividers=5, cover=20,
-                        enemies={"base": 12, "legacy": 4, "spider": 3, "tank": 1, "drone": 1})),
-]
 WALL_H = 3.0
+GAP = 6.0
+POOL = (8, 8)
+PIT = (4, 4)
 
 
 def new_scene():
@@ -93,47 +98,75 @@ def new_scene():
     return s
 
 
+def overlaps(centre, size, areas):
+    x, z = centre
+    return any(abs(x - ax) < (size[0] + sx) / 2 + 1 and abs(z - az) < (size[1] + sz) / 2 + 1
+               for ax, az, sx, sz in areas)
+
+
 def mission(name, d):
-    """A walled arena: the player in the south, dividing walls with gaps, cover, and the enemies
-    spread over the northern two thirds."""
+    """A walled arena: the player in the south, dividing walls with gaps, cover, the enemies spread
+    over the northern two thirds, the guards among them, and what else the description names."""
     rnd = random.Random(name)
     hx, hz = d["half"]
+    features = d.get("features", [])
     s = new_scene()
     s.add("Locator", [s.comp("Locator")])
+    # The south third is the player's: the pool in its west, the tower in its east; the pit lies
+    # by the east wall just short of the first wall, off the way to its gap in the west.
+    pool_at = (-hx + 6, -hz + 15)
+    tower_at = (hx - 4, -hz + 14)
+    pit_at = (hx - 4, round(-hz / 3 - 4, 2))
+    holes = []
+    if "pool" in features:
+        holes.append(pool_at + POOL)
+    if "pit" in features:
+        holes.append(pit_at + PIT)
+    kept = list(holes) + ([tower_at + (12, 6)] if "tower" in features else [])
+    arena_floor(s, hx, hz, holes)
     boxes = [
-        ("Floor", (0, -0.5, 0), (2 * hx + 2, 1, 2 * hz + 2)),
         ("WallNorth", (0, WALL_H / 2, hz + 0.5), (2 * hx + 2, WALL_H, 1)),
         ("WallSouth", (0, WALL_H / 2, -hz - 0.5), (2 * hx + 2, WALL_H, 1)),
         ("WallEast", (hx + 0.5, WALL_H / 2, 0), (1, WALL_H, 2 * hz + 2)),
         ("WallWest", (-hx - 0.5, WALL_H / 2, 0), (1, WALL_H, 2 * hz + 2)),
     ]
-    gap = 6.0
     dividers = []
     for i in range(d["dividers"]):
         z = -hz / 3 + (i + 1) * (4 * hz / 3) / (d["dividers"] + 1)
-        width = 2 * hx - gap
-        x = gap / 2 if i % 2 == 0 else -gap / 2
+        width = 2 * hx - GAP
+        x = GAP / 2 if i % 2 == 0 else -GAP / 2
         boxes.append(("Divider%d" % (i + 1), (x, WALL_H / 2, round(z, 2)), (width, WALL_H, 1)))
         dividers.append(z)
     for i in range(d["cover"]):
         x = rnd.uniform(-hx + 3, hx - 3)
         z = rnd.uniform(-hz + 10, hz - 3)
         size = (rnd.choice([1, 2, 3]), 1.2, rnd.choice([1, 2]))
+        if overlaps((x, z), (size[0], size[2]), kept):
+            continue  # nothing stands in the water, the pit or at the tower
         boxes.append(("Cover%d" % (i + 1), (round(x, 2), 0.6, round(z, 2)), size))
     for box_name, centre, size in boxes:
-        s.add(box_name, [s.comp("BoxCollider", {"size": list(size)})], centre,
-              layer="Static" if box_name != "Floor" else "Default")
+        s.add(box_name, [s.comp("BoxCollider", {"size": list(size)})], centre, layer="Static")
     player(s, (0, 0, -hz + 5))
     cube_manager(s)
     s.add("OffScreenIndicator", [s.comp("OffScreenIndicator")])
     container = s.add("Enemies", [s.comp("EnemyManager")])
-    level = {"group": 1}
+    level = {"group": 1, "half": (hx, hz), "routes": []}
     n = 0
+
+    def feet():
+        return (round(rnd.uniform(-hx + 3, hx - 11), 2), 0, round(rnd.uniform(-hz / 3 + 4, hz - 11), 2))
+
     for family, count in d["enemies"].items():
         for _ in range(count):
             n += 1
-            feet = (round(rnd.uniform(-hx + 3, hx - 11), 2), 0, round(rnd.uniform(-hz / 3 + 4, hz - 11), 2))
-            FAMILIES[family](s, "%s%d" % (family.capitalize(), n), feet, container, level)
+            FAMILIES[family](s, "%s%d" % (family.capitalize(), n), feet(), container, level)
+    # The squad behind the last wall waits, switched off, until the player walks through the trap.
+    hidden = [base_enemy(s, "Hidden%d" % (i + 1), (round(-hx + 4 + i * 5, 2), 0, hz - 5), container)
+              for i in range(d.get("hidden", 0))]
+    # The guards stand outside the count: grenades, the embers and the pit bring them down.
+    guards = s.add("Guards")
+    for i in range(d.get("guards", 0)):
+        place_legacy(s, "Guard%d" % (i + 1), feet(), guards, level)
     s.add("FallCatcher", [s.comp("BoxCollider", {"size": [4 * hx, 2, 4 * hz], "isTrigger": True}), s.comp("Death")],
           (0, -20, 0))
     level_flow(s, name)
@@ -143,6 +176,26 @@ def mission(name, d):
     gaps = [(-edge if i % 2 == 0 else edge, round(z - 2, 2)) for i, z in enumerate(dividers)]
     supplies(s, [(-3, -hz + 8), (3, -hz + 8)] + gaps + [(edge, hz - 2), (-edge, hz - 2)],
              [(0, -hz + 2.5), (gaps[0][0], gaps[0][1] + 4)])
+    ammo_parent, _ = supply_parents(s)
+    grenades(s, [(hx - 2, -hz + 6), (0, hz - 3)])
+    if hidden:
+        hidden_squad(s, "SquadTrap", round(dividers[-1] + 2, 2), 2 * hx, hidden)
+    if d.get("ambush"):
+        z = round((dividers[0] + dividers[1]) / 2, 2)
+        spiders = [spider(s, "Ambusher%d" % (i + 1), (edge - 2 - 3 * i, 0, z + 5)) for i in range(d["ambush"])]
+        supply_trap(s, "SupplyCrate", (edge - 1, z), "MP5", 90, spiders, ammo_parent)
+    if "pool" in features:
+        pool(s, "Pool", pool_at, POOL)
+    if "pit" in features:
+        pit(s, "Pit", pit_at, PIT)
+    if "tower" in features:
+        tower(s, "Tower", tower_at, reward=lambda sc, nm, at: ammo_pickup(sc, nm, at, "M4", 60, parent=ammo_parent))
+    if "embers" in features:
+        for i, route in enumerate(level["routes"][:2]):
+            x, _, z = route[1]
+            embers(s, "Embers%d" % (i + 1), (x, z))
+    if "food" in features:
+        food(s, "Food", (-hx + 2, -hz + 3))
     return s
 
 
@@ -257,7 +310,6 @@ if __name__ == "__main__":
     level_map(False).write(os.path.join(out, "LevelSelect.json"), "The first level-select map: levels 1 to 6.")
     level_map(True).write(os.path.join(out, "LevelSelect1.json"), "The second level-select map: levels 7 to 12.")
     score_scene().write(os.path.join(out, "UIPointSystem.json"), "The result screen laid over a finished level.")
-    for name, description in LEVELS:
-        total = sum(description["enemies"].values())
+    for name, description in ARENAS:
         mission(name, description).write(os.path.join(out, name + ".json"),
-                                         "Mission level %s: an arena with %d enemies." % (name, total))
+                                         "Mission level %s: an arena with %d enemies to defeat." % (name, counted(name)))

@@ -11,6 +11,7 @@ from levelgen.scene import Scene  # noqa: E402
 from levelgen.arena import arena  # noqa: E402
 from levelgen.flow import level_flow  # noqa: E402
 from levelgen import widgets as w  # noqa: E402
+from levelgen.helicopter import helicopter, helicopter_points  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 TOOL = "tools/make_survival.py"
@@ -67,21 +68,6 @@ def text(s, name, parent, value="", at=(0, 0), anchor="centre"):
     return w.text(s, name, parent, value, at, anchor=anchor)
 
 
-def helicopter_points(s):
-    aux = s.add("HelicopterAuxObjects")
-    route = s.add("PatrolWaypoints", [], None, aux)
-    for i, p in enumerate(HELI_PATROL):
-        s.add("Waypoint%d" % (i + 1), [], p, route)
-    search = s.add("SearchingWaypointsParent", [], None, aux)
-    for i, p in enumerate(HELI_SEARCH):
-        s.add("SearchingWaypoint%d" % (i + 1), [], p, search)
-    eight = s.add("EightAttackPoints", [], None, aux)
-    for i, p in enumerate(HELI_EIGHT):
-        s.add("EightAttackPoint%d" % (i + 1), [], p, eight)
-    s.add("AuxiliarParentObject")
-    s.add("GhostObject")
-
-
 def wave_hud(s):
     """The wave banner with its counter texts, the enemies-alive counter and the radar panel that
     the mode hides."""
@@ -110,7 +96,7 @@ def survival():
     floor["components"].append(s.comp("NavMeshSurface", {"size": list(BOXES[0][2])}))
     s.add("OffScreenIndicator", [s.comp("OffScreenIndicator")])
     container = s.add("Enemies", [s.comp("EnemyManager")])
-    helicopter_points(s)
+    helicopter_points(s, HELI_PATROL, HELI_SEARCH, HELI_EIGHT)
     spawn_root = s.add("SpawnPoints")
     spawns = [{"id": s.add("SpawnPoint%d" % (i + 1), [], p, spawn_root), "type": "Transform"}
               for i, p in enumerate(SPAWN_POINTS)]
@@ -152,6 +138,12 @@ if __name__ == "__main__":
     with open(os.path.join(animators, "HordeWavePanel.json"), "w") as f:
         json.dump(banner_animator(), f, indent=2)
         f.write("\n")
+    heli = Scene()
+    heli.tool = TOOL
+    helicopter(heli)
+    heli.write(os.path.join(ROOT, "assets/prefabs/Helicopter.json"),
+               "The enemy helicopter: brain, flight, gun and bomb runs, health and its projectile pools. Its "
+               "level needs the helper objects of tools/levelgen/helicopter.py and \"CubePickupManager\".")
     build = os.path.join(ROOT, "assets/scenes/build.json")
     with open(build) as f:
         listed = json.load(f)

@@ -43,8 +43,6 @@ protected:
         player = engine::FindObjectOfType<game::FPSPlayer>();
         ASSERT_NE(player, nullptr);
         body = player->GetComponent<engine::Rigidbody>();
-        // The spawner would keep the count of enemies up; this road counts the level's own.
-        engine::Object::Destroy(GameObject::Find("Spawner"));
         Settle();  // the player's start-of-level reset
     }
     /// The level's rifle with the assault rifle template's numbers.
@@ -69,7 +67,7 @@ protected:
 };
 
 TEST_F(Level1Scenario, AnEnemyComesRoundTheWallShootsThePlayerAndDiesIntoCubes) {
-    ASSERT_EQ(container->Children(), 4);
+    ASSERT_EQ(container->Children(), 3) << "the soldiers; the spawner waits past the wall, the guard is not counted";
     game::Enemy* enemy = Soldier("Soldier1");
     EXPECT_FALSE(enemy->isFollowing) << "the level starts quiet: the player is out of hearing";
     PlacePlayer({-4, 0, -6});
@@ -117,7 +115,7 @@ TEST_F(Level1Scenario, AnEnemyComesRoundTheWallShootsThePlayerAndDiesIntoCubes) 
                         << enemy->stats()->Health();
     EXPECT_LT(rifle->bulletsLeft, rounds);
     Step(2);
-    EXPECT_EQ(container->Children(), 3);
+    EXPECT_EQ(container->Children(), 2);
     // The cubes fly out and fall; walking over them collects them.
     Vector3 burst = last;
     PlacePlayer({burst.x, 0, burst.z});
@@ -127,7 +125,6 @@ TEST_F(Level1Scenario, AnEnemyComesRoundTheWallShootsThePlayerAndDiesIntoCubes) 
     // Every other enemy dies too, and the container reports none left.
     for (const char* name : {"Soldier2", "Soldier3"})
         Soldier(name)->stats()->Damage(1000.0f, Vector3::zero(), Vector3::zero());
-    GameObject::Find("Guard")->GetComponent<game::CharacterDamage>()->ApplyDamage(1000.0f, Vector3::zero(), Vector3::zero());
     Step(3);
     EXPECT_EQ(container->Children(), 0);
 }

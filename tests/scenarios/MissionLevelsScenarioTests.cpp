@@ -63,6 +63,16 @@ protected:
             if (c->transform()->IsChildOf(container->transform())) ++n;
         return n;
     }
+    /// A squad a trap hides wakes when the player reaches the trap: he is put onto it.
+    void WalkThroughTheTrap() {
+        GameObject* trap = GameObject::Find("SquadTrap");
+        GameObject* player = GameObject::FindWithTag("Player");
+        if (!trap || !player) return;
+        auto* body = player->GetComponent<engine::Rigidbody>();
+        body->SetVelocity(engine::Vector3::zero());
+        body->SetPosition(trap->transform()->position() + engine::Vector3(0, -0.4f, 0));
+        RunUntil([&] { return GameObject::Find("SquadTrap") == nullptr; }, 2.0f);
+    }
     /// Every enemy left takes a heavy hit through its damage intake.
     void ShootEveryEnemy(game::EnemyManager* container) {
         for (auto* stats : engine::FindObjectsOfType<game::Stats>())
@@ -102,6 +112,7 @@ TEST_F(MissionLevelsScenario, LevelsWithTheNewFamiliesLoadCleanlyAndEndWhenTheir
         auto* counter = engine::FindObjectOfType<game::EnemyCounter>();
         ASSERT_NE(container, nullptr);
         ASSERT_NE(counter, nullptr);
+        WalkThroughTheTrap();
         EXPECT_EQ(Inside<game::SpiderbotController>(container), c.spiders);
         EXPECT_EQ(Inside<game::TankDamaged>(container), c.tanks);
         EXPECT_EQ(Inside<game::FlyingObjectDamaged>(container), c.drones);

@@ -12,6 +12,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "game/core/Data.h"
 #include "game/player/FPSRigidBodyWalker.h"
 #include "game/weapons/BlockyGranadeLauncher.h"
 #include "game/weapons/Stats.h"
@@ -30,6 +31,8 @@ class PickupsScenario : public testing_support::PlayerFixture {
 protected:
     void SetUp() override {
         engine::InstallSceneManagement(*engine);
+        // The shotgun comes with a level's clock beaten.
+        game::Data::WeaponUnlocked(WeaponID::Shotgun, true);
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("WeaponsRange")) << Errors();
         GameObject* ui = Make("UIManager");
         hud = ui->AddComponent<testing_support::FakeHud>();

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "game/core/Data.h"
 #include "game/player/FPSPlayer.h"
 #include "game/weapons/Stats.h"
 #include "weapons/WeaponRig.h"
@@ -21,6 +22,7 @@ class RangeFixture : public PlayerFixture {
 protected:
     void SetUp() override {
         engine::InstallSceneManagement(*engine);
+        OwnTheLevelRewards();
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("WeaponsRange")) << Errors();
         // The HUD of the level comes from the screens; the range gets the test's stand-in.
         engine::GameObject* ui = Make("UIManager");
@@ -35,6 +37,10 @@ protected:
         player = body->GetComponent<game::FPSPlayer>();
         ASSERT_TRUE(weapons && look && camera && sights && player);
         RunFor(2.5f);
+    }
+    /// The range shows every weapon: the player has won the ones the levels award.
+    static void OwnTheLevelRewards() {
+        for (game::WeaponID id : {game::WeaponID::Shotgun, game::WeaponID::WandFire}) game::Data::WeaponUnlocked(id, true);
     }
     /// The error lines that contain `part` (all of them for "").
     std::vector<std::string> ErrorsWith(const std::string& part) const {

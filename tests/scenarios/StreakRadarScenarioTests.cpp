@@ -28,8 +28,6 @@ protected:
         engine::InstallSceneManagement(*engine);
         engine::SceneManager::LoadScene("Level1");
         Step(2);
-        // The spawner would keep adding enemies; this road counts the level's own.
-        engine::Object::Destroy(GameObject::Find("Spawner"));
         container = engine::FindObjectOfType<game::EnemyManager>();
         ui = engine::FindObjectOfType<game::UIManager>();
         ASSERT_TRUE(container && ui);
@@ -50,7 +48,7 @@ TEST_F(StreakRadarScenario, TwoSoldiersDownInOneFrameShowADoubleKillAndLeaveTheR
     auto* streak = dynamic_cast<game::killstreak*>(container->KillStreak());
     ASSERT_NE(streak, nullptr) << "the level's container counts into the level's streak";
     RunFor(1.2f);
-    for (const char* name : {"Soldier1", "Soldier2", "Soldier3", "Guard"}) {
+    for (const char* name : {"Soldier1", "Soldier2", "Soldier3"}) {
         SCOPED_TRACE(name);
         ASSERT_NE(Blip(name), nullptr);
     }

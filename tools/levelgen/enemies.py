@@ -1,8 +1,9 @@
 """Enemy objects placed by the level generators."""
 
 
-def base_enemy(s, name, position, parent=None):
-    """A navigation-mesh soldier with a line-shot gun; returns the root id."""
+def base_enemy(s, name, position, parent=None, arrow=None):
+    """A navigation-mesh soldier with a line-shot gun, or a bow when `arrow` names the arrow
+    template; returns the root id."""
     root = s.add(name, [], position, parent, tag="Enemy", layer="NPCs")
     eye = s.add("Eye", [], (0, 1.7, 0), root)
     body = s.add("Body", [s.comp("MeshRenderer")], (0, 1, 0), root)
@@ -20,6 +21,11 @@ def base_enemy(s, name, position, parent=None):
                           "renderer": {"id": body, "type": "MeshRenderer"}},
     }
     weapon["fields"]["dependencies"] = {"enemy": enemy["id"]}
+    if arrow:
+        # One arrow a shot, a little harder than a bullet; it starts at chest height.
+        weapon["fields"]["properties"] = {"burstShots": 1, "damage": 6, "fireRate": 0.8}
+        weapon["fields"]["dependencies"]["arrow"] = {"prefab": arrow}
+        weapon["fields"]["offsety"] = 1.4
     obj["components"] = [s.comp("CapsuleCollider", {"center": [0, 1, 0], "height": 2, "radius": 0.4}),
                          agent, stats, enemy, machine, weapon]
     return root
@@ -33,4 +39,22 @@ def legacy_soldier(s, name, position, first_waypoint, parent=None):
                          ai, s.comp("NPCAttack", {"burstShots": 2, "damage": 3}),
                          s.comp("CharacterDamage", {"hitPoints": 60})]
     s.add("Body", [s.comp("SkinnedMeshRenderer")], (0, 1, 0), root)
+    return root
+
+
+def archer(s, name, position, parent=None):
+    """A navigation-mesh soldier with a bow: its shots are arrows the player can dodge."""
+    return base_enemy(s, name, position, parent, arrow="EnemyArrow")
+
+
+def enemy_arrow(s, name="EnemyArrow"):
+    """The arrow template: it flies straight (no drop over a fight's distances) at about 2.5 times
+    the distance a second, so any shot lands in 0.4 s; its box is as long as one physics step of a
+    far shot, so it cannot pass through the player between two steps."""
+    root = s.add(name, [], None, layer="EnemyArrows")
+    body = s.comp("Rigidbody", {"mass": 0.1, "useGravity": False}, True)
+    s.find(root)["components"] = [
+        s.comp("BoxCollider", {"size": [0.1, 0.1, 1.2]}), body,
+        s.comp("ArrowProjectile", {"ShotForce": 0.25, "Body": body["id"]})]
+    s.add("Shaft", [s.comp("MeshRenderer")], (0, 0, 0), root, scale=[0.05, 0.05, 0.8])
     return root

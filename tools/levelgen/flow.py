@@ -1,12 +1,12 @@
 """The level road's scene pieces: the persistent launch object with the difficulty and the level
 targets, the UI root with its loading overlay, and the per-level end and score pieces."""
+from . import missions
 from .streak_radar import add_kill_streak
 
-# Per mission slot (level number - 1): minutes and seconds to beat, enemies to defeat.
-TARGETS = [
-    (3, 0, 4), (3, 30, 5), (3, 30, 6), (4, 0, 7), (4, 30, 8), (5, 0, 9),
-    (5, 30, 10), (6, 0, 11), (6, 30, 12), (7, 0, 13), (7, 30, 14), (8, 0, 16),
-]
+# Per mission slot (level number - 1): minutes and seconds to beat, and the enemies to defeat as
+# the level itself fields them.
+CLOCKS = [(3, 0), (3, 30), (3, 30), (4, 0), (4, 30), (5, 0), (5, 30), (6, 0), (6, 30), (7, 0), (7, 30), (8, 0)]
+TARGETS = [(m, sec, missions.counted(name)) for (m, sec), name in zip(CLOCKS, missions.NAMES)]
 
 # The difficulty step between neighbouring enemy-strength factors, and the deaths at one
 # difficulty after which its range falls.

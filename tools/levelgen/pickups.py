@@ -11,21 +11,21 @@ def _trigger_box(s, size, center=None):
     return s.comp("BoxCollider", fields)
 
 
-def ammo_pickup(s, name, position, weapon, rounds, use_only=False, newer=True):
+def ammo_pickup(s, name, position, weapon, rounds, use_only=False, newer=True, parent=None):
     """Ammunition for `weapon`: a trigger taken by touch (and with the use button); `use_only` makes it
     a solid box that only the use button takes."""
     kind = "AmmoPickupC17" if newer else "AmmoPickup"
     box = s.comp("BoxCollider", {"size": [0.5, 0.3, 0.3], "isTrigger": not use_only})
     return s.add(name, [box, s.comp("MeshRenderer"),
                         s.comp(kind, {"weaponID": weapon, "ammoToAdd": rounds})],
-                 position, tag="Usable")
+                 position, parent, tag="Usable")
 
 
-def health_pickup(s, name, position, health=25):
+def health_pickup(s, name, position, health=25, parent=None):
     """A health pack, solid: walking into it or using it heals."""
     return s.add(name, [s.comp("BoxCollider", {"size": [0.5, 0.4, 0.5]}), s.comp("MeshRenderer"),
                         s.comp("HealthPickup", {"healthToAdd": health})],
-                 position, tag="Usable")
+                 position, parent, tag="Usable")
 
 
 def weapon_pickup(s, name, position, weapon, newer=True):
