@@ -44,11 +44,8 @@ using engine::GameObject;
 // What the checker finds wrong today whose mends belong to other work: each entry is a finding's
 // key, alone or after the name of the one scene it is known in. Shrink it as they are mended.
 const std::set<std::string> kKnownGaps = {
-    // Nothing placed implements these yet: the online layer's earn-ammo button, the level end's
-    // state and the HUD holder of the level-end texts.
+    // Nothing placed implements this yet: the online layer's earn-ammo button.
     "interface IEarnAmmo",
-    "interface ILevelEndHud",
-    "interface ILevelEndState",
     // The save-me popup is an empty panel until its script is placed.
     "reference UIManager.saveMe",
     // Popups whose close controls are still to be built.

@@ -10,6 +10,10 @@ def _ref(object_id, type_name):
     return w.ref(object_id, type_name)
 
 
+# One reward-weapon picture per level slot, in colour and in grey.
+REWARD_SPRITES = ["RewardWeapon%d" % i for i in range(12)]
+REWARD_GREY_SPRITES = ["RewardWeaponGrey%d" % i for i in range(12)]
+
 # The on-screen controls, as (field, name, anchor, anchored position, size): the right thumb's
 # cluster in the bottom-right corner, the weapon swaps along the bottom edge, pause top-right.
 CONTROLS = [
@@ -54,6 +58,10 @@ def _gameplay(s, root):
     complete = w.panel(s, "LevelComplete", hud, (1200, 700))
     complete_texts = {name: w.text(s, name, complete, "", (0, 200 - 120 * i), (1000, 80)) for i, name in enumerate(
         ["CompleteEnemyText", "CompleteTimerText", "CompletedInTimeText", "CompleteWeaponText"])}
+    # The level's reward weapon under the texts, in colour once its clock is beaten.
+    congrats = w.image(s, "CongratsWeapon", complete, (0, -270), (320, 120), components=[s.comp("WeaponImageSwap", {
+        "m_Colour": [{"resource": name} for name in REWARD_SPRITES],
+        "m_Grey": [{"resource": name} for name in REWARD_GREY_SPRITES]})])
     skip = w.button(s, "SkipTutorial", hud, (-40, -200), anchor="top_right", active=False)
     w.group(s, "Info", hud, [s.comp("UIInformationManager", {
         "m_LevelText": _ref(texts["LevelText"], "Text"), "m_TimerText": _ref(texts["TimerText"], "Text"),
@@ -63,7 +71,7 @@ def _gameplay(s, root):
         "m_LevelCompleteTimerText": _ref(complete_texts["CompleteTimerText"], "Text"),
         "m_LevelCompletedInTimeText": _ref(complete_texts["CompletedInTimeText"], "Text"),
         "m_LevelCompleteWeaponText": _ref(complete_texts["CompleteWeaponText"], "Text"),
-        "SkipTutorialButton": skip})])
+        "SkipTutorialButton": skip, "m_CongratsWeaponImage": _ref(congrats, "WeaponImageSwap")})])
     bars = {name: w.slider(s, name, hud, at=(300, -40 - 50 * i), size=(400, 36), anchor="top_left",
                            interactable=False) for i, name in enumerate(["HealthBar", "AmmoBar", "StaminaBar"])}
     shield = w.group(s, "ShieldPanel", hud, at=(300, -200), size=(200, 60), anchor="top_left", stretch=False)
