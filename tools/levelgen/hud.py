@@ -135,11 +135,45 @@ def _menu(s, root):
     for name, method, x in [("Credits", "CreditButton", -560), ("RateUs", "Rateus", 0), ("MoreGames", "Moregames", 560)]:
         w.button(s, name, menu, (x, 60), anchor="bottom", pivot=(0.5, 0),
                  on_click=[w.bind(_ref(menu, "UIMenu"), method)])
-    settings = w.panel(s, "Settings", menu, (0, 0), stretch=True, components=[s.comp("SettingsManager")])
+    # The opener comes first so the open popup covers it.
+    opener = w.button(s, "SettingsButton", menu, (40, 60), (200, 90), "bottom_left")
+    settings = w.panel(s, "Settings", menu, (0, 0), stretch=True)
+    w.component(s.find(opener), "Button")["fields"] = {"onClick": [w.bind(settings, "SetActive", True)]}
     w.add_component(s, menu, s.comp("UIMenu", {
         "playButton": _ref(buttons["Play"], "UIButton"), "tutorialButton": _ref(buttons["Tutorial"], "UIButton"),
         "weaponButton": _ref(buttons["Weapons"], "UIButton")}, True))
     return menu, settings
+
+
+def _settings(s, settings, root, rate_us):
+    """The settings popup over the menu: the sensitivity sliders with their percent labels, stored
+    as they move, the frame-rate switch, the rate button and the close button. Returns the sliders."""
+    manager = _ref(settings, "SettingsManager")
+    ui = _ref(root, "UIManager")
+    title = w.text(s, "SettingsText", settings, "Settings", (0, -60), (600, 80), "top")
+    sliders = w.group(s, "Sensitivity", settings)
+    out = []
+    for name, label, change, y in [("MovementSlider", "Movement", "MovementChange", 160),
+                                   ("CameraSlider", "Camera", "CameraChange", 40)]:
+        w.text(s, name[:-6] + "Label", sliders, label, (-620, y), (300, 60))
+        slider = w.slider(s, name, sliders, 1, 20, True, (0, y), (800, 60))
+        w.component(s.find(slider), "Slider")["fields"]["onValueChanged"] = [w.bind(ui, change)]
+        w.text(s, name[:-6] + "Percent", sliders, "", (560, y), (200, 60),
+               components=[s.comp("SensitivityPercentage", {"m_Slider": _ref(slider, "Slider")})])
+        out.append(slider)
+    fps_label = w.text(s, "FpsText", settings, "FPS", (-200, -100), (200, 60))
+    switch = w.button(s, "FpsSwitch", settings, (60, -100), (240, 90), on_click=[w.bind(manager, "ToggleFPS")])
+    halves = [w.image(s, half, switch, (x, 0), (120, 90)) for half, x in [("Left", -60), ("Right", 60)]]
+    rate_button = w.button(s, "Rate", settings, (0, -250), (300, 90), on_click=[
+        w.bind(manager, "RateUsClicked"), w.bind(_ref(rate_us, "RateUsManager"), "Prompted"),
+        w.bind(rate_us, "SetActive", True)])
+    # Bottom corner: the online layer keeps the top edge above every menu popup.
+    w.button(s, "Close", settings, (-40, 40), (160, 90), "bottom_right", on_click=[w.bind(manager, "CloseButtonClicked")])
+    w.add_component(s, settings, s.comp("SettingsManager", {
+        "rateUsButton": rate_button, "m_SettingsText": _ref(title, "Text"), "m_FpsText": _ref(fps_label, "Text"),
+        "toggleButton": {"left": _ref(halves[0], "Image"), "right": _ref(halves[1], "Image"),
+                         "onSprite": {"resource": "ShopSlotOn"}, "offSprite": {"resource": "ShopSlotOff"}}}))
+    return out
 
 
 def add_interface_root(s, levels=12):
@@ -160,22 +194,26 @@ def add_interface_root(s, levels=12):
     w.add_component(s, loading, s.comp("UILoading", {"loadingBar": _ref(bar, "Slider"),
                                                      "loadingLabel": _ref(label, "Text")}, True))
     rate_us = w.panel(s, "RateUs", root, (1200, 700))
-    stars = [w.image(s, "Star%d" % (i + 1), rate_us, (-360 + 180 * i, 150), (150, 150)) for i in range(5)]
+    rate = s.comp("RateUsManager", {}, True)
+    rate_ref = _ref(rate_us, "RateUsManager")
+    stars = [w.button(s, "Star%d" % (i + 1), rate_us, (-360 + 180 * i, 150), (150, 150),
+                      on_click=[w.bind(rate_ref, "SetStars", i)]) for i in range(5)]
     panel_a = w.group(s, "Stars", rate_us)
+    w.button(s, "DontAskAgain", panel_a, (0, -60), (360, 90), on_click=[w.bind(rate_ref, "DontAskAgain")])
     panel_b = w.group(s, "Message", rate_us, active=False)
     message = w.text(s, "MessageText", panel_b, "", (0, -50), (1000, 80))
-    face = w.image(s, "Face", panel_b, (0, -180), (140, 140))
-    w.add_component(s, rate_us, s.comp("RateUsManager", {
+    face = w.image(s, "Face", panel_b, (-300, -210), (140, 140))
+    w.button(s, "ConfirmEmail", panel_b, (200, -210), (300, 90), on_click=[w.bind(rate_ref, "ConfirmEmail")])
+    w.button(s, "Close", rate_us, (-20, -20), (140, 80), "top_right", on_click=[w.bind(rate_ref, "Close")])
+    rate.setdefault("fields", {}).update({
         "panelA": panel_a, "panleB": panel_b, "message": _ref(message, "Text"), "m_Face": _ref(face, "Image"),
         "m_GreyStar": {"resource": "StarGrey"}, "m_GoldStar": {"resource": "StarGold"},
         "m_Stars": stars,
         "messageText": ["We are sorry to hear that. Tell us what went wrong.",
                         "Thanks! Tell us what we could do better.", "Thank you!", "Wonderful, thank you!",
-                        "Would you leave a rating on the store?"]}, True))
-    # The sensitivity settings belong to the settings popup.
-    sliders = w.group(s, "Sensitivity", settings)
-    movement = w.slider(s, "MovementSlider", sliders, 1, 20, True, (0, 60), (800, 60))
-    camera = w.slider(s, "CameraSlider", sliders, 1, 20, True, (0, -60), (800, 60))
+                        "Would you leave a rating on the store?"]})
+    w.add_component(s, rate_us, rate)
+    movement, camera = _settings(s, settings, root, rate_us)
     s.find(root)["components"].append(s.comp("UIManager", {
         "m_GamePlayCanvas": g["hud"], "m_MenuCanvas": menu, "m_PowerUpCanvas": power_up,
         "m_HeadshotCanvas": g["headshot"], "rateUsGameObject": rate_us, "m_LevelCompleteCanvas": g["complete"],
