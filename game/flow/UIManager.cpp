@@ -86,6 +86,8 @@ void UIManager::OnSceneFinishedLoading(engine::Scene& scene) {
         }
         Show(invulnerabilityPanel, false);
     }
+    // The credits are a scene of their own; the menu under them would take the player's touches.
+    if (name == "Credits") Show(m_MenuCanvas, false);
     if (name == "LevelSelect") {
         Show(m_MenuCanvas, false);
         Show(m_GamePlayCanvas, false);

@@ -117,6 +117,8 @@ protected:
     }
     /// Takes the day's gift where the menu offers it, as a player does before the menu's buttons.
     void CollectDailyGift() {
+        // The online layer's sign-in overlay goes by itself.
+        ASSERT_TRUE(RunUntil([] { return !GameObject::Find("LoadingCanvas"); }, 600));
         GameObject* collect = GameObject::Find("Collect");
         if (!collect) return;
         Click("Collect");
@@ -229,6 +231,28 @@ TEST_F(MainRoadFront, TheSettingsPopupStoresTheSensitivityForTheNextStartAndOpen
         ASSERT_NE(ui, nullptr);
         EXPECT_FLOAT_EQ(ui->GetCameraSensitivity(), stored * 0.1f) << "the stored sensitivity is back after a restart";
         EXPECT_FLOAT_EQ(ui->GetMovementSensitivity(), 1.0f);
+        RestartProgram();
+    }
+    engine::Screen::SetResolution(1920, 1080);
+}
+
+TEST_F(MainRoadFront, TheCreditsOpenFromTheMenuInPlaceOfItAndTheirBackButtonReturns) {
+    for (auto [width, height] : {std::pair{1920, 1080}, {2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Screen::SetResolution(width, height);
+        BootToMenu();
+        CollectDailyGift();
+        Click("Credits");
+        ASSERT_TRUE(RunUntil([&] { return Active() == "Credits"; }, 60));
+        Step(2, 1.0f / 60.0f);
+        auto* lead = GameObject::Find("ProjectLeader");
+        ASSERT_NE(lead, nullptr);
+        EXPECT_EQ(lead->GetComponent<engine::Text>()->text.rfind("Project Manager  -  ", 0), 0u);
+        EXPECT_FALSE(game::UIManager::instance->m_MenuCanvas->activeSelf()) << "the menu goes while the credits show";
+        Click("Back");
+        ASSERT_TRUE(RunUntil([&] { return Active() == "Menu"; }, 60));
+        EXPECT_TRUE(game::UIManager::instance->m_MenuCanvas->activeSelf());
+        EXPECT_EQ(Errors(), "");
         RestartProgram();
     }
     engine::Screen::SetResolution(1920, 1080);
