@@ -2,6 +2,7 @@
 """Writes the first scene of the build (the splash, which also creates the locator, the launch
 object, the interface root, the fader and the balance settings) and "Menu". Run from the
 repository root: tools/make_flow_scenes.py (the output is committed)."""
+import json
 import os
 import sys
 
@@ -49,7 +50,46 @@ def menu():
     return s
 
 
+CREDITS = {"ProjectLeader": "Ines Varga", "Designer": "Tomas Reinholt", "Programmer": "Mara Okafor"}
+
+
+def credits():
+    """The credits: a backdrop with the team's names and a back button that the
+    legacy screen's credits page answers with the menu."""
+    s = Scene()
+    s.tool = "tools/make_flow_scenes.py"
+    s.add("Locator", [s.comp("Locator")])
+    s.add("Credits Camera", [s.comp("Camera")], (0, 2, -8), tag="MainCamera")
+    # The legacy page answers the back button; it stays switched off, as it has no backdrop picture to draw.
+    screen = s.comp("GuiTemp", dict(CREDITS, level=2), True)
+    screen["enabled"] = False
+    s.add("CreditsScreen", [screen])
+    # The online layer's notices come over it as over the menu.
+    canvas = w.canvas(s, "CreditsCanvas")
+    backdrop = w.panel(s, "Backdrop", canvas, (0, 0), stretch=True, active=True)
+    w.text(s, "Title", backdrop, "Credits", (0, -120), (800, 100), "top", font_size=64)
+    for i, (role, label) in enumerate([("ProjectLeader", "Project Manager"), ("Designer", "Designer"),
+                                       ("Programmer", "Programmer")]):
+        w.text(s, role, backdrop, "%s  -  %s" % (label, CREDITS[role]), (0, 150 - 110 * i), (1200, 80))
+    w.button(s, "Back", backdrop, (0, 80), anchor="bottom", pivot=(0.5, 0),
+             on_click=[w.bind(w.ref(screen["id"], "GuiTemp"), "OnBackButtonPressed", False)])
+    return s
+
+
+def _list_in_build(name):
+    build = os.path.join(ROOT, "assets/scenes/build.json")
+    with open(build) as f:
+        listed = json.load(f)
+    if name not in listed["scenes"]:
+        listed["scenes"].append(name)
+        with open(build, "w") as f:
+            f.write('{\n  "scenes": [' + ", ".join(json.dumps(n) for n in listed["scenes"]) + "]\n}\n")
+
+
 if __name__ == "__main__":
+    credits().write(os.path.join(ROOT, "assets/scenes/Credits.json"),
+                    "The credits over the menu, with the way back to it.")
+    _list_in_build("Credits")
     boot().write(os.path.join(ROOT, "assets/scenes/Boot.json"),
                  "The first scene: the locator, launch object, interface root, fader and balance settings, "
                  "then the studio splash, which leads to the menu.")

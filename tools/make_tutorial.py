@@ -13,6 +13,7 @@ from levelgen.arena import arena  # noqa: E402
 from levelgen.enemies import base_enemy  # noqa: E402
 from levelgen.pickups import weapon_pickup  # noqa: E402
 from levelgen.streak_radar import RADAR_SPRITES  # noqa: E402
+from levelgen import hud  # noqa: E402
 from levelgen import widgets as w  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
@@ -41,6 +42,7 @@ END_SECONDS = 2.0
 SPRITES = {name: 64 for name in RADAR_SPRITES}
 SPRITES.update({"TutorialLook": 128, "TutorialMove": 128, "TutorialGrab": 128, "TutorialShoot": 128,
                 "TutorialEnd": 256, "ComicPanel": 256})
+SPRITES.update({name: 128 for name in hud.REWARD_SPRITES + hud.REWARD_GREY_SPRITES})
 
 
 def _ref(object_id, type_name):

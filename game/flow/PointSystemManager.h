@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/MonoBehaviour.h"
+#include "game/enemies/spider/ILevelEndState.h"
 #include "game/player/LogOnce.h"
 #include "game/weapons/IEnemyBlockScore.h"
 
@@ -17,7 +18,7 @@ class ResultScreenController;
 
 /// The level run's score keeper, registered with the locator: cube points during play, then at the
 /// level's end the finish, time and difficulty bonuses, the total, the gold and the high score.
-class PointSystemManager : public engine::MonoBehaviour, public IEnemyBlockScore {
+class PointSystemManager : public engine::MonoBehaviour, public IEnemyBlockScore, public ILevelEndState {
     VANTREL_TYPE(PointSystemManager, engine::MonoBehaviour)
 
     engine::Ref<FPSPlayer> player;
@@ -37,6 +38,7 @@ class PointSystemManager : public engine::MonoBehaviour, public IEnemyBlockScore
     bool isHighScore = false;
     /// The level's end has been reached; exploding enemies stop once it is set.
     bool levelEndTriggered = false;
+    bool HasLevelEnded() const override { return levelEndTriggered; }
     int PointsForEnemyBlock = 10;
     std::vector<int> PointsForLevel{100, 300, 700, 1700, 3700, 7900, 8900, 9900, 10900, 11900, 12900, 13900};
     /// Level number: 1 to 12, 13 for the wave mode, 0 for a scene that is no level.

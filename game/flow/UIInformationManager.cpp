@@ -3,6 +3,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/core/Locator.h"
 #include "game/flow/TutorialManager.h"
+#include "game/flow/UIManager.h"
 #include "game/screens/WeaponImageSwap.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace game {
 void UIInformationManager::Awake() {
     if (!instance) instance = engine::Ref<UIInformationManager>(this);
     IHudTexts::Offer(this);
+    ILevelEndHud::Offer(this);
     sceneListener =
         engine::SceneManager::sceneLoaded.Add([this](engine::Scene&, engine::LoadSceneMode) { OnSceneLoaded(); }, this);
 }
@@ -20,6 +22,19 @@ void UIInformationManager::OnDestroy() {
 
 void UIInformationManager::OnSceneLoaded() {
     if (engine::GameObject* button = SkipTutorialButton.Alive()) button->SetActive(false);
+}
+
+engine::GameObject* UIInformationManager::LevelCompleteCanvas() {
+    UIManager* ui = Locator::Get<UIManager>();
+    return ui ? ui->m_LevelCompleteCanvas.Alive() : nullptr;
+}
+
+void UIInformationManager::SetCongratsWeapon(int slot, bool unlocked) {
+    WeaponImageSwap* image = m_CongratsWeaponImage.Alive();
+    if (!image) return;
+    image->m_Index = slot;
+    image->m_WeaponUnlocked = unlocked;
+    image->SetWeapon();
 }
 
 void UIInformationManager::SkipTutorial() {

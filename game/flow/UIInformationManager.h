@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/Graphic.h"
+#include "game/flow/ILevelEndHud.h"
 #include "game/player/IHudTexts.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ class WeaponImageSwap;
 
 /// The holder of the HUD texts. The first live one is the instance; it hides the skip-tutorial
 /// button after every scene load.
-class UIInformationManager : public engine::MonoBehaviour, public IHudTexts {
+class UIInformationManager : public engine::MonoBehaviour, public IHudTexts, public ILevelEndHud {
     VANTREL_TYPE(UIInformationManager, engine::MonoBehaviour)
 
     engine::Ref<engine::Text> m_LevelText;
@@ -39,6 +40,16 @@ class UIInformationManager : public engine::MonoBehaviour, public IHudTexts {
     engine::Text* HealthText() override { return m_HealthText.Alive(); }
     engine::Text* TimerText() override { return m_TimerText.Alive(); }
     engine::Text* AmmoText() override { return m_AmmoText.Alive(); }
+
+    engine::Text* LevelText() override { return m_LevelText.Alive(); }
+    engine::Text* EnemyText() override { return m_EnemyText.Alive(); }
+    engine::Text* LevelCompleteEnemyText() override { return m_LevelCompleteEnemyText.Alive(); }
+    engine::Text* LevelCompleteTimerText() override { return m_LevelCompleteTimerText.Alive(); }
+    engine::Text* LevelCompletedInTimeText() override { return m_LevelCompletedInTimeText.Alive(); }
+    engine::Text* LevelCompleteWeaponText() override { return m_LevelCompleteWeaponText.Alive(); }
+    /// The UI root's level-complete canvas.
+    engine::GameObject* LevelCompleteCanvas() override;
+    void SetCongratsWeapon(int slot, bool unlocked) override;
 
     static void Describe(engine::TypeBuilder<UIInformationManager>& t);
 

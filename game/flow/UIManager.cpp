@@ -52,7 +52,11 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::FirstRunDefaults() {
-    if (engine::Prefs::GetInt("FirstTime") == 1) return;
+    if (engine::Prefs::GetInt("FirstTime") == 1) {
+        // Later starts bring back the sensitivities the player stored.
+        InitSensitivity();
+        return;
+    }
     engine::Prefs::SetInt("FirstTime", 1);
     engine::Prefs::SetInt("Movement", kDefaultSensitivity);
     engine::Prefs::SetInt("Camera", kDefaultSensitivity);
@@ -83,6 +87,8 @@ void UIManager::OnSceneFinishedLoading(engine::Scene& scene) {
         }
         Show(invulnerabilityPanel, false);
     }
+    // The credits are a scene of their own; the menu under them would take the player's touches.
+    if (name == "Credits") Show(m_MenuCanvas, false);
     if (name == "LevelSelect") {
         Show(m_MenuCanvas, false);
         Show(m_GamePlayCanvas, false);
@@ -180,10 +186,12 @@ void UIManager::InitSensitivity() {
 
 void UIManager::CameraChange() {
     if (engine::Slider* s = m_CameraSlider.Alive()) engine::Prefs::SetInt("Camera", static_cast<int>(s->value()));
+    engine::Prefs::Save();
 }
 
 void UIManager::MovementChange() {
     if (engine::Slider* s = m_MovementSlider.Alive()) engine::Prefs::SetInt("Movement", static_cast<int>(s->value()));
+    engine::Prefs::Save();
 }
 
 void UIManager::OpenOnlinePanel(const char* path) {

@@ -21,7 +21,7 @@ class FakeLevelEnd : public engine::MonoBehaviour, public game::ILevelEndState {
 
 public:
     bool ended = true;
-    bool levelEndTriggered() const override { return ended; }
+    bool HasLevelEnded() const override { return ended; }
 
 private:
     void Awake() override { game::Locator::Add(this); }

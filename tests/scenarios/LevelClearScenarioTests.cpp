@@ -11,6 +11,7 @@
 #include <string>
 
 #include "LevelPilot.h"
+#include "support/WidgetClicks.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Finds.h"
 #include "engine/scene/SceneManager.h"
@@ -29,7 +30,9 @@
 #include "game/flow/EnemyCounter.h"
 #include "game/flow/FlowTypes.h"
 #include "game/flow/TimeManager.h"
+#include "game/flow/UIInformationManager.h"
 #include "game/online/OnlineTypes.h"
+#include "game/screens/WeaponImageSwap.h"
 #include "game/player/DamageZone.h"
 #include "game/player/EdgeClimbTrigger.h"
 #include "game/player/FoodPickup.h"
@@ -95,6 +98,10 @@ protected:
         return text;
     }
     GameObject* Object(const char* name) const { return GameObject::Find(name); }
+    static std::string TextOf(const engine::Ref<engine::Text>& label) {
+        const engine::Text* t = label.Alive();
+        return t ? t->text : "<no label>";
+    }
     std::string Left() const {
         std::string text;
         for (int i = 0; i < container->Children(); ++i) {
@@ -184,11 +191,27 @@ TEST_F(LevelClearScenario, LevelOneIsClearedByShootingAndItsSpawnerRunsDry) {
     auto* fps = engine::FindObjectOfType<game::FPSPlayer>();
     auto* weapons = engine::FindObjectOfType<game::PlayerWeapons>();
     EXPECT_EQ((*weapons)[game::WeaponID::Shotgun], nullptr) << "the shotgun is the first level's reward";
+    auto* info = game::UIInformationManager::Instance();
+    ASSERT_NE(info, nullptr);
+    const int enemies = container->Children();
+    EXPECT_EQ(TextOf(info->m_LevelText), "1");
+    EXPECT_EQ(TextOf(info->m_EnemyText), std::to_string(container->Children()));
     ASSERT_TRUE(Play(170.0f)) << "health " << fps->hitPoints << ", player at " << fps->transform()->position().x << ", "
                               << fps->transform()->position().z << ", enemies left: " << Left();
     EXPECT_GT(trigger, 0);
     EXPECT_GT(fps->hitPoints, 0.0f);
     EXPECT_TRUE(game::Data::WeaponUnlocked(game::WeaponID::Shotgun)) << "cleared within its 3:00";
+    // The level's end fills the HUD's count and every level-complete line, and shows the reward in colour.
+    EXPECT_EQ(TextOf(info->m_EnemyText), "0");
+    EXPECT_EQ(TextOf(info->m_LevelCompleteEnemyText), "You Killed " + std::to_string(enemies) + " Enemies");
+    EXPECT_EQ(TextOf(info->m_LevelCompleteTimerText), "Mission time was: 3:00");
+    EXPECT_EQ(TextOf(info->m_LevelCompletedInTimeText).rfind("You took: ", 0), 0u);
+    EXPECT_EQ(TextOf(info->m_LevelCompleteWeaponText), "You now have the permanent weapon");
+    game::WeaponImageSwap* congrats = info->m_CongratsWeaponImage.Alive();
+    ASSERT_NE(congrats, nullptr);
+    auto* picture = congrats->GetComponent<engine::Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->sprite && picture->sprite == congrats->m_Colour.at(0)) << "the first level's colour picture";
     // The player passed the wall on his way, so the spawner woke, made its copies and ran dry.
     EXPECT_TRUE(spawner->activeSelf());
     RunFor(40.0f);
@@ -257,7 +280,8 @@ TEST_F(LevelClearScenario, TheGrenadeButtonThrowsWhereThePlayerLooksAndBlastsRea
     body->SetVelocity(Vector3::zero());
     auto* button = Object("GrenadeButton");
     ASSERT_NE(button, nullptr);
-    Vector3 drawn = button->transform()->position();
+    engine::Vector2 drawn;
+    ASSERT_TRUE(testing_support::Reachable(button, &drawn));
     const int grenades = launcher->granades;
     testing_support::LevelPilot pilot;
     bool thrown = false, hurt = RunUntil(

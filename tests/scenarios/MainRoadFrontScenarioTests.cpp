@@ -12,6 +12,8 @@
 #include "GameTypes.h"
 #include "engine/EngineSetup.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/resources/Files.h"
 #include "engine/scene/Finds.h"
 #include "engine/scene/Scene.h"
@@ -27,8 +29,11 @@
 #include "game/player/FPSPlayer.h"
 #include "game/player/PlayerTypes.h"
 #include "game/screens/PauseManager.h"
+#include "game/screens/RateUsManager.h"
+#include "game/screens/SettingsManager.h"
 #include "platform/touch/TouchTypes.h"
 #include "support/EngineFixture.h"
+#include "support/ProgramRestart.h"
 #include "support/WidgetClicks.h"
 
 namespace {
@@ -108,6 +113,25 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Active() == "Menu"; }, 120)) << "still in " << Active();
         Step(2, 1.0f / 60.0f);
         ASSERT_TRUE(testing_support::CloseIfShown(*engine, "TutorialPanel")) << "the first run's online notice";
+        ASSERT_TRUE(testing_support::CloseIfShown(*engine, "EarnSatPanel")) << "the first start's earning notice";
+    }
+    /// Takes the day's gift where the menu offers it, as a player does before the menu's buttons.
+    void CollectDailyGift() {
+        // The online layer's sign-in overlay goes by itself.
+        ASSERT_TRUE(RunUntil([] { return !GameObject::Find("LoadingCanvas"); }, 600));
+        GameObject* collect = GameObject::Find("Collect");
+        if (!collect) return;
+        Click("Collect");
+        ASSERT_TRUE(RunUntil([] { return !GameObject::Find("Collect"); }, 300)) << "the gift popup closes";
+    }
+
+    /// A new program on the same data folder: what was not saved is gone.
+    void RestartProgram() { testing_support::RestartProgram(engine, prefsFolder); }
+    /// A click on the close button inside `popup`, where it is drawn.
+    void ClickClose(GameObject* popup) {
+        engine::Transform* close = popup->transform()->Find("Close");
+        ASSERT_NE(close, nullptr) << popup->name << " has no close button";
+        ASSERT_TRUE(testing_support::ClickWidget(*engine, close->gameObject()));
     }
 
     AssetsWithMaps assets;
@@ -159,6 +183,79 @@ TEST_F(MainRoadFront, InALevelThePauseStopsTimeRestartsAndTheBackKeyQuitsToTheMa
     loads.clear();
     Tap(KeyCode::Escape);
     EXPECT_EQ(loads, (std::vector<std::string>{"LevelSelect"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainRoadFront, TheSettingsPopupStoresTheSensitivityForTheNextStartAndOpensTheRatePopup) {
+    for (auto [width, height] : {std::pair{1920, 1080}, {2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Screen::SetResolution(width, height);
+        BootToMenu();
+        CollectDailyGift();
+        Click("SettingsButton");
+        auto* settings = engine::FindObjectOfType<game::SettingsManager>();
+        ASSERT_TRUE(settings && settings->gameObject()->activeInHierarchy()) << "the settings popup opened";
+        // A press three quarters along the camera slider sets and stores its value.
+        GameObject* slider = GameObject::Find("CameraSlider");
+        engine::Vector2 at;
+        ASSERT_TRUE(testing_support::Reachable(slider, &at));
+        float wide = slider->GetComponent<engine::RectTransform>()->ScreenRect().width;
+        engine::Input::InjectMousePosition({at.x + wide * 0.25f, at.y});
+        engine::Input::InjectMouseButton(0, true);
+        Step(1, 1.0f / 60.0f);
+        engine::Input::InjectMouseButton(0, false);
+        Step(1, 1.0f / 60.0f);
+        const int stored = engine::Prefs::GetInt("Camera");
+        EXPECT_GE(stored, 15);
+        EXPECT_LE(stored, 16);
+        auto* percent = GameObject::Find("CameraPercent")->GetComponent<engine::Text>();
+        EXPECT_EQ(percent->text, std::to_string(stored * 10) + "%");
+        ClickClose(settings->gameObject());
+        EXPECT_FALSE(settings->gameObject()->activeInHierarchy());
+        // Opened again, its rate button brings the rate-us popup over it, which closes where drawn.
+        Click("SettingsButton");
+        Click("Rate");
+        auto* rate = engine::FindObjectOfType<game::RateUsManager>();
+        ASSERT_TRUE(rate && rate->gameObject()->activeInHierarchy()) << "the rate-us popup opened";
+        EXPECT_TRUE(rate->fromSettings);
+        ClickClose(rate->gameObject());
+        EXPECT_FALSE(rate->gameObject()->activeInHierarchy());
+        EXPECT_EQ(Errors(), "");
+
+        RestartProgram();
+        BootToMenu();
+        game::UIManager* ui = game::UIManager::instance.Alive();
+        ASSERT_NE(ui, nullptr);
+        EXPECT_FLOAT_EQ(ui->GetCameraSensitivity(), stored * 0.1f) << "the stored sensitivity is back after a restart";
+        EXPECT_FLOAT_EQ(ui->GetMovementSensitivity(), 1.0f);
+        RestartProgram();
+    }
+    engine::Screen::SetResolution(1920, 1080);
+}
+
+TEST_F(MainRoadFront, TheCreditsOpenFromTheMenuInPlaceOfItAndTheirBackButtonReturns) {
+    for (auto [width, height] : {std::pair{1920, 1080}, {2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Screen::SetResolution(width, height);
+        BootToMenu();
+        CollectDailyGift();
+        Click("Credits");
+        ASSERT_TRUE(RunUntil([&] { return Active() == "Credits"; }, 60));
+        Step(2, 1.0f / 60.0f);
+        auto* lead = GameObject::Find("ProjectLeader");
+        ASSERT_NE(lead, nullptr);
+        EXPECT_EQ(lead->GetComponent<engine::Text>()->text.rfind("Project Manager  -  ", 0), 0u);
+        EXPECT_FALSE(game::UIManager::instance->m_MenuCanvas->activeSelf()) << "the menu goes while the credits show";
+        Click("Back");
+        ASSERT_TRUE(RunUntil([&] { return Active() == "Menu"; }, 60));
+        EXPECT_TRUE(game::UIManager::instance->m_MenuCanvas->activeSelf());
+        EXPECT_EQ(Errors(), "");
+        RestartProgram();
+    }
+    engine::Screen::SetResolution(1920, 1080);
 }
 
 }  // namespace

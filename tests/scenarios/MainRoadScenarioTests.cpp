@@ -129,8 +129,11 @@ TEST_F(MainRoadScenario, ClearLevelOneSeeTheScoreAndComeBackWithLevelTwoOpenAcro
     Press("NextButton");
     Step(2);
     // The rate-us popup comes first where the level has one; closing it leads to the map.
-    for (auto* rate : engine::FindObjectsOfType<game::RateUsManager>())
-        if (rate->gameObject()->activeInHierarchy()) rate->Close();
+    for (auto* rate : engine::FindObjectsOfType<game::RateUsManager>()) {
+        if (rate->gameObject()->activeInHierarchy()) {
+            ASSERT_TRUE(testing_support::ClickWidget(*engine, rate->transform()->Find("Close")->gameObject()));
+        }
+    }
     ASSERT_TRUE(RunUntil([] { return game::SceneManagement::Name() == "LevelSelect"; }, 10.0f));
     Step(3);
     map = game::NewLevelSelectManager::instance.Alive();

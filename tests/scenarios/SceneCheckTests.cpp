@@ -44,15 +44,10 @@ using engine::GameObject;
 // What the checker finds wrong today whose mends belong to other work: each entry is a finding's
 // key, alone or after the name of the one scene it is known in. Shrink it as they are mended.
 const std::set<std::string> kKnownGaps = {
-    // Nothing placed implements these yet: the online layer's earn-ammo button, the level end's
-    // state and the HUD holder of the level-end texts.
+    // Nothing placed implements this yet: the online layer's earn-ammo button.
     "interface IEarnAmmo",
-    "interface ILevelEndHud",
-    "interface ILevelEndState",
     // Popups whose close controls are still to be built.
     "close PowerUpPopup",
-    "close RateUs",
-    "close Settings",
     // Its decline ("DontSave") and its countdown close it; the check knows neither.
     "close SaveMe",
     // Development scenes: the voxel ones do not load with the game's types alone, the ranges place
@@ -73,6 +68,27 @@ const std::set<std::string> kKnownGaps = {
     "WeaponUpgrade: widget UI/MenuCanvas/Weapons",
     "WeaponUpgrade: widget UI/MenuCanvas/Settings/Sensitivity/MovementSlider",
     "WeaponUpgrade: widget UI/MenuCanvas/Settings/Sensitivity/CameraSlider",
+    "WeaponUpgrade: widget UI/MenuCanvas/Settings/FpsSwitch",
+    "WeaponUpgrade: widget UI/MenuCanvas/Settings/Rate",
+    "WeaponUpgrade: widget UI/MenuCanvas/Settings/Close",
+    "WeaponUpgrade: widget UI/MenuCanvas/SettingsButton",
+    "WeaponUpgrade: widget UI/RateUs/Star1",
+    "WeaponUpgrade: widget UI/RateUs/Star2",
+    "WeaponUpgrade: widget UI/RateUs/Star3",
+    "WeaponUpgrade: widget UI/RateUs/Star4",
+    "WeaponUpgrade: widget UI/RateUs/Star5",
+    "WeaponUpgrade: widget UI/RateUs/Stars/DontAskAgain",
+    "WeaponUpgrade: widget UI/RateUs/Message/ConfirmEmail",
+    "WeaponUpgrade: widget UI/RateUs/Close",
+    // Nothing opens the interface root's rate-us popup in the credits, whose backdrop lies over it.
+    "Credits: widget UI/RateUs/Close",
+    "Credits: widget UI/RateUs/Message/ConfirmEmail",
+    "Credits: widget UI/RateUs/Star1",
+    "Credits: widget UI/RateUs/Star2",
+    "Credits: widget UI/RateUs/Star3",
+    "Credits: widget UI/RateUs/Star4",
+    "Credits: widget UI/RateUs/Star5",
+    "Credits: widget UI/RateUs/Stars/DontAskAgain",
     "reach Sample",
     "reach VoxelGallery",
     "reach WeaponsRange",

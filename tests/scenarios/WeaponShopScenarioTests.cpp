@@ -34,6 +34,7 @@
 #include "game/weapons/BlockCurrency.h"
 #include "platform/touch/TouchTypes.h"
 #include "support/EngineFixture.h"
+#include "support/ProgramRestart.h"
 #include "support/WidgetClicks.h"
 
 namespace {
@@ -61,14 +62,7 @@ protected:
         engine::Input::Reset();
     }
     /// A new program on the same data folder: what was not saved is gone.
-    void RestartProgram() {
-        engine.reset();
-        game::UIManager::instance = nullptr;
-        engine::Prefs::Close();
-        engine::Prefs::Open(prefsFolder.path());
-        engine = std::make_unique<engine::Engine>();
-        Start();
-    }
+    void RestartProgram() { testing_support::RestartProgram(engine, prefsFolder); }
 
     std::string Active() { return engine::SceneManager::GetActiveScene().name(); }
     bool RunUntil(const std::function<bool()>& done, int frames = 600) {

@@ -4,6 +4,7 @@ their boxes, and the traps that keep enemies hidden until the player comes.
 
 Positions are (x, z) on the floor unless a height is given; each helper returns the id of the root
 object it adds."""
+from . import widgets as w
 from .pickups import ammo_pickup, damage_zone, grenade_box, instant_death, ladder, water_pool
 
 POOL_DEPTH = 1.5
@@ -94,15 +95,15 @@ def food(s, name, at):
 def grenades(s, boxes, launcher_grenades=2):
     """The hand grenades: the HUD's grenade button on a canvas of the level with the count beside it,
     and a grenade box at each (x, z) of `boxes`. Returns the button's id."""
-    canvas = s.add("GrenadeCanvas", [s.comp("Canvas")])
-    count = s.comp("Text", {"text": str(launcher_grenades)}, True)
-    s.add("GrenadeCount", [s.comp("RectTransform", {"sizeDelta": [80, 60]}), count], (1800, 520, 0), canvas)
+    # Left of the HUD's reload button, clear of the right thumb's other controls.
+    canvas = w.canvas(s, "GrenadeCanvas")
+    count = s.comp("Text", {"text": str(launcher_grenades), "raycastTarget": False}, True)
+    w.group(s, "GrenadeCount", canvas, [count], (-660, 350), (80, 60), "bottom_right", stretch=False)
     launcher = s.comp("BlockyGranadeLauncher", {"granadePrefab": {"prefab": "Grenade"}, "granades": launcher_grenades,
                                                 "numberOfGranades": count["id"]}, True)
-    button = s.add("GrenadeButton", [
-        s.comp("RectTransform", {"sizeDelta": [160, 160]}), s.comp("Image"),
-        s.comp("AudioSource", {"playOnAwake": False}), launcher,
-        s.comp("Button", {"onClick": [{"target": launcher["id"], "method": "LaunchGranade"}]})], (1700, 520, 0), canvas)
+    button = w.button(s, "GrenadeButton", canvas, (-480, 300), (160, 160), "bottom_right",
+                      on_click=[w.bind(launcher["id"], "LaunchGranade")],
+                      components=[s.comp("AudioSource", {"playOnAwake": False}), launcher])
     for i, (x, z) in enumerate(boxes):
         grenade_box(s, "GrenadeBox%d" % (i + 1), (x, 0.2, z))
     return button

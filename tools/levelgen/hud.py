@@ -11,6 +11,10 @@ def _ref(object_id, type_name):
     return w.ref(object_id, type_name)
 
 
+# One reward-weapon picture per level slot, in colour and in grey.
+REWARD_SPRITES = ["RewardWeapon%d" % i for i in range(12)]
+REWARD_GREY_SPRITES = ["RewardWeaponGrey%d" % i for i in range(12)]
+
 # The on-screen controls, as (field, name, anchor, anchored position, size): the right thumb's
 # cluster in the bottom-right corner, the weapon swaps along the bottom edge, pause top-right.
 CONTROLS = [
@@ -55,6 +59,10 @@ def _gameplay(s, root):
     complete = w.panel(s, "LevelComplete", hud, (1200, 700))
     complete_texts = {name: w.text(s, name, complete, "", (0, 200 - 120 * i), (1000, 80)) for i, name in enumerate(
         ["CompleteEnemyText", "CompleteTimerText", "CompletedInTimeText", "CompleteWeaponText"])}
+    # The level's reward weapon under the texts, in colour once its clock is beaten.
+    congrats = w.image(s, "CongratsWeapon", complete, (0, -270), (320, 120), components=[s.comp("WeaponImageSwap", {
+        "m_Colour": [{"resource": name} for name in REWARD_SPRITES],
+        "m_Grey": [{"resource": name} for name in REWARD_GREY_SPRITES]})])
     skip = w.button(s, "SkipTutorial", hud, (-40, -200), anchor="top_right", active=False)
     w.group(s, "Info", hud, [s.comp("UIInformationManager", {
         "m_LevelText": _ref(texts["LevelText"], "Text"), "m_TimerText": _ref(texts["TimerText"], "Text"),
@@ -64,7 +72,7 @@ def _gameplay(s, root):
         "m_LevelCompleteTimerText": _ref(complete_texts["CompleteTimerText"], "Text"),
         "m_LevelCompletedInTimeText": _ref(complete_texts["CompletedInTimeText"], "Text"),
         "m_LevelCompleteWeaponText": _ref(complete_texts["CompleteWeaponText"], "Text"),
-        "SkipTutorialButton": skip})])
+        "SkipTutorialButton": skip, "m_CongratsWeaponImage": _ref(congrats, "WeaponImageSwap")})])
     bars = {name: w.slider(s, name, hud, at=(300, -40 - 50 * i), size=(400, 36), anchor="top_left",
                            interactable=False) for i, name in enumerate(["HealthBar", "AmmoBar", "StaminaBar"])}
     shield = w.group(s, "ShieldPanel", hud, at=(300, -200), size=(200, 60), anchor="top_left", stretch=False)
@@ -130,11 +138,45 @@ def _menu(s, root):
     for name, method, x in [("Credits", "CreditButton", -560), ("RateUs", "Rateus", 0), ("MoreGames", "Moregames", 560)]:
         w.button(s, name, menu, (x, 60), anchor="bottom", pivot=(0.5, 0), label=LABELS.get(name, name),
                  on_click=[w.bind(_ref(menu, "UIMenu"), method)])
-    settings = w.panel(s, "Settings", menu, (0, 0), stretch=True, components=[s.comp("SettingsManager")])
+    # The opener comes first so the open popup covers it.
+    opener = w.button(s, "SettingsButton", menu, (40, 60), (200, 90), "bottom_left")
+    settings = w.panel(s, "Settings", menu, (0, 0), stretch=True)
+    w.component(s.find(opener), "Button")["fields"] = {"onClick": [w.bind(settings, "SetActive", True)]}
     w.add_component(s, menu, s.comp("UIMenu", {
         "playButton": _ref(buttons["Play"], "UIButton"), "tutorialButton": _ref(buttons["Tutorial"], "UIButton"),
         "weaponButton": _ref(buttons["Weapons"], "UIButton")}, True))
     return menu, settings
+
+
+def _settings(s, settings, root, rate_us):
+    """The settings popup over the menu: the sensitivity sliders with their percent labels, stored
+    as they move, the frame-rate switch, the rate button and the close button. Returns the sliders."""
+    manager = _ref(settings, "SettingsManager")
+    ui = _ref(root, "UIManager")
+    title = w.text(s, "SettingsText", settings, "Settings", (0, -60), (600, 80), "top")
+    sliders = w.group(s, "Sensitivity", settings)
+    out = []
+    for name, label, change, y in [("MovementSlider", "Movement", "MovementChange", 160),
+                                   ("CameraSlider", "Camera", "CameraChange", 40)]:
+        w.text(s, name[:-6] + "Label", sliders, label, (-620, y), (300, 60))
+        slider = w.slider(s, name, sliders, 1, 20, True, (0, y), (800, 60))
+        w.component(s.find(slider), "Slider")["fields"]["onValueChanged"] = [w.bind(ui, change)]
+        w.text(s, name[:-6] + "Percent", sliders, "", (560, y), (200, 60),
+               components=[s.comp("SensitivityPercentage", {"m_Slider": _ref(slider, "Slider")})])
+        out.append(slider)
+    fps_label = w.text(s, "FpsText", settings, "FPS", (-200, -100), (200, 60))
+    switch = w.button(s, "FpsSwitch", settings, (60, -100), (240, 90), on_click=[w.bind(manager, "ToggleFPS")])
+    halves = [w.image(s, half, switch, (x, 0), (120, 90)) for half, x in [("Left", -60), ("Right", 60)]]
+    rate_button = w.button(s, "Rate", settings, (0, -250), (300, 90), on_click=[
+        w.bind(manager, "RateUsClicked"), w.bind(_ref(rate_us, "RateUsManager"), "Prompted"),
+        w.bind(rate_us, "SetActive", True)])
+    # Bottom corner: the online layer keeps the top edge above every menu popup.
+    w.button(s, "Close", settings, (-40, 40), (160, 90), "bottom_right", on_click=[w.bind(manager, "CloseButtonClicked")])
+    w.add_component(s, settings, s.comp("SettingsManager", {
+        "rateUsButton": rate_button, "m_SettingsText": _ref(title, "Text"), "m_FpsText": _ref(fps_label, "Text"),
+        "toggleButton": {"left": _ref(halves[0], "Image"), "right": _ref(halves[1], "Image"),
+                         "onSprite": {"resource": "ShopSlotOn"}, "offSprite": {"resource": "ShopSlotOff"}}}))
+    return out
 
 
 def add_interface_root(s, levels=12):
@@ -155,22 +197,26 @@ def add_interface_root(s, levels=12):
     w.add_component(s, loading, s.comp("UILoading", {"loadingBar": _ref(bar, "Slider"),
                                                      "loadingLabel": _ref(label, "Text")}, True))
     rate_us = w.panel(s, "RateUs", root, (1200, 700))
-    stars = [w.image(s, "Star%d" % (i + 1), rate_us, (-360 + 180 * i, 150), (150, 150)) for i in range(5)]
+    rate = s.comp("RateUsManager", {}, True)
+    rate_ref = _ref(rate_us, "RateUsManager")
+    stars = [w.button(s, "Star%d" % (i + 1), rate_us, (-360 + 180 * i, 150), (150, 150),
+                      on_click=[w.bind(rate_ref, "SetStars", i)]) for i in range(5)]
     panel_a = w.group(s, "Stars", rate_us)
+    w.button(s, "DontAskAgain", panel_a, (0, -60), (360, 90), on_click=[w.bind(rate_ref, "DontAskAgain")])
     panel_b = w.group(s, "Message", rate_us, active=False)
     message = w.text(s, "MessageText", panel_b, "", (0, -50), (1000, 80))
-    face = w.image(s, "Face", panel_b, (0, -180), (140, 140))
-    w.add_component(s, rate_us, s.comp("RateUsManager", {
+    face = w.image(s, "Face", panel_b, (-300, -210), (140, 140))
+    w.button(s, "ConfirmEmail", panel_b, (200, -210), (300, 90), on_click=[w.bind(rate_ref, "ConfirmEmail")])
+    w.button(s, "Close", rate_us, (-20, -20), (140, 80), "top_right", on_click=[w.bind(rate_ref, "Close")])
+    rate.setdefault("fields", {}).update({
         "panelA": panel_a, "panleB": panel_b, "message": _ref(message, "Text"), "m_Face": _ref(face, "Image"),
         "m_GreyStar": {"resource": "StarGrey"}, "m_GoldStar": {"resource": "StarGold"},
         "m_Stars": stars,
         "messageText": ["We are sorry to hear that. Tell us what went wrong.",
                         "Thanks! Tell us what we could do better.", "Thank you!", "Wonderful, thank you!",
-                        "Would you leave a rating on the store?"]}, True))
-    # The sensitivity settings belong to the settings popup.
-    sliders = w.group(s, "Sensitivity", settings)
-    movement = w.slider(s, "MovementSlider", sliders, 1, 20, True, (0, 60), (800, 60))
-    camera = w.slider(s, "CameraSlider", sliders, 1, 20, True, (0, -60), (800, 60))
+                        "Would you leave a rating on the store?"]})
+    w.add_component(s, rate_us, rate)
+    movement, camera = _settings(s, settings, root, rate_us)
     s.find(root)["components"].append(s.comp("UIManager", {
         "m_GamePlayCanvas": g["hud"], "m_MenuCanvas": menu, "m_PowerUpCanvas": power_up,
         "m_HeadshotCanvas": g["headshot"], "rateUsGameObject": rate_us, "m_LevelCompleteCanvas": g["complete"],

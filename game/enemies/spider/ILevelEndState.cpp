@@ -6,7 +6,7 @@ namespace game {
 
 bool ILevelEndState::Ended() {
     const ILevelEndState* keeper = FindInLocator<ILevelEndState>();
-    return keeper && keeper->levelEndTriggered();
+    return keeper && keeper->HasLevelEnded();
 }
 
 }  // namespace game

@@ -7,7 +7,7 @@ namespace game {
 class ILevelEndState {
 public:
     virtual ~ILevelEndState() = default;
-    virtual bool levelEndTriggered() const = 0;
+    virtual bool HasLevelEnded() const = 0;
 
     /// Whether the level has ended; a scene without a score keeper has not.
     static bool Ended();
