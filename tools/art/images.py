@@ -321,7 +321,29 @@ def comic(size=256):
     return c
 
 
+# One colour per reward slot, so the twelve level rewards read apart; the grey copy marks one not won yet.
+REWARD_COLOURS = [(200, 60, 50), (230, 140, 40), (220, 200, 50), (120, 190, 60), (50, 160, 90), (40, 170, 170),
+                  (50, 120, 210), (90, 80, 200), (150, 70, 190), (200, 70, 150), (140, 100, 60), (90, 110, 120)]
+
+
+def reward_weapon(fill, edge, size=128):
+    """A blocky gun seen side-on: barrel, body, grip and magazine."""
+    c = Canvas(size, size)
+    c.rect(0.10, 0.36, 0.90, 0.50, edge)
+    c.rect(0.12, 0.38, 0.88, 0.48, fill)
+    c.rect(0.62, 0.40, 0.96, 0.45, edge)
+    c.polygon([(0.20, 0.48), (0.34, 0.48), (0.30, 0.80), (0.16, 0.80)], edge)
+    c.polygon([(0.22, 0.50), (0.32, 0.50), (0.29, 0.77), (0.19, 0.77)], fill)
+    c.rect(0.44, 0.48, 0.54, 0.70, edge)
+    c.rect(0.12, 0.30, 0.22, 0.36, edge)
+    return c
+
+
 def sprites():
+    for i, colour in enumerate(REWARD_COLOURS):
+        dark = tuple(v // 2 for v in colour)
+        sprite("RewardWeapon%d" % i, reward_weapon(colour + (255,), dark + (255,)))
+        sprite("RewardWeaponGrey%d" % i, reward_weapon(GREY + (255,), GREY_DARK + (255,)))
     sprite("StarGold", star(GOLD, GOLD_DARK))
     sprite("StarGrey", star(GREY, GREY_DARK))
     sprite("ShopCube", cube_icon())
