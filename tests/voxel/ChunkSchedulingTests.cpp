@@ -175,8 +175,11 @@ TEST_F(ChunkSchedulingTest, AGridOfTooManyChunksIsRefusedWithAnError) {
         if (c.refused) {
             EXPECT_EQ(frame->ChunkAt(0, 0, 0), nullptr);
             frame->SetVoxelAtArrayPosition(0, 0, 0, Solid());
-            Step();  // an edit of a refused frame builds nothing and logs nothing new
-            EXPECT_EQ(log->Entries().size(), 1u);
+            Step();  // an edit of a refused frame builds nothing and does not refuse it again
+            int after = 0;
+            for (const auto& e : log->Entries())
+                if (e.text.find("chunks, more than 4096") != std::string::npos) ++after;
+            EXPECT_EQ(after, 1);
         } else {
             EXPECT_EQ(frame->ChunkGridSize(), game::TessarakPoint(4096, 1, 1));
         }

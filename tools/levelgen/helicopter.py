@@ -9,11 +9,19 @@ def helicopter(s, name="NPC-Helicopter", position=None, parent=None, health=1000
     health. Its level needs `helicopter_points`. Returns the root id."""
     root = s.add(name, [], position, parent, tag="Enemy", layer="NPCs")
     anim = s.add("Helicopter_anim", [], None, root)
-    hull = s.comp("SkinnedMeshRenderer", {"sharedMaterials": [{"resource": "HelicopterHull"},
+    hull = s.comp("SkinnedMeshRenderer", {"sharedMesh": {"resource": "HelicopterBody"},
+                                          "sharedMaterials": [{"resource": "HelicopterHull"},
                                                               {"resource": "HelicopterCanopy"}]}, True)
     hull_obj = s.add("Helicopter_obj", [hull], None, anim)
-    turret = s.comp("SkinnedMeshRenderer", {"sharedMaterials": [{"resource": "HelicopterHull"}]}, True)
+    turret = s.comp("SkinnedMeshRenderer", {"sharedMesh": {"resource": "HelicopterGun"},
+                                            "sharedMaterials": [{"resource": "HelicopterHull"}, {"resource": "Blocky"}]},
+                    True)
     gun = s.add("Turret_gun", [turret], (0, -1.1, 2.6), anim)
+    for rotor, at, clip in (("Rotor", (0, 1.05, 0.2), "RotorSpin"), ("TailRotor", (0.15, 1.1, -6.1), "TailRotorSpin")):
+        s.add(rotor, [s.comp("MeshFilter", {"sharedMesh": {"resource": "Helicopter" + rotor}}),
+                      s.comp("MeshRenderer", {"sharedMaterials": [{"resource": "Blocky"}]}),
+                      s.comp("Animation", {"clips": [{"resource": clip}], "clip": {"resource": clip},
+                                           "playAutomatically": True})], at, anim)
     point = s.add("TurretPoint", [], (0, -0.8, 3), root)
     muzzle = s.add("BulletSpawn", [], (0, 0, 1.4), gun)
     bombs = [s.add("BombInstantiator%d" % (i + 1), [], (x, -1.6, 0), root) for i, x in enumerate([-1, 1])]

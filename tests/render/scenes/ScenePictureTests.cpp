@@ -101,6 +101,7 @@ std::vector<SceneFacts> Facts() {
         {"WeaponUpgrade", false, {Exactly("Back"), Exactly("Buy"), Number()}, {"ShopCube"}},
         {"Tutorial"},
         {"Sniper1", true, hud},
+        {"Credits", false, {Exactly("Back")}},
     };
     for (const char* level : {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "LevelExt-1",
                               "LevelExt-2", "LevelExt-3", "LevelExt-4", "LevelExt-5", "LevelExt-6"})
