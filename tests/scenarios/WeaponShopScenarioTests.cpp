@@ -101,6 +101,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Active() == "Menu"; }, 240)) << "still in " << Active();
         Step(10);
         ASSERT_TRUE(testing_support::CloseIfShown(*engine, "TutorialPanel")) << "the first run's online notice";
+        ASSERT_TRUE(testing_support::CloseIfShown(*engine, "EarnSatPanel")) << "the first start's earning notice";
         Click("Weapons");
         ASSERT_TRUE(RunUntil([&] {
             return Active() == "WeaponUpgrade" && !game::UIManager::instance->loader->gameObject()->activeSelf();

@@ -56,6 +56,12 @@ def _weapon_effects(s, weapons):
                                            [s.comp("ParticleEmitter", {"emit": False})], None, effects)
         fields[surface + "ImpactSounds"] = [{"resource": "BulletImpact"}]
     fields["defaultImpactSounds"] = fields.pop("dirtImpactSounds")
+    # A blade or a fist lands on the same surfaces with the same bursts and sounds.
+    for surface in ["dirt", "metal", "wood", "stone"]:
+        fields[surface + "ImpactMelee"] = fields[surface + "Impact"]
+    for surface in ["metal", "wood", "flesh", "stone"]:
+        fields[surface + "ImpactSoundsMelee"] = [{"resource": "BulletImpact"}]
+    fields["defaultImpactSoundsMelee"] = [{"resource": "BulletImpact"}]
     for surface in MARKED:
         fields[surface + "Marks"] = [{"prefab": "BulletMark"}]
     fields["tracerParticles"] = s.add("Tracer", [s.comp("ParticleEmitter", {"emit": False})], None, effects)
