@@ -61,6 +61,11 @@ HELI_PATROL = [(-16, 0, 16), (16, 0, 16), (16, 0, -16), (-16, 0, -16)]
 HELI_SEARCH = [(-10, 0, 10), (10, 0, -10)]
 HELI_EIGHT = [(-12, 0, 0), (0, 0, 12), (12, 0, 0), (0, 0, -12)]
 
+# The patrol routes the mode hands to every spawned drone (at its flying height: it takes off 6 m)
+# and tank, which the shared templates cannot carry.
+DRONE_PATROL = [(-15, 6, 15), (15, 6, 15), (15, 6, -15), (-15, 6, -15)]
+TANK_PATROL = [(-13, 0, 13), (13, 0, 13), (13, 0, -13), (-13, 0, -13)]
+
 BANNER_ANIMATOR = "animators/HordeWavePanel"
 
 
@@ -97,6 +102,10 @@ def survival():
     s.add("OffScreenIndicator", [s.comp("OffScreenIndicator")])
     container = s.add("Enemies", [s.comp("EnemyManager")])
     helicopter_points(s, HELI_PATROL, HELI_SEARCH, HELI_EIGHT)
+    for holder, route in (("DroneWaypoints", DRONE_PATROL), ("TankWaypoints", TANK_PATROL)):
+        parent = s.add(holder)
+        for i, p in enumerate(route):
+            s.add("%s%d" % (holder[:-1], i + 1), [], p, parent)
     spawn_root = s.add("SpawnPoints")
     spawns = [{"id": s.add("SpawnPoint%d" % (i + 1), [], p, spawn_root), "type": "Transform"}
               for i, p in enumerate(SPAWN_POINTS)]

@@ -109,6 +109,7 @@ private:
     int WaveTotal();
     /// Counts the live enemies of every kind under the container and shows the number.
     void RefreshEnemies();
+    void HandPatrolRoutes(engine::GameObject* copy);
     /// Ends the current wave's spawning: drops restart and the end watch runs.
     void FinishSpawning();
     void StartWatch();

@@ -8,11 +8,13 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "game/core/WaitForRealSeconds.h"
 #include "game/enemies/base/Enemy.h"
+#include "game/enemies/drone/FlyingMovementController.h"
 #include "game/enemies/drone/FlyingObjectStatesController.h"
 #include "game/enemies/helicopter/HelicopterStatesController.h"
 #include "game/enemies/soldier/AI.h"
 #include "game/enemies/spawning/EnemyManager.h"
 #include "game/enemies/spider/SpiderbotController.h"
+#include "game/enemies/tank/TankIdle.h"
 #include "game/enemies/tank/TankStateController.h"
 #include "game/flow/ABTest_HordeModeManager.h"
 #include "game/flow/IWaveAnalytics.h"
@@ -132,6 +134,7 @@ void ABTest_HordeModeManager::SpawnEnemy() {
     if (!copy) return;
     if (auto* agent = copy->GetComponentInChildren<engine::NavMeshAgent>()) agent->Warp(point->position());
     baseEnemy = copy->GetComponentInChildren<BaseEnemy>();
+    HandPatrolRoutes(copy);
     // Only the navigation-mesh enemies have the distance record; the other families hunt by their own ranges.
     if (Enemy* enemy = copy->GetComponentInChildren<Enemy>()) {
         enemy->distance().follow = 1000.0f;
@@ -146,6 +149,21 @@ void ABTest_HordeModeManager::SpawnEnemy() {
     manager->SetEnemies();
     RefreshEnemies();
     if (!watchStarted) StartWatch();
+}
+
+// A template cannot point at the yard's waypoints, so a spawned drone or tank gets the children of
+// the yard's "DroneWaypoints" or "TankWaypoints" as its patrol route (a route it already has stays).
+void ABTest_HordeModeManager::HandPatrolRoutes(engine::GameObject* copy) {
+    auto route = [this](const char* name) {
+        std::vector<engine::Transform*> points;
+        if (engine::GameObject* holder = FindObject(name))
+            for (int i = 0; i < holder->transform()->childCount(); ++i) points.push_back(holder->transform()->GetChild(i));
+        return points;
+    };
+    if (auto* drone = copy->GetComponentInChildren<FlyingMovementController>(); drone && drone->waypointsList.empty())
+        for (engine::Transform* t : route("DroneWaypoints")) drone->waypointsList.emplace_back(t->gameObject());
+    if (auto* tank = copy->GetComponentInChildren<TankIdle>(); tank && tank->wayPoints.empty())
+        for (engine::Transform* t : route("TankWaypoints")) tank->wayPoints.emplace_back(t);
 }
 
 void ABTest_HordeModeManager::RefreshEnemies() {

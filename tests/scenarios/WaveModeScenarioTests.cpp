@@ -19,6 +19,11 @@
 #include "engine/ui/Selectable.h"
 #include "game/core/Locator.h"
 #include "game/core/SceneManagement.h"
+#include "game/enemies/drone/FlyingObjectStatesController.h"
+#include "game/enemies/helicopter/HelicopterMovement.h"
+#include "game/enemies/helicopter/HelicopterSecondaryAttack.h"
+#include "game/enemies/helicopter/HelicopterStatesController.h"
+#include "game/enemies/tank/TankStateController.h"
 #include "game/flow/ABTest_HordeModeManager.h"
 #include "game/flow/FlowTypes.h"
 #include "game/flow/PointSystemManager.h"
@@ -173,6 +178,57 @@ TEST_F(WaveModeScenario, TenWavesSpawnInFullAreKilledAndTheResultScreenScoresThe
     EXPECT_EQ(score->LevelFinishBonus, 10000);
     EXPECT_TRUE(score->levelEndTriggered);
     EXPECT_FALSE(log->Contains("ABTest_HordeModeManager")) << "the yard's wave data is complete";
+}
+
+// The shared templates cannot point at the yard's waypoints: a spawned drone and tank must still
+// find a patrol route, and a helicopter killed after take-off must leave the bomb-run and search
+// points it carried for the next one. Each family is spawned twice, the first shot down on the way.
+TEST_F(WaveModeScenario, SpawnedVehiclesFindTheYardsRoutesWaveAfterWave) {
+    struct Case {
+        int wave;
+        const char* family;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {3, "Tank", "no waypoint to patrol"},
+        {5, "Drone", "no patrol waypoint"},
+        {7, "NPC-Helicopter", "\"EightAttackPoint\""},
+    };
+    mode->StopAllRoutines();  // the waves are driven by hand here
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        mode->currentWave = c.wave;
+        for (int round = 0; round < 2; ++round) {
+            mode->SpawnEnemy();
+            engine::Transform* spawned = container->transform()->GetChild(container->transform()->childCount() - 1);
+            ASSERT_EQ(spawned->gameObject()->name.rfind(c.family, 0), 0u) << spawned->gameObject()->name;
+            engine::Ref<GameObject> vehicle = spawned->gameObject();
+            // A tank's wiring parent outlives its body.
+            auto flying = [&] {
+                GameObject* g = vehicle.Alive();
+                return g && (g->GetComponentInChildren<game::TankStateController>() ||
+                             g->GetComponentInChildren<game::HelicopterStatesController>() ||
+                             g->GetComponentInChildren<game::FlyingObjectStatesController>());
+            };
+            auto* flight = spawned->gameObject()->GetComponent<game::HelicopterMovement>();
+            // Flying and patrolling long enough to ask for the route; a helicopter up and away.
+            ASSERT_TRUE(RunUntil([&] { player->hitPoints = 100.0f; return !flight || flight->startMoving; }, 10.0f));
+            RunFor(4.0f);
+            if (auto* bombs = spawned->gameObject()->GetComponent<game::HelicopterSecondaryAttack>()) {
+                EXPECT_EQ(bombs->eightMovementPoints.size(), 4u);
+                bombs->StartAttack();
+                Step();
+            }
+            EXPECT_FALSE(log->Contains(c.fault)) << "round " << round;
+            if (round == 0) {
+                for (int frame = 0; frame < 600 && flying(); ++frame) {
+                    HitVehicles();
+                    Step();
+                }
+                ASSERT_FALSE(flying()) << "the first one was shot down";
+            }
+        }
+    }
 }
 
 class SurvivalEntryScenario : public testing_support::EnemyFixture {

@@ -74,7 +74,8 @@ def helicopter_points(s, patrol, search, eight):
     parent = s.add("SearchingWaypointsParent", [], None, aux)
     for i, p in enumerate(search):
         s.add("SearchingWaypoint%d" % (i + 1), [], p, parent)
-    path = s.add("EightAttackPoints", [], None, aux)
+    # The holder is no point itself: every object whose name holds "EightAttackPoint" is one.
+    path = s.add("BombRunPath", [], None, aux)
     for i, p in enumerate(eight):
         s.add("EightAttackPoint%d" % (i + 1), [], p, path)
     s.add("AuxiliarParentObject")

@@ -3,6 +3,9 @@
 #include "engine/math/Mathf.h"
 #include "engine/reflect/FieldCodec.h"
 #include "engine/scene/GameObject.h"
+#include "game/enemies/helicopter/HelicopterSearch.h"
+#include "game/enemies/helicopter/HelicopterSecondaryAttack.h"
+#include "game/enemies/helicopter/HelicopterSight.h"
 #include "game/weapons/CubePickupManager.h"
 #include "game/weapons/Stats.h"
 
@@ -89,6 +92,20 @@ engine::Routine HelicopterDamage::FlashDamage() {
     SetMaterialColor(engine::Color::white());
 }
 
+// The search points and the bomb-run path ride along as children of the flying helicopter, and
+// they belong to the level: a later helicopter (the next survival wave) looks them up by name under
+// "HelicopterAuxObjects", so they go back there instead of dying with this one.
+void HelicopterDamage::ReturnSharedPoints() {
+    engine::Transform* aux = FindActiveTransform("HelicopterAuxObjects");
+    if (!aux) return;
+    if (HelicopterSearch* search = GetComponent<HelicopterSearch>()) {
+        engine::Transform* holder = search->searchingWaypointsParentTransform.Alive();
+        ReparentAll(search->searchingWaypointsList, holder ? holder : aux);
+    }
+    if (HelicopterSecondaryAttack* bombs = GetComponent<HelicopterSecondaryAttack>())
+        ReparentAll(bombs->eightMovementPoints, aux);
+}
+
 void HelicopterDamage::BlockyExplosion() {
     SetMaterialColor(engine::Color::white());
     CubePickupManager* cubes = cubePickUpManager.Alive();
@@ -99,6 +116,7 @@ void HelicopterDamage::BlockyExplosion() {
         missing.Error("HelicopterDamage: the body renderer has no material slots to burst", this);
     if (cubes)
         for (engine::Material* m : materials) cubes->SpawnBlocks(transform()->position(), m);
+    ReturnSharedPoints();
     engine::Object::Destroy(gameObject());
 }
 

@@ -44,6 +44,7 @@ private:
 
     engine::Routine FlashDamage();
     void BlockyExplosion();
+    void ReturnSharedPoints();
     void SetMaterialColor(const engine::Color& colour);
     std::vector<engine::Material*> BodyMaterials();
 
