@@ -6,6 +6,8 @@
 // built hazard, pickup and enemy met in some level.
 #include <gtest/gtest.h>
 
+#include "engine/core/Ref.h"
+
 #include <map>
 #include <set>
 #include <string>
@@ -214,8 +216,12 @@ TEST_F(LevelClearScenario, LevelOneIsClearedByShootingAndItsSpawnerRunsDry) {
     EXPECT_TRUE(picture->sprite && picture->sprite == congrats->m_Colour.at(0)) << "the first level's colour picture";
     // The player passed the wall on his way, so the spawner woke, made its copies and ran dry.
     EXPECT_TRUE(spawner->activeSelf());
+    // The result sequence may leave the level meanwhile; a container gone with its scene holds no copy.
+    engine::Ref<game::EnemyManager> kept(container);
     RunFor(40.0f);
-    EXPECT_EQ(container->Children(), 0) << "no copy comes after the level's end";
+    if (game::EnemyManager* left = kept.Alive()) {
+        EXPECT_EQ(left->Children(), 0) << "no copy comes after the level's end";
+    }
     EXPECT_EQ(Object("SpawnPoint1"), nullptr);
     EXPECT_EQ(Object("SpawnPoint2"), nullptr);
     EXPECT_EQ(Errors(), "");
