@@ -88,16 +88,17 @@ TEST_F(PlayfabGameControllerTest, OnlyTheMenusLinksPay) {
     auto* c = MakeController();
     ASSERT_TRUE(StepUntil([&] { return c->loggedIn(); }));
     Settle();
-    std::vector<bool> booked;
-    auto heard = [&](bool ok) { booked.push_back(ok); };
-    c->AddPointFor("link", store->table().followLinks[0], heard);
+    // The replies may come in any order: each call writes its own slot.
+    std::vector<int> booked(4, -1);
+    auto heard = [&booked](size_t i) { return [&booked, i](bool ok) { booked[i] = ok ? 1 : 0; }; };
+    c->AddPointFor("link", store->table().followLinks[0], heard(0));
     ASSERT_TRUE(StepUntil([&] { return c->Totalsats == 10; }));
-    c->AddPointFor("link", store->table().followLinks[0], heard);  // booked before: still done
-    c->AddPointFor("link", "https://maker.test/page", heard);
-    c->AddPointFor("video", "", heard);
+    c->AddPointFor("link", store->table().followLinks[0], heard(1));  // booked before: still done
+    c->AddPointFor("link", "https://maker.test/page", heard(2));
+    c->AddPointFor("video", "", heard(3));
     c->AddCoinsToGame(5000);  // coins are not a server event
     Settle();
-    EXPECT_EQ(booked, (std::vector<bool>{true, true, false, false}));
+    EXPECT_EQ(booked, (std::vector<int>{1, 1, 0, 0}));
     EXPECT_EQ(c->Totalsats, 10);
 }
 
