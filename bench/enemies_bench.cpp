@@ -30,19 +30,12 @@
 #include "game/player/PlayerTypes.h"
 #include "platform/touch/TouchTypes.h"
 
+#include "SceneBenchTypes.h"
+
 namespace {
 
 void RegisterTypes() {
-    engine::Log::SetEcho(std::getenv("VANTREL_BENCH_LOG") != nullptr);
-    auto& registry = engine::TypeRegistry::Instance();
-    engine::RegisterEngineTypes(registry);
-    game::RegisterCoreTypes(registry);
-    platform::RegisterTouchTypes(registry);
-    game::RegisterPlayerTypes(registry);
-    game::RegisterEnemyTypes(registry);
-    game::RegisterFlowTypes(registry);     // the level's HUD
-    game::RegisterOnlineTypes(registry);   // the services every scene carries
-    game::RegisterDevtoolsTypes(registry);  // the test bot
+    game::RegisterDevtoolsTypes(bench_support::RegisterSceneTypes());  // and the test bot
 }
 
 struct Level {

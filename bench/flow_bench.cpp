@@ -22,6 +22,8 @@
 #include "game/player/PlayerTypes.h"
 #include "platform/touch/TouchTypes.h"
 
+#include "SceneBenchTypes.h"
+
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -36,15 +38,7 @@ void FreshData() {
 }
 
 void RegisterTypes() {
-    engine::Log::SetEcho(std::getenv("VANTREL_BENCH_LOG") != nullptr);
-    auto& registry = engine::TypeRegistry::Instance();
-    engine::RegisterEngineTypes(registry);
-    game::RegisterCoreTypes(registry);
-    platform::RegisterTouchTypes(registry);
-    game::RegisterPlayerTypes(registry);
-    game::RegisterEnemyTypes(registry);
-    game::RegisterFlowTypes(registry);
-    game::RegisterOnlineTypes(registry);  // the services every scene carries
+    bench_support::RegisterSceneTypes();
 }
 
 bool InMenu() { return engine::SceneManager::GetActiveScene().name() == "Menu"; }

@@ -46,7 +46,7 @@
 #include "game/weapons/BlockyGranadeLauncher.h"
 #include "game/weapons/CharacterDamage.h"
 #include "game/weapons/HealthPickup.h"
-#include "enemies/EnemyRig.h"
+#include "MissionFixture.h"
 
 namespace {
 
@@ -56,16 +56,8 @@ using engine::Vector3;
 const char* const kLevels[] = {"Level1",     "Level2",     "Level3",     "Level4",     "Level5",     "Level6",
                                "LevelExt-1", "LevelExt-2", "LevelExt-3", "LevelExt-4", "LevelExt-5", "LevelExt-6"};
 
-class LevelClearScenario : public testing_support::EnemyFixture {
+class LevelClearScenario : public testing_support::MissionFixture {
 protected:
-    LevelClearScenario() {
-        game::RegisterFlowTypes(engine::TypeRegistry::Instance());
-        game::RegisterOnlineTypes(engine::TypeRegistry::Instance());
-    }
-    void SetUp() override {
-        engine::InstallSceneManagement(*engine);
-        engine::InstallVideo(*engine);
-    }
     bool Load(const std::string& level) {
         log->Clear();
         engine::SceneManager::LoadScene(level);

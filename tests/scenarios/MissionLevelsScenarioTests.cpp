@@ -24,22 +24,14 @@
 #include "game/weapons/PlayerWeapons.h"
 #include "game/weapons/Weapon.h"
 #include "game/weapons/Stats.h"
-#include "enemies/EnemyRig.h"
+#include "MissionFixture.h"
 
 namespace {
 
 using engine::GameObject;
 
-class MissionLevelsScenario : public testing_support::EnemyFixture {
+class MissionLevelsScenario : public testing_support::MissionFixture {
 protected:
-    MissionLevelsScenario() {
-        game::RegisterFlowTypes(engine::TypeRegistry::Instance());
-        game::RegisterOnlineTypes(engine::TypeRegistry::Instance());
-    }
-    void SetUp() override {
-        engine::InstallSceneManagement(*engine);
-        engine::InstallVideo(*engine);
-    }
     /// Loads `level`, lets the player land and kills every enemy; false when the level never ends.
     bool Clear(const std::string& level, game::EnemyCounter*& counter) {
         engine::SceneManager::LoadScene(level);
