@@ -235,6 +235,24 @@ TEST_F(DroneTest, HitsLowerItsHealthAndFlashItAndItDiesOnce) {
     EXPECT_FALSE(drone.Alive());
 }
 
+TEST_F(DroneTest, ShotDownInAnyFrameOfABurstItFiresNoMoreFromTheTurretItLost) {
+    // The burst's bullets are 0.2 s apart: for some frame the kill lands just before one is due.
+    for (int frame = 0; frame < 14; ++frame) {
+        SCOPED_TRACE(frame);
+        Level({0, 0, 0});
+        Drone d = MakeDrone({0, 0, 12});
+        ASSERT_TRUE(RunUntil([&] { return d.brain->controllerStates == State::ATTACK; }, 5.0f));
+        Step(frame);
+        engine::LogCapture log;
+        engine::Ref<GameObject> drone = d.object;
+        d.health->ApplyDamage(1000);
+        Step(2);
+        EXPECT_FALSE(drone.Alive());
+        EXPECT_FALSE(log.Contains("FlyingObjectAttack"));
+        Restart();
+    }
+}
+
 TEST_F(DroneTest, TheCubesTakeTheBodyMaterial) {
     struct Case {
         const char* name;

@@ -121,6 +121,26 @@ TEST_F(SpiderbotTest, ShotToZeroItExplodesWhereItStandsAndHidesItsBodyOnTheNextT
     EXPECT_FALSE(Body()->activeSelf());
 }
 
+TEST_F(SpiderbotTest, ShotDeadItStillJumpsAtThePlayerButLooksForNoExplosiveOnceItsBlastHasTakenIt) {
+    // Gunfire sets off its blast, which removes the spider-bot once the blast's sound has played
+    // (about a second). It still closes in and jumps meanwhile, its own detonation due 0.5 s on;
+    // for some jump the two fall in the same frame.
+    for (int frame = 20; frame < 70; ++frame) {
+        SCOPED_TRACE(frame);
+        Level(10.0f);
+        TickAt(3.0f);
+        engine::Ref<GameObject> object(spider->gameObject());
+        engine::LogCapture log;
+        spider->GetComponent<game::Stats>()->Damage(1000.0f, Vector3::zero(), Vector3::zero());
+        Step(frame);
+        if (object.Alive()) TickAt(1.9f);
+        RunFor(2.0f);
+        EXPECT_FALSE(object.Alive()) << "its blast has removed it";
+        EXPECT_FALSE(log.Contains("SpiderbotController"));
+        Restart();
+    }
+}
+
 TEST_F(SpiderbotTest, TheTickRunsEveryHalfSecondOrEveryFrame) {
     for (bool minimal : {true, false}) {
         SCOPED_TRACE(minimal);

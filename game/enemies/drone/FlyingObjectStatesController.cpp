@@ -194,6 +194,9 @@ void FlyingObjectStatesController::DestroyVehicle() {
     if (dead) return;
     dead = true;
     startStates = false;
+    // Its shots and timers end with it: a burst's next bullet may be due later in this frame,
+    // when the turret and its muzzle are already gone.
+    StopAllRoutines();
     if (FlyingMovementController* flight = flyingMovementController.Alive()) flight->StopEverything();
     FlyingObjectDamaged* health = flyingObjectDamaged.Alive();
     engine::Material* body = health ? health->GetVehicleMaterial() : nullptr;

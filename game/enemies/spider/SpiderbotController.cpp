@@ -91,7 +91,8 @@ void SpiderbotController::Enter(const char* trigger) {
 
 engine::Routine SpiderbotController::Explode() {
     co_await engine::WaitForSeconds(0.5f);
-    if (ILevelEndState::Ended()) co_return;
+    // Shot dead meanwhile: its explosive went off and took the spider-bot with it in this frame.
+    if (IsDestroyed() || ILevelEndState::Ended()) co_return;
     if (ExplosiveObject* explosive = explosiveObject.Alive())
         explosive->Explode();
     else
