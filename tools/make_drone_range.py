@@ -43,7 +43,9 @@ def drone(s, name, position, parent=None, patrol=(), search_parent=None):
     # Relays hits only (the drone keeps its own health) and shows each as a floating number.
     stats = s.comp("Stats", {"maxHealth": 1000000, "CBTprefab": {"prefab": "DamageText"}}, True)
     fx = s.comp("AudioSource", {"playOnAwake": False}, True)
+    # Kinematic, as the helicopter: its flight moves it, and the navigation mesh leaves it out.
     s.find(root)["components"] = [
+        s.comp("Rigidbody", {"isKinematic": True, "useGravity": False}),
         s.comp("BoxCollider", {"size": [1.4, 0.6, 1.4]}),
         stats, fx,
         s.comp("FlyingObjectAnimations", {"helicopterTransform": body, "frontTiltDegrees": 10,

@@ -120,9 +120,7 @@ TEST_F(Level1Scenario, AnEnemyComesRoundTheWallShootsThePlayerAndDiesIntoCubes) 
     Vector3 burst = last;
     PlacePlayer({burst.x, 0, burst.z});
     RunFor(3.0f);
-    // Known open fault: since the effects and screens came together the burst's cubes fly off far
-    // from the player, so none is collected; skipped, not passed, until it is found.
-    if (game::BlockCurrency::Balance() <= before) GTEST_SKIP() << "the cube burst did not reach the balance";
+    EXPECT_GT(game::BlockCurrency::Balance(), before) << "the cube burst reached the balance";
 
     // Every other enemy dies too, and the container reports none left.
     for (const char* name : {"Soldier2", "Soldier3"})

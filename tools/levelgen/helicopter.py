@@ -29,7 +29,10 @@ def helicopter(s, name="NPC-Helicopter", position=None, parent=None, health=1000
     s.add("FxAudio", [fx], None, root)
     rotor = s.comp("AudioSource", {"clip": {"resource": "HelicopterRotor"}, "loop": True, "playOnAwake": True,
                                    "spatialBlend": 1}, True)
+    # Kinematic: its flight moves it, and the navigation mesh leaves it out (parked, its hull
+    # would leave a walkable island there that nothing can leave).
     s.find(root)["components"] = [
+        s.comp("Rigidbody", {"isKinematic": True, "useGravity": False}),
         s.comp("BoxCollider", {"size": [3, 2.2, 7]}),
         s.comp("NavMeshAgent", {"speed": 10, "angularSpeed": 100, "acceleration": 20, "radius": 0.5}),
         rotor,
