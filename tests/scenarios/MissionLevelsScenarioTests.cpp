@@ -1,6 +1,7 @@
 // The generated mission levels that mix in spider-bots, tanks and drones: each loads without an
 // error, carries the families its description names inside its enemy container, and ends when
-// every enemy of it has fallen; each carries ammunition and health the player can take.
+// every enemy of it has fallen; each carries ammunition and health the player can take; a flying
+// enemy leaves no walkable island in the navigation mesh where it starts.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +10,10 @@
 #include "engine/video/VideoPlayer.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/SceneManagement.h"
+#include "engine/nav/NavMesh.h"
+#include "game/enemies/drone/FlyingMovementController.h"
 #include "game/enemies/drone/FlyingObjectDamaged.h"
+#include "game/enemies/helicopter/HelicopterMovement.h"
 #include "game/enemies/spawning/EnemyManager.h"
 #include "game/enemies/spider/SpiderbotController.h"
 #include "game/enemies/tank/TankDamaged.h"
@@ -115,6 +119,32 @@ TEST_F(MissionLevelsScenario, LevelsWithTheNewFamiliesLoadCleanlyAndEndWhenTheir
             },
             30.0f))
             << "enemies left " << container->Children();
+    }
+}
+
+TEST_F(MissionLevelsScenario, WhereAHelicopterOrADroneStartsTheMeshKeepsNoWalkableTopAboveTheFloor) {
+    // A flying hull baked into the mesh leaves a walkable island on its top: an agent that steps
+    // onto it (the test bot chasing from below) can never leave it.
+    const char* levels[] = {"Level5", "LevelExt-2", "LevelExt-3", "LevelExt-4", "LevelExt-5", "LevelExt-6"};
+    for (const char* level : levels) {
+        SCOPED_TRACE(level);
+        engine::SceneManager::LoadScene(level);
+        ASSERT_TRUE(RunUntil([&] { return game::SceneManagement::Name() == level; }, 2.0f));
+        std::vector<engine::Transform*> flyers;
+        for (auto* heli : engine::FindObjectsOfType<game::HelicopterMovement>()) flyers.push_back(heli->transform());
+        for (auto* drone : engine::FindObjectsOfType<game::FlyingMovementController>())
+            flyers.push_back(drone->transform());
+        ASSERT_FALSE(flyers.empty());
+        for (engine::Transform* flyer : flyers) {
+            SCOPED_TRACE(flyer->gameObject()->name);
+            // They take off straight up: the column over the start is where the hull stood.
+            for (float y = 0.6f; y < 10.0f; y += 0.5f) {
+                engine::NavMeshHit hit;
+                engine::Vector3 probe{flyer->position().x, y, flyer->position().z};
+                bool found = engine::NavMesh::SamplePosition(probe, hit, 0.4f, engine::NavMesh::AllAreas);
+                EXPECT_FALSE(found) << "a walkable top at " << hit.position.y;
+            }
+        }
     }
 }
 
