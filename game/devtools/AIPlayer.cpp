@@ -325,11 +325,24 @@ Vector3 AIPlayer::ChasePoint() const {
     engine::Transform* t = target.Alive();
     if (!t) return transform()->position();
     if (!targetFlies) return t->position();
-    // Below a flying target, on the navigation mesh near the bot's own height.
+    // Below a flying target, on the navigation mesh near the bot's own height; over a crate, a
+    // tower or anything else the bot cannot walk onto, the nearest point it can walk to.
     engine::NavMeshHit ground;
     Vector3 below{t->position().x, transform()->position().y, t->position().z};
-    if (engine::NavMesh::SamplePosition(below, ground, 50.0f, engine::NavMesh::AllAreas)) return ground.position;
-    return below;
+    if (!engine::NavMesh::SamplePosition(below, ground, 50.0f, engine::NavMesh::AllAreas)) return below;
+    // Asked again only once the point below has moved, as the chase's own path is.
+    if (Vector3::SqrDistance(ground.position, flyerGround) < kRepathDistance * kRepathDistance) return flyerChase;
+    flyerGround = flyerChase = ground.position;
+    engine::NavMeshPath path;
+    engine::NavMesh::CalculatePath(transform()->position(), ground.position, engine::NavMesh::AllAreas, path);
+    if (path.status == engine::NavMeshPathStatus::PathPartial && !path.corners.empty()) flyerChase = path.corners.back();
+    return flyerChase;
+}
+
+bool AIPlayer::WalksBetween(const Vector3& from, const Vector3& to) {
+    engine::NavMeshPath path;
+    engine::NavMesh::CalculatePath(from, to, engine::NavMesh::AllAreas, path);
+    return path.status == engine::NavMeshPathStatus::PathComplete;
 }
 
 bool AIPlayer::OnTarget(const engine::GameObject* struck) const {
@@ -387,6 +400,11 @@ void AIPlayer::MoveByState() {
             if (edgePush && AIIsOnOffMeshLink && nav && nav->isOnNavMesh()) {
                 nav->SetEnabled(false);
                 transform()->Translate({0.0f, jumpForceY, jumpForceZ}, engine::Space::Self);
+                // The hop stands only where it lands on mesh that leads both to the goal and back
+                // to where it hopped from: on a piece joined to nothing (a crate's top) no later
+                // path would bring the bot down again.
+                if (!WalksBetween(transform()->position(), goal) || !WalksBetween(transform()->position(), from))
+                    transform()->SetPosition(from);
                 nav->SetEnabled(true);
             }
         } else if (enabled) {

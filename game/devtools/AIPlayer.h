@@ -174,6 +174,8 @@ private:
     void findObjects();
     void selectClosestTarget();
     void MoveByState();
+    /// Whether the navigation mesh joins the mesh points nearest to the two points.
+    static bool WalksBetween(const engine::Vector3& from, const engine::Vector3& to);
     void stateMachine();
     void ActOnState();
     void RangeSelection();
@@ -259,6 +261,8 @@ private:
     /// The last point the chase walked to, and whether the agent walks there now.
     engine::Vector3 chaseGoal;
     bool chaseGoalSet = false;
+    /// The mesh point below the flying target last asked about, and where the bot chases it from.
+    mutable engine::Vector3 flyerGround{engine::Mathf::Infinity, 0.0f, 0.0f}, flyerChase;
     /// The target flies (a drone or a helicopter): aimed at whatever its height, chased from below.
     bool targetFlies = false;
     struct EnemyBody {

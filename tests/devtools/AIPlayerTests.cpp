@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/nav/NavMeshSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Transform.h"
@@ -51,6 +53,22 @@ public:
     void SearchAndSelect() {
         bot.findObjects();
         bot.selectClosestTarget();
+    }
+    /// One step of the chase towards `goal` from beside an edge of the mesh.
+    void ChaseFromAnEdge(engine::Transform* goal) {
+        bot.aiState = AIPlayer::AIState::Chase;
+        bot.target = goal;
+        bot.targetCollider = nullptr;
+        bot.targetFlies = false;
+        bot.chaseGoalSet = false;
+        bot.AIIsOnOffMeshLink = true;
+        bot.MoveByState();
+    }
+    /// Where the bot walks to chase `flyer`.
+    engine::Vector3 ChasePointBelow(engine::Transform* flyer) {
+        bot.target = flyer;
+        bot.targetFlies = true;
+        return bot.ChasePoint();
     }
     engine::Vector3 AimPoint() const { return bot.AimPoint(); }
     bool OnTarget(const engine::GameObject* g) const { return bot.OnTarget(g); }
@@ -300,6 +318,47 @@ TEST_F(AIPlayerTest, EveryEnemyTheContainerCountsIsTargetedAtTheMiddleOfItsBody)
     EXPECT_TRUE(probe.OnTarget(body)) << "untagged, yet part of a counted enemy";
     EXPECT_TRUE(probe.OnTarget(turret));
     EXPECT_FALSE(probe.OnTarget(engine::GameObject::Find("Crate")));
+}
+
+TEST_F(AIPlayerTest, ACrateTopJoinedToNothingNeverStrandsTheBot) {
+    // A crate just ahead whose top is walkable but joined to nothing (as a parked helicopter's
+    // hull once was), and a second such top farther on. Once up there, no path brings the bot
+    // down again.
+    engine::InstallNavigation(*engine);
+    AIPlayer* bot = Bot();
+    bot->SetEnabled(false);
+    game::AIPlayerProbe probe(*bot);
+    auto walkable = [&](const char* name, const Vector3& centre, const Vector3& size) {
+        GameObject* g = Box(name, centre, size);
+        g->AddComponent<engine::NavMeshSurface>()->size = size;
+        return g;
+    };
+    walkable("Ground", {0, -0.5f, 0}, {30, 1, 30});
+    GameObject* crate = walkable("Crate", {0, 0.6f, 1.6f}, {3, 1.2f, 2});
+    GameObject* far = walkable("FarCrate", {8, 0.6f, 10}, {3, 1.2f, 3});
+    ASSERT_TRUE(engine::NavMeshSystem::Find()->Build(Scene()));
+    auto* agent = rig.player->GetComponent<engine::NavMeshAgent>();
+    agent->baseOffset = 1.0f;
+    agent->SetEnabled(true);
+    rig.player->transform()->SetPosition({0, 1, 0});
+    rig.player->transform()->SetForward(Vector3::forward());
+    Step();
+    const float onFloor = 1.5f;  // the player's origin stands 1 above the mesh
+    ASSERT_LT(rig.player->transform()->position().y, onFloor);
+
+    // A drone hovering over the crate is chased from the floor beside it, not from the crate's top.
+    GameObject* drone = Make("Drone");
+    drone->transform()->SetPosition(crate->transform()->position() + Vector3(0, 6, 0));
+    Vector3 below = probe.ChasePointBelow(drone->transform());
+    EXPECT_LT(below.y, 0.5f);
+    EXPECT_LT(Vector3::Distance(below, rig.player->transform()->position()), 3.0f);
+
+    // A goal on the far top leaves a partial path; the hop up and forward would land on the crate.
+    GameObject* goal = Make("Goal");
+    goal->transform()->SetPosition(far->transform()->position() + Vector3(0, 0.6f, 0));
+    probe.ChaseFromAnEdge(goal->transform());
+    Step(10);
+    EXPECT_LT(rig.player->transform()->position().y, onFloor) << "still on the floor, not on the crate";
 }
 
 TEST_F(AIPlayerTest, AWeaponSwitchIsAskedOnlyWhenNoneIsRunningAndStepsTowardsTheLastLoadedWeapon) {
