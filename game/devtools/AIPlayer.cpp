@@ -325,18 +325,11 @@ Vector3 AIPlayer::ChasePoint() const {
     engine::Transform* t = target.Alive();
     if (!t) return transform()->position();
     if (!targetFlies) return t->position();
-    // Below a flying target, on the navigation mesh near the bot's own height; over a crate, a
-    // tower or anything else the bot cannot walk onto, the nearest point it can walk to.
+    // Below a flying target, on the navigation mesh near the bot's own height.
     engine::NavMeshHit ground;
     Vector3 below{t->position().x, transform()->position().y, t->position().z};
-    if (!engine::NavMesh::SamplePosition(below, ground, 50.0f, engine::NavMesh::AllAreas)) return below;
-    // Asked again only once the point below has moved, as the chase's own path is.
-    if (Vector3::SqrDistance(ground.position, flyerGround) < kRepathDistance * kRepathDistance) return flyerChase;
-    flyerGround = flyerChase = ground.position;
-    engine::NavMeshPath path;
-    engine::NavMesh::CalculatePath(transform()->position(), ground.position, engine::NavMesh::AllAreas, path);
-    if (path.status == engine::NavMeshPathStatus::PathPartial && !path.corners.empty()) flyerChase = path.corners.back();
-    return flyerChase;
+    if (engine::NavMesh::SamplePosition(below, ground, 50.0f, engine::NavMesh::AllAreas)) return ground.position;
+    return below;
 }
 
 bool AIPlayer::WalksBetween(const Vector3& from, const Vector3& to) {

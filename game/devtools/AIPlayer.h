@@ -261,8 +261,6 @@ private:
     /// The last point the chase walked to, and whether the agent walks there now.
     engine::Vector3 chaseGoal;
     bool chaseGoalSet = false;
-    /// The mesh point below the flying target last asked about, and where the bot chases it from.
-    mutable engine::Vector3 flyerGround{engine::Mathf::Infinity, 0.0f, 0.0f}, flyerChase;
     /// The target flies (a drone or a helicopter): aimed at whatever its height, chased from below.
     bool targetFlies = false;
     struct EnemyBody {

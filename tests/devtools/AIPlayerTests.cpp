@@ -55,20 +55,14 @@ public:
         bot.selectClosestTarget();
     }
     /// One step of the chase towards `goal` from beside an edge of the mesh.
-    void ChaseFromAnEdge(engine::Transform* goal) {
+    void ChaseFromAnEdge(engine::Transform* goal, bool flies) {
         bot.aiState = AIPlayer::AIState::Chase;
         bot.target = goal;
         bot.targetCollider = nullptr;
-        bot.targetFlies = false;
+        bot.targetFlies = flies;
         bot.chaseGoalSet = false;
         bot.AIIsOnOffMeshLink = true;
         bot.MoveByState();
-    }
-    /// Where the bot walks to chase `flyer`.
-    engine::Vector3 ChasePointBelow(engine::Transform* flyer) {
-        bot.target = flyer;
-        bot.targetFlies = true;
-        return bot.ChasePoint();
     }
     engine::Vector3 AimPoint() const { return bot.AimPoint(); }
     bool OnTarget(const engine::GameObject* g) const { return bot.OnTarget(g); }
@@ -322,8 +316,9 @@ TEST_F(AIPlayerTest, EveryEnemyTheContainerCountsIsTargetedAtTheMiddleOfItsBody)
 
 TEST_F(AIPlayerTest, ACrateTopJoinedToNothingNeverStrandsTheBot) {
     // A crate just ahead whose top is walkable but joined to nothing (as a parked helicopter's
-    // hull once was), and a second such top farther on. Once up there, no path brings the bot
-    // down again.
+    // hull once was), and a second such top farther on. Either goal leaves a partial path, and the
+    // hop up and forward at the edge would land the bot on the crate: once up there, no path
+    // brings it down again.
     engine::InstallNavigation(*engine);
     AIPlayer* bot = Bot();
     bot->SetEnabled(false);
@@ -339,26 +334,30 @@ TEST_F(AIPlayerTest, ACrateTopJoinedToNothingNeverStrandsTheBot) {
     ASSERT_TRUE(engine::NavMeshSystem::Find()->Build(Scene()));
     auto* agent = rig.player->GetComponent<engine::NavMeshAgent>();
     agent->baseOffset = 1.0f;
-    agent->SetEnabled(true);
-    rig.player->transform()->SetPosition({0, 1, 0});
-    rig.player->transform()->SetForward(Vector3::forward());
-    Step();
     const float onFloor = 1.5f;  // the player's origin stands 1 above the mesh
-    ASSERT_LT(rig.player->transform()->position().y, onFloor);
 
-    // A drone hovering over the crate is chased from the floor beside it, not from the crate's top.
-    GameObject* drone = Make("Drone");
-    drone->transform()->SetPosition(crate->transform()->position() + Vector3(0, 6, 0));
-    Vector3 below = probe.ChasePointBelow(drone->transform());
-    EXPECT_LT(below.y, 0.5f);
-    EXPECT_LT(Vector3::Distance(below, rig.player->transform()->position()), 3.0f);
-
-    // A goal on the far top leaves a partial path; the hop up and forward would land on the crate.
-    GameObject* goal = Make("Goal");
-    goal->transform()->SetPosition(far->transform()->position() + Vector3(0, 0.6f, 0));
-    probe.ChaseFromAnEdge(goal->transform());
-    Step(10);
-    EXPECT_LT(rig.player->transform()->position().y, onFloor) << "still on the floor, not on the crate";
+    struct Case {
+        const char* name;
+        Vector3 goal;
+        bool flies;
+    } cases[] = {
+        {"a drone hovering over the crate", crate->transform()->position() + Vector3(0, 6, 0), true},
+        {"a goal on the far top", far->transform()->position() + Vector3(0, 0.6f, 0), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        agent->SetEnabled(false);
+        rig.player->transform()->SetPosition({0, 1, 0});
+        rig.player->transform()->SetForward(Vector3::forward());
+        agent->SetEnabled(true);
+        Step();
+        ASSERT_LT(rig.player->transform()->position().y, onFloor);
+        GameObject* goal = Make("Goal");
+        goal->transform()->SetPosition(c.goal);
+        probe.ChaseFromAnEdge(goal->transform(), c.flies);
+        Step(10);
+        EXPECT_LT(rig.player->transform()->position().y, onFloor) << "still on the floor, not on the crate";
+    }
 }
 
 TEST_F(AIPlayerTest, AWeaponSwitchIsAskedOnlyWhenNoneIsRunningAndStepsTowardsTheLastLoadedWeapon) {
