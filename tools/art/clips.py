@@ -103,9 +103,22 @@ def weapon_clips():
 WEAPON_CLIPS = sorted(weapon_clips())
 
 
+# The run pose of the weapon itself (not its model): a rifle swings across the chest, a pistol
+# tips down and in. The weapon holder plays it forward into a run and backward out of it.
+def sprint_clips():
+    return {
+        "RifleSprinting": clip(0.4, [curve("", "localEulerAngles.y", [(0, 0), (0.4, -35)]),
+                                     curve("", "localEulerAngles.z", [(0, 0), (0.4, 20)]),
+                                     curve("", "localEulerAngles.x", [(0, 0), (0.4, 8)])], "ClampForever"),
+        "PistolSprinting": clip(0.4, [curve("", "localEulerAngles.x", [(0, 0), (0.4, 30)]),
+                                      curve("", "localEulerAngles.y", [(0, 0), (0.4, -15)])], "ClampForever"),
+    }
+
+
 def write_all():
     everything = dict(soldier_clips())
     everything.update(weapon_clips())
+    everything.update(sprint_clips())
     everything["SpiderWalk"] = spider_walk()
     everything["RotorSpin"] = spin("y", ROTOR_SECONDS)
     everything["TailRotorSpin"] = spin("x", ROTOR_SECONDS)

@@ -223,6 +223,7 @@ KINDS = {
     "gold": _prop("Coin", spin=True),
     "water": _prop("WaterPlane"),
     "shell": _prop("Shell"),
+    "casing": _prop("Casing"),
     "mark": _prop("BulletHole"),
     "arrow": _prop("Arrow"),
     "crate": _prop("Crate"),

@@ -1,6 +1,11 @@
 """The player rig every level places: body, camera, weapons holder, and the HUD."""
-from . import hud
+from . import effects, hud
 from .scene import Scene
+
+# The weapons in view sit on their own layer: the main camera leaves it to the weapon camera,
+# which draws them over the world at its own field of view, so they never dip into walls.
+WEAPONS_LAYER = 8
+WORLD_MASK = -1 & ~(1 << WEAPONS_LAYER)
 
 
 def player(s, feet):
@@ -22,7 +27,11 @@ def player(s, feet):
         s.comp("Movement", {"_rigidbody": {"id": rb["id"], "type": "Rigidbody"}}), s.comp("Ironsights"),
     ]
     s.add("Bounce", [s.comp("BounceEffect", {"offset": 0.15})], None, body)
-    s.find(cam)["components"] = [s.comp("Camera"), s.comp("CameraKick", {"playerObj": body})]
+    s.find(cam)["components"] = [s.comp("Camera", {"cullingMask": WORLD_MASK}),
+                                 s.comp("CameraKick", {"playerObj": body})]
+    weapon_cam = s.add("Weapon Camera", [s.comp("Camera", {
+        "depth": 1, "clearFlags": "Depth", "cullingMask": 1 << WEAPONS_LAYER, "fieldOfView": 55,
+        "nearClipPlane": 0.05})], (0, 0, 0), cam)
     s.find(cam_rig)["components"] = [
         s.comp("SmoothMouseLook"), s.comp("VerticalBob", {"playerObj": body}),
         s.comp("HorizontalBob", {"playerObj": body})]
@@ -30,13 +39,21 @@ def player(s, feet):
     weapons = s.add("FPS Weapons", [
         s.comp("PlayerWeapons", {"settings": {"resource": "PlayerWeaponSettings"}, "playerObj": body,
                                  "cameraObj": cam}),
-        s.comp("AudioSource", {"playOnAwake": False}), s.comp("AudioSource", {"playOnAwake": False})], None, cam)
+        s.comp("AudioSource", {"playOnAwake": False}), s.comp("AudioSource", {"playOnAwake": False}),
+        # The holder rides in the main camera, so it follows the camera's own local turns (the
+        # kicks, the bob and the lean) a little late; the look's turns it takes as the camera does.
+        s.comp("GunSway", {"cameraObj": cam, "playerObj": body})], None, cam, layer="Weapons")
+    s.find(weapons)["components"][-1]["fields"]["weaponObj"] = weapons
     _weapon_effects(s, weapons)
     # The restart fade's template; each copy fades on its own object.
     fade = s.add("LevelLoadFade", [s.comp("LevelLoadFade")])
     fields = s.find(body)["components"][4]["fields"]
     fields["weaponObj"] = weapons
+    fields["weaponCameraObj"] = weapon_cam
     fields["levelLoadFadeObj"] = fade
+    sights = s.find(body)["components"][-1]
+    sights["fields"] = {"WeapCameraObj": weapon_cam, "sightsUpSnd": {"resource": "SightsUp"},
+                        "sightsDownSnd": {"resource": "SightsDown"}}
     hud.add_hud(s, body)
     return body
 
@@ -49,11 +66,12 @@ MARKED = ["dirt", "metal", "wood", "stone", "glass"]
 def _weapon_effects(s, weapons):
     """Where a shot lands: the impact burst and the hit sound per surface, the mark it leaves and
     the tracer along its path."""
-    effects = s.add("Weapon Effects", [])
+    holder = s.add("Weapon Effects", [])
     fields = {"weaponObj": weapons}
     for surface in SURFACES:
-        fields[surface + "Impact"] = s.add(surface.capitalize() + " Impact",
-                                           [s.comp("ParticleEmitter", {"emit": False})], None, effects)
+        impact = s.add(surface.capitalize() + " Impact", [], None, holder)
+        effects.impact_children(s, surface, impact)
+        fields[surface + "Impact"] = impact
         fields[surface + "ImpactSounds"] = [{"resource": "BulletImpact"}]
     fields["defaultImpactSounds"] = fields.pop("dirtImpactSounds")
     # A blade or a fist lands on the same surfaces with the same bursts and sounds.
@@ -64,12 +82,12 @@ def _weapon_effects(s, weapons):
     fields["defaultImpactSoundsMelee"] = [{"resource": "BulletImpact"}]
     for surface in MARKED:
         fields[surface + "Marks"] = [{"prefab": "BulletMark"}]
-    fields["tracerParticles"] = s.add("Tracer", [s.comp("ParticleEmitter", {"emit": False})], None, effects)
-    s.find(effects)["components"] = [s.comp("WeaponEffects", fields)]
+    fields["tracerParticles"] = s.add("Tracer", [s.comp("ParticleEmitter", {"emit": False})], None, holder)
+    s.find(holder)["components"] = [s.comp("WeaponEffects", fields)]
 
 
 def bullet_mark():
     """The mark a shot leaves, drawn flat on the surface; it fades after a while."""
     s = Scene()
-    s.add("BulletMark", [s.comp("FadeOutDecals", {"markDuration": 10})], scale=[0.1, 0.1, 0.1], kind="mark")
+    s.add("BulletMark", [s.comp("FadeOutDecals", {"markDuration": 10})], kind="mark")
     return s
