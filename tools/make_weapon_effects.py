@@ -146,6 +146,37 @@ def projectile_impact():
     return s
 
 
+def explosion_components(s, vanish):
+    """A blast's fire, played when the effect object wakes; with `vanish` the object removes
+    itself once its particles are gone (a pooled grenade keeps its own)."""
+    fire = effects.burst(s, 40, [[1.0, 0.4, 0.05, 1], [1.0, 0.85, 0.3, 1]], [3, 8], [0.3, 0.7], [0.3, 0.7], 0.2, True)
+    return fire + ([s.comp("ImpactVFX")] if vanish else [])
+
+
+def explode_template(path, parent_name, effect_field=None):
+    """The prop's "Explosion" child becomes the blast burst (added inactive when missing); a
+    prop that moves its effect out of its own hierarchy names it in `effect_field`."""
+    with open(path) as f:
+        header = [line for line in f if line.lstrip().startswith("//")]
+    data = read_template(path)
+    objects = data["objects"]
+    root = next(o for o in objects if "parent" not in o)
+    blast = next((o for o in objects if o["name"] == "Explosion"), None)
+    if blast is None:
+        blast = {"id": max(o["id"] for o in objects) + 1, "name": "Explosion", "parent": root["id"], "active": False}
+        objects.append(blast)
+    s = Scene()
+    blast["components"] = explosion_components(s, vanish=effect_field is not None)
+    if effect_field:
+        explosive = next(c for c in root["components"] if c["type"] == parent_name)
+        explosive["fields"][effect_field] = ref(blast["id"], "Transform")
+    with open(path, "w") as f:
+        f.write("".join(header))
+        f.write('{\n  "objects": [\n')
+        f.write(",\n".join("    " + json.dumps(o) for o in objects))
+        f.write("\n  ]\n}\n")
+
+
 def write_prefab(scene, name, comment):
     scene.tool = TOOL
     scene.write(os.path.join(PREFABS, name + ".json"), comment)
@@ -159,6 +190,8 @@ if __name__ == "__main__":
         data = dress_weapon(read_template(path))
         with open(path, "w") as f:
             f.write(json.dumps(data, indent=2))
+    explode_template(os.path.join(PREFABS, "ExplosiveBarrel.json"), "ExplosiveObject", "explosionEffect")
+    explode_template(os.path.join(PREFABS, "Grenade.json"), "BlockyGranadeController")
     write_prefab(shell_physics(), "ShellPhysics", "An ejected cartridge as the physics moves it.")
     write_prefab(shell_casing(), "ShellCasing", "An ejected cartridge as a player sees it.")
     write_prefab(bullet_camera(), "BulletCamera", "The camera rig that follows a special shot.")

@@ -47,11 +47,3 @@ def impact_children(s, surface, parent):
     for name, (count, colour, speed, life, size, gravity) in IMPACTS[surface]:
         s.add(name, burst(s, count, colour, speed, life, size, gravity), None, parent)
 
-
-def explosion(s, parent=None, name="Explosion Burst", play=False):
-    """Fire and smoke of a blast: one object with the fire, its child with the smoke."""
-    fire = s.add(name, burst(s, 40, [[1.0, 0.4, 0.05, 1], [1.0, 0.85, 0.3, 1]], [3, 8], [0.3, 0.7], [0.3, 0.7],
-                             0.2, play), None, parent)
-    s.add("Smoke", burst(s, 20, [[0.2, 0.2, 0.2, 0.7], [0.45, 0.42, 0.4, 0.8]], [1, 3], [0.8, 1.6], [0.5, 1.0],
-                         -0.05, play), None, fire)
-    return fire
