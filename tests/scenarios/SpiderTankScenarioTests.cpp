@@ -3,6 +3,8 @@
 // stops time with a live tank.
 #include <gtest/gtest.h>
 
+#include "engine/particles/ParticleSystem.h"
+
 #include <cmath>
 
 #include <vector>
@@ -78,6 +80,17 @@ TEST_F(Level2Scenario, ASpiderBotChasesThePlayerAndItsBlastHurtsHimByDistance) {
     EXPECT_GE(lost, 30.0f) << "blast at " << d << " m";
     EXPECT_LE(lost, 60.0f) << "blast at " << d << " m";
     EXPECT_EQ(lost, std::floor(lost)) << "the damage is truncated to whole points";
+
+    // The blast is seen where the spider-bot went off, and clears itself away once it has burnt out.
+    engine::Ref<engine::Transform> blast = explosive->explosionEffect;
+    ASSERT_TRUE(blast.Alive()) << "the spider-bot carries its blast";
+    auto* fire = blast->gameObject()->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(fire, nullptr);
+    EXPECT_TRUE(blast->gameObject()->activeInHierarchy());
+    EXPECT_GT(fire->particleCount(), 0);
+    EXPECT_LT((blast->position() - spider->transform()->position()).magnitude(), 1.0f);
+    RunFor(2.0f);
+    EXPECT_FALSE(blast.Alive());
 }
 
 TEST_F(Level2Scenario, TheTanksShellFliesABallisticArcAndHurtsThePlayer) {

@@ -13,13 +13,17 @@
 #include "engine/input/Screen.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Finds.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "game/enemies/base/Enemy.h"
 #include "game/weapons/FadeOutDecals.h"
+#include "game/weapons/RemoveBody.h"
+#include "game/weapons/Stats.h"
 #include "game/weapons/ShellEjection.h"
 #include "game/weapons/Weapon.h"
 
@@ -128,6 +132,44 @@ TEST_F(WeaponEffectsScenario, TheWallKeepsADrawnMarkThatFadesAndGoesAndItsDustFl
     EXPECT_GT(fading, 0.0f);
     RunFor(20.0f);
     EXPECT_TRUE(Marks().empty()) << "gone with its holder after thirty seconds";
+}
+
+TEST_F(WeaponEffectsScenario, ASoldierShotDeadFallsOverAndItsBodyIsClearedAway) {
+    auto* enemy = GameObject::Find("Soldier1")->GetComponent<game::Enemy>();
+    ASSERT_NE(enemy, nullptr);
+    ASSERT_TRUE(engine::FindObjectsOfType<game::RemoveBody>().empty());
+    // The player steps round the dividing wall, in sight of the soldier.
+    auto* player = GameObject::Find("FPS Player")->GetComponent<engine::Rigidbody>();
+    player->SetPosition({-9, 1.1f, 6});
+    player->SetVelocity(Vector3::zero());
+    Step();
+    engine::Input::InjectMousePosition({engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f});
+    int frame = 0;
+    Vector3 fell;
+    bool killed = RunUntil(
+        [&] {
+            fell = enemy->position();
+            testing_support::AimViewAt(fell + Vector3(0, 1.0f, 0));
+            engine::Input::InjectMouseButton(0, (++frame / 5) % 2 == 0);
+            return !enemy->stats()->Alive();
+        },
+        20.0f);
+    engine::Input::InjectMouseButton(0, false);
+    ASSERT_TRUE(killed) << "the rifle's rounds kill the soldier";
+    Step();
+    auto bodies = engine::FindObjectsOfType<game::RemoveBody>();
+    ASSERT_EQ(bodies.size(), 1u) << "the soldier leaves its body";
+    engine::Ref<GameObject> body = bodies.front()->gameObject();
+    Vector3 at = body->transform()->position();
+    EXPECT_LT((Vector3(at.x, 0, at.z) - Vector3(fell.x, 0, fell.z)).magnitude(), 0.5f) << "where it stood";
+    engine::Transform* torso = body->transform()->Find("Body");
+    ASSERT_NE(torso, nullptr);
+    EXPECT_GT(torso->position().y, 0.8f) << "upright as it is hit";
+    RunFor(1.0f);
+    EXPECT_LT(torso->position().y, 0.4f) << "then down on the ground";
+    EXPECT_LT(Vector3::Dot(torso->up(), Vector3::up()), 0.3f) << "lying on its back";
+    RunFor(6.0f);
+    EXPECT_FALSE(body.Alive()) << "cleared away after a while";
 }
 
 }  // namespace

@@ -57,6 +57,14 @@ def soldier_clips():
         "pistolFire": fire(0.25, "Once"),
         "multiShot": fire(0.2, "Loop"),
     }
+    # A killed soldier's body (placed 0.8 m above the feet it stood on) tips over backwards onto
+    # the ground, arms flung out, and stays there.
+    base["death"] = clip(0.7, [
+        curve("Body", "localPosition.y", [(0, 0.2), (0.5, -0.45), (0.7, -0.6)]),
+        curve("Body", "localEulerAngles.x", [(0, 0), (0.5, -70), (0.7, -88)]),
+        curve("Body/ArmL", "localEulerAngles.z", [(0, 0), (0.5, 60)]),
+        curve("Body/ArmR", "localEulerAngles.z", [(0, 0), (0.5, -60)]),
+        hold("Body/LegL", "x", 0, 0.7), hold("Body/LegR", "x", 0, 0.7)], "ClampForever")
     out = dict(base)
     # The navigation-mesh soldier's names carry a suffix; the legacy soldier's do not.
     for name in ("moveForward", "runNoWeap", "pistolAim", "pistolFire", "multiShot"):

@@ -3,19 +3,19 @@ and the bursts of explosions. Each is a one-shot system drawn with the blended "
 material; it waits until something plays it unless `play` is set."""
 
 
-def burst(s, count, colour, speed, life, size, gravity=0.0, play=False, duration=0.1):
+def burst(count, colour, speed, life, size, gravity=0.0, play=False, duration=0.1):
     """The components of one burst: `colour` one RGBA or a [min, max] pair; `speed`, `life`,
     `size` a number or a [min, max] pair."""
     def curve(v):
         return {"min": v[0], "max": v[1]} if isinstance(v, list) else v
     colours = {"min": colour[0], "max": colour[1]} if isinstance(colour[0], list) else colour
     return [
-        s.comp("ParticleSystem", {
+        {"type": "ParticleSystem", "fields": {
             "main": {"duration": duration, "loop": False, "startLifetime": curve(life), "startSpeed": curve(speed),
                      "startSize": curve(size), "startColor": colours, "gravityModifier": gravity,
                      "playOnAwake": play, "simulationSpace": "World", "maxParticles": max(count, 1) * 2},
-            "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": count}]}}),
-        s.comp("ParticleSystemRenderer", {"sharedMaterials": [{"resource": "Particle"}]}),
+            "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": count}]}}},
+        {"type": "ParticleSystemRenderer", "fields": {"sharedMaterials": [{"resource": "Particle"}]}},
     ]
 
 
@@ -45,5 +45,12 @@ IMPACTS = {
 def impact_children(s, surface, parent):
     """The named particle systems under one surface's impact object."""
     for name, (count, colour, speed, life, size, gravity) in IMPACTS[surface]:
-        s.add(name, burst(s, count, colour, speed, life, size, gravity), None, parent)
+        s.add(name, burst(count, colour, speed, life, size, gravity), None, parent)
 
+
+
+def blast(vanish):
+    """A blast's fire, played when its object wakes; with `vanish` the object removes itself once
+    its particles are gone (a pooled grenade keeps its own)."""
+    fire = burst(40, [[1.0, 0.4, 0.05, 1], [1.0, 0.85, 0.3, 1]], [3, 8], [0.3, 0.7], [0.3, 0.7], 0.2, True)
+    return fire + ([{"type": "ImpactVFX"}] if vanish else [])

@@ -7,7 +7,7 @@ the weapon camera of the player rig draws.
 
 The hand-written parts of the templates (numbers, sounds, models, attachments) are kept; the
 objects and fields this tool owns are written afresh on each run, so running it twice changes
-nothing. Run from the repository root: tools/make_weapon_effects.py (the output is committed)."""
+nothing. Run from the repository root: tools/make_effects.py (the output is committed)."""
 import json
 import os
 import sys
@@ -17,7 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelgen import effects  # noqa: E402
 from levelgen.scene import Scene  # noqa: E402
 
-TOOL = "tools/make_weapon_effects.py"
+TOOL = "tools/make_effects.py"
 PREFABS = os.path.join(ROOT, "assets/prefabs")
 SETTINGS = os.path.join(ROOT, "assets/resources/PlayerWeaponSettings.json")
 WEAPONS_LAYER = "Weapons"
@@ -136,21 +136,24 @@ def bullet_camera():
     return s
 
 
+def soldier_ragdoll():
+    """The body a killed soldier leaves: it tips over and is removed after a while."""
+    s = Scene()
+    root = s.add("SoldierRagdoll", [], kind="dead_soldier")
+    body = s.add("Body", [s.comp("MeshRenderer")], (0, 0.2, 0), root)
+    s.find(root)["components"] = [s.comp("RemoveBody", {"bodyStayTime": 6}),
+                                  s.comp("RagdollTransitions", {"boneParent": body})]
+    return s
+
+
 def projectile_impact():
     """The burst where the special shot or a launched bolt lands; gone when its particles are."""
     s = Scene()
     root = s.add("ProjectileImpact", [s.comp("ImpactVFX")])
-    s.find(root)["components"][:0] = effects.burst(s, count=24, colour=[[1.0, 0.55, 0.1, 1], [1.0, 0.9, 0.4, 1]],
+    s.find(root)["components"][:0] = effects.burst(count=24, colour=[[1.0, 0.55, 0.1, 1], [1.0, 0.9, 0.4, 1]],
                                                    speed=[2, 5], life=[0.3, 0.6], size=[0.15, 0.35],
                                                    gravity=0.3, play=True)
     return s
-
-
-def explosion_components(s, vanish):
-    """A blast's fire, played when the effect object wakes; with `vanish` the object removes
-    itself once its particles are gone (a pooled grenade keeps its own)."""
-    fire = effects.burst(s, 40, [[1.0, 0.4, 0.05, 1], [1.0, 0.85, 0.3, 1]], [3, 8], [0.3, 0.7], [0.3, 0.7], 0.2, True)
-    return fire + ([s.comp("ImpactVFX")] if vanish else [])
 
 
 def explode_template(path, parent_name, effect_field=None):
@@ -165,8 +168,7 @@ def explode_template(path, parent_name, effect_field=None):
     if blast is None:
         blast = {"id": max(o["id"] for o in objects) + 1, "name": "Explosion", "parent": root["id"], "active": False}
         objects.append(blast)
-    s = Scene()
-    blast["components"] = explosion_components(s, vanish=effect_field is not None)
+    blast["components"] = effects.blast(vanish=effect_field is not None)
     if effect_field:
         explosive = next(c for c in root["components"] if c["type"] == parent_name)
         explosive["fields"][effect_field] = ref(blast["id"], "Transform")
@@ -195,4 +197,5 @@ if __name__ == "__main__":
     write_prefab(shell_physics(), "ShellPhysics", "An ejected cartridge as the physics moves it.")
     write_prefab(shell_casing(), "ShellCasing", "An ejected cartridge as a player sees it.")
     write_prefab(bullet_camera(), "BulletCamera", "The camera rig that follows a special shot.")
+    write_prefab(soldier_ragdoll(), "SoldierRagdoll", "The body a killed soldier leaves.")
     write_prefab(projectile_impact(), "ProjectileImpact", "The burst where a special shot lands.")
