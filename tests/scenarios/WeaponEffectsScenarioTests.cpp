@@ -69,6 +69,7 @@ protected:
 TEST_F(WeaponEffectsScenario, AShotFlashesTheMuzzleThrowsAShellAndIsHeard) {
     auto* flash = rifle->muzzleFlash.Alive();
     ASSERT_NE(flash, nullptr) << "the rifle template names its muzzle flash";
+    EXPECT_TRUE(flash->IsChildOf(rifle->transform())) << "its own, not the template's";
     auto* flashRenderer = flash->gameObject()->GetComponent<engine::MeshRenderer>();
     GameObject* light = rifle->muzzleLightObj.Alive();
     ASSERT_TRUE(flashRenderer && light);
