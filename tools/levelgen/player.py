@@ -29,6 +29,11 @@ def player(s, feet):
     s.add("Bounce", [s.comp("BounceEffect", {"offset": 0.15})], None, body)
     s.find(cam)["components"] = [s.comp("Camera", {"cullingMask": WORLD_MASK}),
                                  s.comp("CameraKick", {"playerObj": body})]
+    # The lean collider rides with the camera; the walker switches it on while the player leans
+    # out, and enemy shots that strike it hurt the player.
+    lean = s.add("Lean Collider", [
+        dict(s.comp("CapsuleCollider", {"center": [0, -0.5, 0], "height": 1.5, "radius": 0.5}), enabled=False),
+        s.comp("LeanColliderDamage")], (0, 0, 0), cam, layer="PlayerLean")
     weapon_cam = s.add("Weapon Camera", [s.comp("Camera", {
         "depth": 1, "clearFlags": "Depth", "cullingMask": 1 << WEAPONS_LAYER, "fieldOfView": 55,
         "nearClipPlane": 0.05})], (0, 0, 0), cam)
@@ -50,6 +55,7 @@ def player(s, feet):
     fields = s.find(body)["components"][4]["fields"]
     fields["weaponObj"] = weapons
     fields["weaponCameraObj"] = weapon_cam
+    s.find(body)["components"][3]["fields"]["leanObj"] = lean
     fields["levelLoadFadeObj"] = fade
     sights = s.find(body)["components"][-1]
     sights["fields"] = {"WeapCameraObj": weapon_cam, "sightsUpSnd": {"resource": "SightsUp"},
