@@ -179,6 +179,20 @@ def explode_template(path, parent_name, effect_field=None):
         f.write("\n  ]\n}\n")
 
 
+def dress_bolt(path):
+    """A launched bolt is seen: a glowing block that spins about the axis it flies along (-x)."""
+    with open(path) as f:
+        data = json.load(f)
+    root = next(o for o in data["objects"] if "parent" not in o)
+    kept = [c for c in root["components"] if c["type"] not in ("MeshFilter", "MeshRenderer", "KunaiRotation")]
+    root["components"] = kept + [
+        {"type": "MeshFilter", "fields": {"sharedMesh": {"resource": "FireBoltBlock"}}},
+        {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": "Glow"}]}},
+        {"type": "KunaiRotation", "fields": {"xSpeed": 720, "ySpeed": 0, "zSpeed": 0}}]
+    with open(path, "w") as f:
+        f.write(json.dumps(data, indent=2) + "\n")
+
+
 def write_prefab(scene, name, comment):
     scene.tool = TOOL
     scene.write(os.path.join(PREFABS, name + ".json"), comment)
@@ -194,6 +208,7 @@ if __name__ == "__main__":
             f.write(json.dumps(data, indent=2))
     explode_template(os.path.join(PREFABS, "ExplosiveBarrel.json"), "ExplosiveObject", "explosionEffect")
     explode_template(os.path.join(PREFABS, "Grenade.json"), "BlockyGranadeController")
+    dress_bolt(os.path.join(PREFABS, "FireBolt.json"))
     write_prefab(shell_physics(), "ShellPhysics", "An ejected cartridge as the physics moves it.")
     write_prefab(shell_casing(), "ShellCasing", "An ejected cartridge as a player sees it.")
     write_prefab(bullet_camera(), "BulletCamera", "The camera rig that follows a special shot.")

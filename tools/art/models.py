@@ -39,6 +39,7 @@ MATERIALS = {
 EFFECT_MATERIALS = {
     "MuzzleFlash": ("Particles/Additive", (1, 1, 1, 1), (1, 1, 1, 0)),
     "Particle": ("Particles/Alpha Blended", (1, 1, 1, 1), None),
+    "Glow": ("Unlit/Color", (1, 1, 1, 1), None),
 }
 
 MODELS = {}
@@ -346,6 +347,17 @@ def MuzzleFlashStar():
     m.box((0, 0, 0), (0.6, 0.1, 0.01), (1.0, 0.75, 0.25))
     m.box((0, 0, 0), (0.1, 0.6, 0.01), (1.0, 0.75, 0.25))
     m.box((0, 0, 0.08), (0.05, 0.05, 0.16), (1.0, 0.9, 0.5))
+    return m
+
+
+@model("Glow")
+def FireBoltBlock():
+    """The fire wand's bolt: a hot core in a cross of flames, flying along -x."""
+    m = Mesh()
+    m.box((0, 0, 0), (0.22, 0.22, 0.22), (1.0, 0.9, 0.45))
+    m.box((0.05, 0, 0), (0.4, 0.12, 0.12), (1.0, 0.5, 0.1))
+    m.box((0.05, 0, 0), (0.12, 0.36, 0.12), (1.0, 0.35, 0.05))
+    m.box((0.05, 0, 0), (0.12, 0.12, 0.36), (1.0, 0.35, 0.05))
     return m
 
 
