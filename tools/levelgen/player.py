@@ -1,5 +1,6 @@
 """The player rig every level places: body, camera, weapons holder, and the HUD."""
 from . import effects, hud
+from . import widgets as w
 from .scene import Scene
 
 # The weapons in view sit on their own layer: the main camera leaves it to the weapon camera,
@@ -60,8 +61,17 @@ def player(s, feet):
     sights = s.find(body)["components"][-1]
     sights["fields"] = {"WeapCameraObj": weapon_cam, "sightsUpSnd": {"resource": "SightsUp"},
                         "sightsDownSnd": {"resource": "SightsDown"}}
+    fields["painFadeObj"] = _pain_overlay(s)
     hud.add_hud(s, body)
     return body
+
+
+def _pain_overlay(s):
+    """The blood over the whole screen that a hit shows and that fades away; above the HUD."""
+    overlay = w.canvas(s, "Pain Overlay", sorting=50)
+    blood = w.image(s, "Blood", overlay, stretch=True, sprite="BloodOverlay", active=False,
+                    components=[s.comp("BloodController", {"FadeRate": 2.5})])
+    return {"id": blood, "type": "Image"}
 
 
 # The surfaces a shot tells apart; each has its burst of particles, and the hard ones keep a mark.
