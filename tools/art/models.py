@@ -40,6 +40,7 @@ EFFECT_MATERIALS = {
     "MuzzleFlash": ("Particles/Additive", (1, 1, 1, 1), (1, 1, 1, 0)),
     "Particle": ("Particles/Alpha Blended", (1, 1, 1, 1), None),
     "Glow": ("Unlit/Color", (1, 1, 1, 1), None),
+    "TracerGlow": ("Particles/Additive", (1.0, 0.85, 0.4, 1), None),
 }
 
 MODELS = {}

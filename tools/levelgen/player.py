@@ -98,7 +98,12 @@ def _weapon_effects(s, weapons):
     fields["defaultImpactSoundsMelee"] = [{"resource": "BulletImpact"}]
     for surface in MARKED:
         fields[surface + "Marks"] = [{"prefab": "BulletMark"}]
-    fields["tracerParticles"] = s.add("Tracer", [s.comp("ParticleEmitter", {"emit": False})], None, holder)
+    # A glowing round that races from the muzzle along the shot, one per shot.
+    fields["tracerParticles"] = s.add("Tracer", [
+        s.comp("ParticleEmitter", {"emit": False, "minSize": 0.06, "maxSize": 0.06, "minEnergy": 0.08,
+                                   "maxEnergy": 0.08, "minEmission": 1, "maxEmission": 1,
+                                   "localVelocity": [0, 0, 150]}),
+        s.comp("ParticleSystemRenderer", {"sharedMaterials": [{"resource": "TracerGlow"}]})], None, holder)
     s.find(holder)["components"] = [s.comp("WeaponEffects", fields)]
 
 

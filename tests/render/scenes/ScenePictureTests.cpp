@@ -334,6 +334,9 @@ TEST_F(FiringSound, TheGunInViewFlashesAtItsMuzzle) {
     Frames(1);
     window->DrawFrame();
     EXPECT_GT(Covered(flashRenderer), 50) << "the shot flashes at the muzzle";
+    GameObject* tracer = GameObject::Find("Tracer");
+    ASSERT_NE(tracer, nullptr);
+    EXPECT_GT(Covered(tracer->GetComponentDerived<engine::Renderer>()), 0) << "and its tracer races out";
     Mouse(SDL_MOUSEBUTTONUP);
     Frames(40);
     window->DrawFrame();
