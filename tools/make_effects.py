@@ -207,6 +207,7 @@ if __name__ == "__main__":
         with open(path, "w") as f:
             f.write(json.dumps(data, indent=2))
     explode_template(os.path.join(PREFABS, "ExplosiveBarrel.json"), "ExplosiveObject", "explosionEffect")
+    explode_template(os.path.join(PREFABS, "Mine.json"), "MineExplosion", "explosionEffect")
     explode_template(os.path.join(PREFABS, "Grenade.json"), "BlockyGranadeController")
     dress_bolt(os.path.join(PREFABS, "FireBolt.json"))
     write_prefab(shell_physics(), "ShellPhysics", "An ejected cartridge as the physics moves it.")
