@@ -5,6 +5,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/PlayerLayers.h"
 #include "game/weapons/AppleFall.h"
@@ -67,6 +68,15 @@ void BlastTargets::Dispatch(Source source, engine::Collider* layerOf, engine::Co
         default:
             return;
     }
+}
+
+void BlastTargets::ShowEffect(engine::Transform* effect, engine::Vector3 base, float height, float shockwaveHeight) {
+    if (!effect) return;
+    effect->SetParent(nullptr);
+    effect->SetPosition(base);
+    for (engine::Transform* child : effect->Children())
+        child->SetPosition(base + engine::Vector3(0, child->gameObject()->name == "Shockwave" ? shockwaveHeight : height, 0));
+    effect->gameObject()->SetActive(true);
 }
 
 }  // namespace game

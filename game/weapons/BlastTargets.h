@@ -5,6 +5,7 @@
 namespace engine {
 class Collider;
 class Object;
+class Transform;
 }  // namespace engine
 
 namespace game {
@@ -35,6 +36,10 @@ struct BlastTargets {
     /// player or the one on `layerOf`'s object. `centre` is the blast's position.
     void Dispatch(Source source, engine::Collider* layerOf, engine::Collider* target, float amount,
                   engine::Vector3 centre, const engine::Object* context);
+
+    /// Shows a blast's effect object at `base`: it leaves the blasting object's hierarchy (it
+    /// outlives it), its children rise `height` ("Shockwave": `shockwaveHeight`) and it wakes.
+    static void ShowEffect(engine::Transform* effect, engine::Vector3 base, float height, float shockwaveHeight);
 };
 
 }  // namespace game

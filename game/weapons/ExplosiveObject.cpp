@@ -90,17 +90,7 @@ void ExplosiveObject::HideRenderers() {
 }
 
 void ExplosiveObject::ShowEffect() {
-    engine::Transform* effect = explosionEffect.Alive();
-    if (!effect) return;
-    // The effect outlives the prop, so it leaves the prop's hierarchy.
-    engine::Vector3 base = transform()->position();
-    effect->SetParent(nullptr);
-    effect->SetPosition(base);
-    for (engine::Transform* child : effect->Children()) {
-        float height = child->gameObject()->name == "Shockwave" ? shockwaveHeight : explosionHeight;
-        child->SetPosition(base + engine::Vector3(0, height, 0));
-    }
-    effect->gameObject()->SetActive(true);
+    BlastTargets::ShowEffect(explosionEffect.Alive(), transform()->position(), explosionHeight, shockwaveHeight);
 }
 
 void ExplosiveObject::Blast() {

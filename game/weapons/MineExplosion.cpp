@@ -90,6 +90,8 @@ engine::Routine MineExplosion::Detonate() {
     if (!audio) missing.Error("MineExplosion: no audio source for the beep and the explosion", this);
     auto explode = [this] {
         if (auto* mesh = GetComponent<engine::MeshRenderer>()) mesh->SetEnabled(false);
+        // A mine that goes off is seen going off, as an explosive prop is.
+        BlastTargets::ShowEffect(explosionEffect.Alive(), transform()->position(), 0.0f, 0.0f);
         if (auto* source = GetComponent<engine::AudioSource>(); source && explosionFX) {
             source->clip = explosionFX;
             PlayAtRandomPitch(*source, 0.75f);

@@ -4,6 +4,8 @@
 // with the land look back, climbs a ladder and stands in a damage zone.
 #include <gtest/gtest.h>
 
+#include "engine/particles/ParticleSystem.h"
+
 #include <cmath>
 
 #include "engine/input/Input.h"
@@ -157,7 +159,15 @@ TEST_F(PickupsScenario, GrenadeHurtsTheTargetWithinItsBlastOnly) {
     EXPECT_EQ(launcher->granades, 2);
     RunFor(2.5f);
     EXPECT_FLOAT_EQ(near->health, 1000.0f) << "no damage before the explosion";
-    RunFor(1.5f);
+    ASSERT_TRUE(RunUntil([&] { return near->health < 1000.0f; }, 1.5f));
+    // The blast is seen: its fire flies where the grenade lay.
+    int burning = 0;
+    for (auto* fire : engine::FindObjectsOfType<engine::ParticleSystem>())
+        if (fire->gameObject()->name == "Explosion" && fire->particleCount() > 0 &&
+            (fire->transform()->position() - Vector3(-20, 0.2f, -21)).magnitude() < 3.0f)
+            ++burning;
+    EXPECT_EQ(burning, 1);
+    RunFor(1.0f);
     EXPECT_FLOAT_EQ(near->health, 950.0f);
     EXPECT_FLOAT_EQ(far->health, 1000.0f);
     EXPECT_FLOAT_EQ(fps->hitPoints, health);

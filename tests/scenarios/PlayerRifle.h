@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <functional>
 
 #include "engine/math/Quaternion.h"
@@ -7,6 +8,8 @@
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/Finds.h"
 #include "engine/scene/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "game/player/SmoothMouseLook.h"
 #include "game/weapons/PlayerWeapons.h"
 #include "game/weapons/Weapon.h"
 
@@ -39,6 +42,16 @@ inline game::Weapon* DrawRifleLikeTheM4(const std::function<void()>& settle) {
     rifle->bulletsPerClip = model->bulletsPerClip;
     rifle->shotSpread = model->shotSpread;
     return rifle;
+}
+
+/// Turns the level player's view straight onto `target` (the look's smoothing follows within a
+/// frame or two), with no recoil left over.
+inline void AimViewAt(const engine::Vector3& target) {
+    auto* look = engine::GameObject::Find("FPS Camera")->GetComponent<game::SmoothMouseLook>();
+    engine::Vector3 d = target - engine::GameObject::Find("Main Camera")->transform()->position();
+    look->rotationX = std::atan2(d.x, d.z) * engine::Mathf::Rad2Deg;
+    look->rotationY = std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * engine::Mathf::Rad2Deg;
+    look->recoilX = look->recoilY = 0.0f;
 }
 
 }  // namespace testing_support

@@ -3,6 +3,8 @@
 // and a wand whose projectile could never arrive fires nothing.
 #include <gtest/gtest.h>
 
+#include "engine/render/MeshRenderer.h"
+
 #include <cmath>
 
 #include "engine/input/Input.h"
@@ -72,6 +74,16 @@ TEST_F(SightsScenario, TheWandLaunchesABoltThatFliesAndHurtsTheTarget) {
     Click();
     ASSERT_EQ(Bolts(), 1) << Errors();
     EXPECT_FLOAT_EQ(target->health, 1000.0f) << "the wand's ray itself deals no damage";
+    // The bolt is seen, spinning about the line it flies along.
+    GameObject* bolt = GameObject::Find("FireBolt(Clone)");
+    ASSERT_NE(bolt, nullptr);
+    auto* drawn = bolt->GetComponent<engine::MeshRenderer>();
+    EXPECT_TRUE(drawn && drawn->isVisible()) << "the bolt is drawn";
+    Vector3 axis = bolt->transform()->right(), up = bolt->transform()->up();
+    Step(3);
+    ASSERT_TRUE(engine::Object::IsAlive(bolt)) << "still on its way to the target";
+    EXPECT_GT(Vector3::Dot(bolt->transform()->right(), axis), 0.99f) << "its flight axis holds";
+    EXPECT_LT(Vector3::Dot(bolt->transform()->up(), up), 0.9f) << "while it turns about it";
     ASSERT_TRUE(RunUntil([&] { return target->health < 1000.0f; }, 2.0f));
     EXPECT_FLOAT_EQ(target->health, 1000.0f - 60.0f);
     Step();

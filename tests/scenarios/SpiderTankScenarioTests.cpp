@@ -3,6 +3,9 @@
 // stops time with a live tank.
 #include <gtest/gtest.h>
 
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Graphic.h"
+
 #include <cmath>
 
 #include <vector>
@@ -78,6 +81,25 @@ TEST_F(Level2Scenario, ASpiderBotChasesThePlayerAndItsBlastHurtsHimByDistance) {
     EXPECT_GE(lost, 30.0f) << "blast at " << d << " m";
     EXPECT_LE(lost, 60.0f) << "blast at " << d << " m";
     EXPECT_EQ(lost, std::floor(lost)) << "the damage is truncated to whole points";
+
+    // The hit runs the screen's edge red.
+    engine::Image* blood = player->painFadeObj.Alive();
+    ASSERT_NE(blood, nullptr) << "the level's player has a blood overlay";
+    EXPECT_TRUE(blood->gameObject()->activeInHierarchy());
+    EXPECT_GT(blood->color.a, 0.5f);
+    ASSERT_NE(blood->sprite.Alive(), nullptr) << "drawn with its picture, not as a white sheet";
+
+    // The blast is seen where the spider-bot went off, and clears itself away once it has burnt out.
+    engine::Ref<engine::Transform> blast = explosive->explosionEffect;
+    ASSERT_TRUE(blast.Alive()) << "the spider-bot carries its blast";
+    auto* fire = blast->gameObject()->GetComponent<engine::ParticleSystem>();
+    ASSERT_NE(fire, nullptr);
+    EXPECT_TRUE(blast->gameObject()->activeInHierarchy());
+    EXPECT_GT(fire->particleCount(), 0);
+    EXPECT_LT((blast->position() - spider->transform()->position()).magnitude(), 1.0f);
+    RunFor(2.0f);
+    EXPECT_FALSE(blast.Alive());
+    EXPECT_FALSE(blood->gameObject()->activeSelf()) << "the red has faded away";
 }
 
 TEST_F(Level2Scenario, TheTanksShellFliesABallisticArcAndHurtsThePlayer) {

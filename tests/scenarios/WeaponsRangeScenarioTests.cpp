@@ -3,6 +3,8 @@
 // distance and sets off a mine, kills a target and collects its cubes.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSource.h"
+
 #include <cmath>
 
 #include "engine/input/Input.h"
@@ -80,6 +82,10 @@ TEST_F(WeaponsRangeScenario, EmptyReloadSprayBlowUpAndCollect) {
         RunFor(0.15f);
     }
     ASSERT_TRUE(barrel->detonated);
+    engine::Ref<engine::AudioSource> bang = barrel->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(bang.Alive());
+    EXPECT_EQ(bang->clip.Alive() ? bang->clip->name : std::string(), "BarrelExplosion");
+    EXPECT_TRUE(RunUntil([&] { return bang.Alive() && bang->isPlaying(); }, 2.0f)) << "the barrel's blast is heard";
     // A killing hit may start the player's slow motion: wait in game time.
     EXPECT_TRUE(RunUntil([&] { return mine->detonated; }, 10.0f));
     RunFor(1.0f);

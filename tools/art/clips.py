@@ -57,6 +57,14 @@ def soldier_clips():
         "pistolFire": fire(0.25, "Once"),
         "multiShot": fire(0.2, "Loop"),
     }
+    # A killed soldier's body (placed 0.8 m above the feet it stood on) tips over backwards onto
+    # the ground, arms flung out, and stays there.
+    base["death"] = clip(0.7, [
+        curve("Body", "localPosition.y", [(0, 0.2), (0.5, -0.45), (0.7, -0.6)]),
+        curve("Body", "localEulerAngles.x", [(0, 0), (0.5, -70), (0.7, -88)]),
+        curve("Body/ArmL", "localEulerAngles.z", [(0, 0), (0.5, 60)]),
+        curve("Body/ArmR", "localEulerAngles.z", [(0, 0), (0.5, -60)]),
+        hold("Body/LegL", "x", 0, 0.7), hold("Body/LegR", "x", 0, 0.7)], "ClampForever")
     out = dict(base)
     # The navigation-mesh soldier's names carry a suffix; the legacy soldier's do not.
     for name in ("moveForward", "runNoWeap", "pistolAim", "pistolFire", "multiShot"):
@@ -103,9 +111,22 @@ def weapon_clips():
 WEAPON_CLIPS = sorted(weapon_clips())
 
 
+# The run pose of the weapon itself (not its model): a rifle swings across the chest, a pistol
+# tips down and in. The weapon holder plays it forward into a run and backward out of it.
+def sprint_clips():
+    return {
+        "RifleSprinting": clip(0.4, [curve("", "localEulerAngles.y", [(0, 0), (0.4, -35)]),
+                                     curve("", "localEulerAngles.z", [(0, 0), (0.4, 20)]),
+                                     curve("", "localEulerAngles.x", [(0, 0), (0.4, 8)])], "ClampForever"),
+        "PistolSprinting": clip(0.4, [curve("", "localEulerAngles.x", [(0, 0), (0.4, 30)]),
+                                      curve("", "localEulerAngles.y", [(0, 0), (0.4, -15)])], "ClampForever"),
+    }
+
+
 def write_all():
     everything = dict(soldier_clips())
     everything.update(weapon_clips())
+    everything.update(sprint_clips())
     everything["SpiderWalk"] = spider_walk()
     everything["RotorSpin"] = spin("y", ROTOR_SECONDS)
     everything["TailRotorSpin"] = spin("x", ROTOR_SECONDS)

@@ -339,7 +339,23 @@ def reward_weapon(fill, edge, size=128):
     return c
 
 
+def blood_overlay(size=64):
+    """The screen's edge running red after a hit: clear in the middle, deep red at the rim, with
+    a few blocky splashes."""
+    c = Canvas(size, size)
+    for y in range(size):
+        for x in range(size):
+            dx, dy = (x + 0.5) / size * 2 - 1, (y + 0.5) / size * 2 - 1
+            edge = max(0.0, min(1.0, (max(abs(dx), abs(dy)) ** 2 + (dx * dx + dy * dy) * 0.3 - 0.45) / 0.75))
+            splash = ((x // 4) * 7 + (y // 4) * 11) % 13 == 0 and edge > 0.2
+            a = min(1.0, edge + (0.35 if splash else 0.0))
+            if a > 0:
+                c.px[y][x] = (150, 8, 8, int(220 * a))
+    return c
+
+
 def sprites():
+    sprite("BloodOverlay", blood_overlay())
     for i, colour in enumerate(REWARD_COLOURS):
         dark = tuple(v // 2 for v in colour)
         sprite("RewardWeapon%d" % i, reward_weapon(colour + (255,), dark + (255,)))

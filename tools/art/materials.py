@@ -1,6 +1,6 @@
 """The materials the models and blocks use."""
 from .files import write_json
-from .models import MATERIALS
+from .models import EFFECT_MATERIALS, MATERIALS
 
 
 def write_all():
@@ -10,4 +10,9 @@ def write_all():
             value["textures"] = {"_MainTex": texture}
         if queue:
             value["renderQueue"] = queue
+        write_json("materials", name, value)
+    for name, (shader, colour, tint) in sorted(EFFECT_MATERIALS.items()):
+        value = {"shader": shader, "colors": {"_Color": list(colour)}, "renderQueue": 3000}
+        if tint:
+            value["colors"]["_TintColor"] = list(tint)
         write_json("materials", name, value)

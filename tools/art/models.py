@@ -32,6 +32,15 @@ MATERIALS = {
     "HelicopterHull": ((0.2, 0.32, 0.34, 1), None, None),
     "HelicopterCanopy": ((0.55, 0.8, 0.95, 0.6), None, 3000),
     "CubeGold": ((1.0, 0.8, 0.15, 1), None, None),
+    "BulletMark": ((1, 1, 1, 1), None, 3000),
+}
+
+# Effects drawn unlit and blended: material name -> (shader, colour, tint or None).
+EFFECT_MATERIALS = {
+    "MuzzleFlash": ("Particles/Additive", (1, 1, 1, 1), (1, 1, 1, 0)),
+    "Particle": ("Particles/Alpha Blended", (1, 1, 1, 1), None),
+    "Glow": ("Unlit/Color", (1, 1, 1, 1), None),
+    "TracerGlow": ("Particles/Additive", (1.0, 0.85, 0.4, 1), None),
 }
 
 MODELS = {}
@@ -321,12 +330,44 @@ def Tracer():
     return m
 
 
-@model("Blocky")
+@model("BulletMark")
 def BulletHole():
-    """A scorched square lying on the surface it marks (y is the surface's normal)."""
+    """A scorched square some 12 cm wide lying on the surface it marks (y is the surface's normal);
+    its material fades it."""
     m = Mesh()
-    m.box((0, 0.01, 0), (1, 0.02, 1), (0.12, 0.1, 0.08))
-    m.box((0, 0.015, 0), (0.5, 0.03, 0.5), (0.03, 0.03, 0.03))
+    m.box((0, 0.002, 0), (0.12, 0.004, 0.12), (0.12, 0.1, 0.08))
+    m.box((0, 0.003, 0), (0.06, 0.006, 0.06), (0.03, 0.03, 0.03))
+    return m
+
+
+@model("MuzzleFlash")
+def MuzzleFlashStar():
+    """A flat star across the barrel's axis (z): drawn unlit, tinted and faded by the weapon."""
+    m = Mesh()
+    m.box((0, 0, 0), (0.3, 0.3, 0.01), (1.0, 0.95, 0.6))
+    m.box((0, 0, 0), (0.6, 0.1, 0.01), (1.0, 0.75, 0.25))
+    m.box((0, 0, 0), (0.1, 0.6, 0.01), (1.0, 0.75, 0.25))
+    m.box((0, 0, 0.08), (0.05, 0.05, 0.16), (1.0, 0.9, 0.5))
+    return m
+
+
+@model("Glow")
+def FireBoltBlock():
+    """The fire wand's bolt: a hot core in a cross of flames, flying along -x."""
+    m = Mesh()
+    m.box((0, 0, 0), (0.22, 0.22, 0.22), (1.0, 0.9, 0.45))
+    m.box((0.05, 0, 0), (0.4, 0.12, 0.12), (1.0, 0.5, 0.1))
+    m.box((0.05, 0, 0), (0.12, 0.36, 0.12), (1.0, 0.35, 0.05))
+    m.box((0.05, 0, 0), (0.12, 0.12, 0.36), (1.0, 0.35, 0.05))
+    return m
+
+
+@model("Blocky")
+def Casing():
+    """A spent cartridge: a brass stub with a darker base."""
+    m = Mesh()
+    m.box((0, 0, 0), (0.018, 0.018, 0.05), (0.85, 0.65, 0.2))
+    m.box((0, 0, -0.027), (0.022, 0.022, 0.006), (0.55, 0.4, 0.15))
     return m
 
 

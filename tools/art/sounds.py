@@ -213,6 +213,11 @@ CLIPS = {
     "GrenadeBox": lambda: mix((click(66, 600, 0.1), 1.0, 0), (chime([440, 660], 0.06), 0.6, 0.08)),
     "GrenadeThrow": lambda: env(noise(0.3, 67, 0.35), 0.06, 0.06),
     "UiClick": lambda: click(68, 2600, 0.04),
+    # A spent casing landing: two bright ticks of brass.
+    "ShellDrop": lambda: mix((env(tone(0.08, 3200, 3000, "triangle"), 0.0005, 0.02), 0.6, 0),
+                             (env(tone(0.06, 3900, 3700, "triangle"), 0.0005, 0.015), 0.4, 0.07)),
+    "SightsUp": lambda: mix((click(69, 1400, 0.05), 1.0, 0), (env(noise(0.1, 70, 0.2), 0.01, 0.03), 0.4, 0)),
+    "SightsDown": lambda: mix((click(71, 1000, 0.05), 1.0, 0), (env(noise(0.1, 72, 0.2), 0.01, 0.03), 0.4, 0)),
     "ComicMusic": melody,
 }
 

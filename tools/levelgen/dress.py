@@ -10,6 +10,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from art import clips as art_clips  # noqa: E402
 from art.blocks import block  # noqa: E402
 from art.models import materials_of  # noqa: E402
+from levelgen import effects  # noqa: E402
 
 
 def res(name):
@@ -117,12 +118,12 @@ SOLDIER_LIMBS = [("LegL", "SoldierLeg", (-0.12, 0, 0)), ("LegR", "SoldierLeg", (
                  ("ArmL", "SoldierArm", (-0.33, 0.56, 0)), ("ArmR", "SoldierGunArm", (0.33, 0.56, 0))]
 
 
-def _soldier_figure(d, root, paint):
+def _soldier_figure(d, root, paint, clips=art_clips.SOLDIER_CLIPS, autoplay="idle"):
     body = d.child(root, "Body")
     d.look(body, "SoldierBody", [paint, "Blocky"])
     for name, mesh, at in SOLDIER_LIMBS:
         d.part(body, name, mesh, at, materials=[paint, "Blocky"])
-    return d.animation(root, art_clips.SOLDIER_CLIPS, "idle")
+    return d.animation(root, clips, autoplay)
 
 
 def soldier(d, root):
@@ -131,7 +132,10 @@ def soldier(d, root):
     enemy = d.component(root, "Enemy")
     if enemy is not None:
         fields = enemy.setdefault("fields", {})
-        fields.setdefault("_dependencies", {})["animation"] = {"id": root["id"], "type": "Animation"}
+        deps = fields.setdefault("_dependencies", {})
+        deps["animation"] = {"id": root["id"], "type": "Animation"}
+        # The body a killed soldier leaves, falling while its cubes burst.
+        deps["ragdollFlyPrefab"] = {"prefab": "SoldierRagdoll"}
         fields["_audio"] = {"deadClip": res("EnemyDeath")}
     weapon = d.component(root, "EnemyWeapon")
     if weapon is not None:
@@ -150,7 +154,23 @@ def legacy_soldier(d, root):
         damage.setdefault("fields", {})["dieSound"] = res("EnemyDeath")
 
 
+def dead_soldier(d, root):
+    """A killed soldier's body: it falls and lies there a while."""
+    _soldier_figure(d, root, "SoldierPaint", ["death"], "death")
+
+
+def _blast(d, root):
+    """A prop or enemy that blows up shows its blast burst where it stood."""
+    explosive = d.component(root, "ExplosiveObject")
+    if explosive is None:
+        return
+    burst = d.add("Explosion", root, components=effects.blast(vanish=True))
+    burst["active"] = False
+    explosive.setdefault("fields", {})["explosionEffect"] = {"id": burst["id"], "type": "Transform"}
+
+
 def spider(d, root):
+    _blast(d, root)
     body = d.child(root, "Body")
     d.look(body, "SpiderBody")
     for i, z in enumerate((0.28, 0.09, -0.1, -0.29)):
@@ -213,7 +233,7 @@ KINDS = {
     "floor": _box("floor"), "wall": _box("wall"), "cover": _box("cover"), "platform": _box("platform"),
     "target": _box("target"),
     "soldier": soldier, "legacy_soldier": legacy_soldier, "spider": spider, "tank": tank, "drone": drone,
-    "player": player,
+    "player": player, "dead_soldier": dead_soldier,
     "ammo": _prop("AmmoBox", [("AmmoPickupC17", "pickupSound", "AmmoPickup"),
                               ("AmmoPickup", "pickupSound", "AmmoPickup")]),
     "health": _prop("HealthKit", [("HealthPickup", "pickupSound", "HealthPickup")]),
@@ -223,6 +243,7 @@ KINDS = {
     "gold": _prop("Coin", spin=True),
     "water": _prop("WaterPlane"),
     "shell": _prop("Shell"),
+    "casing": _prop("Casing"),
     "mark": _prop("BulletHole"),
     "arrow": _prop("Arrow"),
     "crate": _prop("Crate"),

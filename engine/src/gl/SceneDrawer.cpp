@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math/Mathf.h"
+#include "engine/particles/ParticleEmitter.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/Camera.h"
@@ -333,15 +334,22 @@ void SceneDrawer::CollectQuads(Renderer& r, const Camera& camera) {
         strip(pts, trail->startWidth * trail->widthMultiplier, trail->endWidth * trail->widthMultiplier,
               trail->startColor, trail->endColor);
     } else if (dynamic_cast<ParticleSystemRenderer*>(&r)) {
-        auto* system = r.gameObject()->GetComponent<ParticleSystem>();
-        if (!system) return;
-        std::vector<ParticleSystem::Particle> list;
-        system->GetParticles(list);
-        bool local = system->main.simulationSpace == ParticleSystemSimulationSpace::Local;
-        for (const auto& p : list) {
-            Vector3 at = local ? r.transform()->TransformPoint(p.position) : p.position;
-            float half = p.startSize * 0.5f;
-            quad(at, cameraRight * half, cameraUp * half, Color(p.startColor), 0, 0, 1, 1);
+        if (auto* system = r.gameObject()->GetComponent<ParticleSystem>()) {
+            std::vector<ParticleSystem::Particle> list;
+            system->GetParticles(list);
+            bool local = system->main.simulationSpace == ParticleSystemSimulationSpace::Local;
+            for (const auto& p : list) {
+                Vector3 at = local ? r.transform()->TransformPoint(p.position) : p.position;
+                float half = p.startSize * 0.5f;
+                quad(at, cameraRight * half, cameraUp * half, Color(p.startColor), 0, 0, 1, 1);
+            }
+        } else if (auto* emitter = r.gameObject()->GetComponent<ParticleEmitter>()) {
+            // The older emitter draws through the same renderer, in its material's colour.
+            for (const auto& p : emitter->GetParticles()) {
+                Vector3 at = emitter->useWorldSpace ? p.position : r.transform()->TransformPoint(p.position);
+                float half = p.size * 0.5f;
+                quad(at, cameraRight * half, cameraUp * half, Color::white(), 0, 0, 1, 1);
+            }
         }
     }
     if (quadVerts.size() > first) quads.push_back({&r, m, texture, first, quadVerts.size() - first});

@@ -271,20 +271,32 @@ protected:
         e.button.x = kWidth / 2, e.button.y = kHeight / 2;
         SDL_PushEvent(&e);
     }
+
+    /// The first level with a gun drawn: a level starts with the empty hand, so the player takes
+    /// a gun with its number key first and waits out the draw.
+    game::Weapon* TakeGun() {
+        // A button an earlier run left held is let go first.
+        Mouse(SDL_MOUSEBUTTONUP);
+        Settle("Level1", 150);
+        auto* weapons = engine::FindObjectOfType<game::PlayerWeapons>();
+        if (!weapons) return nullptr;
+        Key(SDL_KEYDOWN, SDLK_2);
+        Frames(2);
+        Key(SDL_KEYUP, SDLK_2);
+        Frames(70);
+        return weapons->activeWeapon.Alive();
+    }
+    /// Pixels the renderer covers in the coverage picture of the current frame.
+    int Covered(const engine::Renderer* r) {
+        for (const engine::RendererCoverage& c : window->MeasureCoverage())
+            if (c.renderer == r) return c.pixels;
+        return 0;
+    }
 };
 
 TEST_F(FiringSound, AShotIsHeard) {
     ASSERT_TRUE(window);
-    Settle("Level1", 150);
-    auto* weapons = engine::FindObjectOfType<game::PlayerWeapons>();
-    ASSERT_NE(weapons, nullptr);
-    // A level starts with the empty hand: the player takes a gun with its number key first
-    // and waits out the draw.
-    Key(SDL_KEYDOWN, SDLK_2);
-    Frames(2);
-    Key(SDL_KEYUP, SDLK_2);
-    Frames(70);
-    game::Weapon* weapon = weapons->activeWeapon.Alive();
+    game::Weapon* weapon = TakeGun();
     ASSERT_NE(weapon, nullptr) << "the player holds a weapon";
     ASSERT_GT(weapon->bulletsPerClip, 0) << "number key 2 takes a gun, not " << weapon->gameObject()->name;
     int before = weapon->bulletsLeft;
@@ -298,9 +310,37 @@ TEST_F(FiringSound, AShotIsHeard) {
         for (float sample : window->PullAudio(window->audioRate() / 60)) loudest = std::max(loudest, std::abs(sample));
     }
     Mouse(SDL_MOUSEBUTTONUP);
+    Frames(1);
     std::printf("rounds %d before the click, %d after; loudest sample %.3f\n", before, weapon->bulletsLeft, loudest);
     EXPECT_LT(weapon->bulletsLeft, before) << "the click fired";
     EXPECT_GT(loudest, 0.02f) << "the shot makes a sound";
+}
+
+TEST_F(FiringSound, TheGunInViewFlashesAtItsMuzzle) {
+    ASSERT_TRUE(window);
+    game::Weapon* weapon = TakeGun();
+    ASSERT_NE(weapon, nullptr);
+    engine::Transform* flash = weapon->muzzleFlash.Alive();
+    auto* model = weapon->weaponMesh.Alive();
+    ASSERT_TRUE(flash && model) << weapon->gameObject()->name << " names its muzzle flash and model";
+    const engine::Renderer* flashRenderer = flash->gameObject()->GetComponentDerived<engine::Renderer>();
+    const engine::Renderer* gun = model->GetComponentInChildren<engine::MeshRenderer>();
+    ASSERT_TRUE(flashRenderer && gun);
+    ASSERT_EQ(weapon->bulletsLeft, weapon->bulletsPerClip) << "nothing fired yet";
+    window->DrawFrame();
+    EXPECT_GT(Covered(gun), 2000) << "the weapon camera shows the gun in the player's hands";
+    EXPECT_EQ(Covered(flashRenderer), 0) << "no flash before the shot";
+    Mouse(SDL_MOUSEBUTTONDOWN);
+    Frames(1);
+    window->DrawFrame();
+    EXPECT_GT(Covered(flashRenderer), 50) << "the shot flashes at the muzzle";
+    GameObject* tracer = GameObject::Find("Tracer");
+    ASSERT_NE(tracer, nullptr);
+    EXPECT_GT(Covered(tracer->GetComponentDerived<engine::Renderer>()), 0) << "and its tracer races out";
+    Mouse(SDL_MOUSEBUTTONUP);
+    Frames(40);
+    window->DrawFrame();
+    EXPECT_EQ(Covered(flashRenderer), 0) << "and the flash is gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildList, ScenePicture, testing::ValuesIn(Facts()),
