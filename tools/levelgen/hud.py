@@ -15,19 +15,27 @@ def _ref(object_id, type_name):
 REWARD_SPRITES = ["RewardWeapon%d" % i for i in range(12)]
 REWARD_GREY_SPRITES = ["RewardWeaponGrey%d" % i for i in range(12)]
 
-# The on-screen controls, as (field, name, anchor, anchored position, size): the right thumb's
-# cluster in the bottom-right corner, the weapon swaps along the bottom edge, pause top-right.
+# The on-screen controls, as (field, name, anchor, anchored position, size, picture): the right
+# thumb's cluster in the bottom-right corner, the weapon swaps along the bottom edge, pause
+# top-right. Each shows a glyph of what it does (tools/art/controls.py).
 CONTROLS = [
-    ("m_FireButton", "Fire", "bottom_right", (-60, 300), (200, 200)),
-    ("m_JumpButton", "Jump", "bottom_right", (-60, 60), (180, 180)),
-    ("m_CrouchButton", "Crouch", "bottom_right", (-280, 60), (160, 160)),
-    ("m_RunButton", "Run", "bottom_right", (-480, 60), (160, 160)),
-    ("m_ReloadButton", "Reload", "bottom_right", (-300, 300), (140, 140)),
-    ("m_ZoomButton", "Zoom", "bottom_right", (-300, 480), (140, 140)),
-    ("m_PickUpButton", "PickUp", "bottom_right", (-60, 540), (160, 160)),
-    ("m_PauseButton", "Pause", "top_right", (-40, -40), (120, 120)),
-    ("m_LeftSwapButton", "LeftSwap", "bottom", (-120, 40), (160, 90)),
-    ("m_RightSwapButton", "RightSwap", "bottom", (120, 40), (160, 90)),
+    ("m_FireButton", "Fire", "bottom_right", (-60, 300), (200, 200), "ControlFire"),
+    ("m_JumpButton", "Jump", "bottom_right", (-60, 60), (180, 180), "ControlJump"),
+    ("m_CrouchButton", "Crouch", "bottom_right", (-280, 60), (160, 160), "ControlCrouch"),
+    ("m_RunButton", "Run", "bottom_right", (-480, 60), (160, 160), "ControlRun"),
+    ("m_ReloadButton", "Reload", "bottom_right", (-300, 300), (140, 140), "ControlReload"),
+    ("m_ZoomButton", "Zoom", "bottom_right", (-300, 480), (140, 140), "ControlZoom"),
+    ("m_PickUpButton", "PickUp", "bottom_right", (-60, 540), (160, 160), "ControlPickUp"),
+    ("m_PauseButton", "Pause", "top_right", (-40, -40), (120, 120), "ControlPause"),
+    ("m_LeftSwapButton", "LeftSwap", "bottom", (-120, 40), (160, 90), "ControlPrevious"),
+    ("m_RightSwapButton", "RightSwap", "bottom", (120, 40), (160, 90), "ControlNext"),
+]
+
+# The older screen readouts over the HUD, as (name, type, fields): health and rounds just above
+# the bottom row of buttons, clear of the stick and the fire cluster.
+READOUTS = [
+    ("HealthReadout", "HealthText", {"horizontalOffset": 0.33, "verticalOffset": 0.14}),
+    ("AmmoReadout", "AmmoText", {"horizontalOffset": 0.67, "verticalOffset": 0.14}),
 ]
 
 
@@ -36,33 +44,54 @@ def _gameplay(s, root):
     hud = w.group(s, "GamePlay", root, active=False)
     crosshairs = w.image(s, "Crosshairs", hud, size=(64, 64))
     hit = w.image(s, "CrosshairsHit", hud, size=(64, 64), active=False)
-    tap = w.image(s, "TapIcon", hud, (0, -120), (96, 96), active=False)
+    # The pick-up prompt pulses so it catches the eye.
+    tap = w.image(s, "TapIcon", hud, (0, -120), (96, 96), active=False, components=[
+        s.comp("PingPongScaler", {"MaxSize": 1.25, "ScaleTime": 0.4, "bIs2DObject": True})])
     tap_label = w.text(s, "TapLabel", hud, "Pick up", (0, -190), active=False)
-    cube_panel = w.group(s, "CubePanel", hud, at=(-200, -180), size=(300, 80), anchor="top_right", stretch=False)
-    # The stick takes touches over its whole pad; its base and knob are pictures on it.
-    stick = w.image(s, "Joystick", hud, (60, 60), (360, 360), "bottom_left", raycast=True)
-    bottom = w.image(s, "joystick_bottom", stick, size=(240, 240))
-    top = w.image(s, "joystick_top_a", stick, size=(120, 120))
+    cube_panel = _cube_panel(s, hud)
+    # Under every control: the look pad over the right half, the package's touch area that turns
+    # the camera (switched on for touch screens only).
+    look = _look_pad(s, hud)
+    # The stick takes touches over its whole pad; its base and knob are pictures on it, over the
+    # faint area that shows where a thumb may land (the yard's joystick hider finds these by name).
+    stick = w.image(s, "Joystick", hud, (60, 60), (360, 360), "bottom_left", raycast=True,
+                    fields={"color": [1, 1, 1, 0]})
+    w.image(s, "joystick_area", stick, stretch=True, size=(0, 0), raycast=True, fields={"color": [1, 1, 1, 0.06]})
+    bottom = w.image(s, "joystick_bottom", stick, size=(240, 240), sprite="ControlStickBase")
+    top = w.image(s, "joystick_top_a", stick, size=(120, 120), sprite="ControlStickKnob")
     stick_size = w.slider(s, "StickSize", hud, 0, 19, True, (0, -230), (400, 40), "top", value=10)
     w.add_component(s, stick, s.comp("Joystick", {"bottom": _ref(bottom, "Transform"), "top": _ref(top, "Transform"),
                                                   "sliderRadius": _ref(stick_size, "Slider")}, True))
     buttons = w.group(s, "UIInputManager", hud)
     fields = {}
-    for field, name, anchor, at, size in CONTROLS:
-        fields[field] = _ref(w.button(s, name, buttons, at, size, anchor, component=s.comp("UIButton")), "UIButton")
+    for field, name, anchor, at, size, picture in CONTROLS:
+        fields[field] = _ref(w.button(s, name, buttons, at, size, anchor, component=s.comp("UIButton"),
+                                      sprite=picture), "UIButton")
+    fields["m_MoveCamera"] = _ref(look, "UIMovementTouch")
     w.add_component(s, buttons, s.comp("UIInputManager", fields))
-    prev_button = w.button(s, "PrevWeapon", hud, (-320, 40), (160, 90), "bottom", component=s.comp("UIButton"))
-    next_button = w.button(s, "NextWeapon", hud, (320, 40), (160, 90), "bottom", component=s.comp("UIButton"))
+    prev_button = w.button(s, "PrevWeapon", hud, (-320, 40), (160, 90), "bottom", component=s.comp("UIButton"),
+                           sprite="ControlPrevious")
+    next_button = w.button(s, "NextWeapon", hud, (320, 40), (160, 90), "bottom", component=s.comp("UIButton"),
+                           sprite="ControlNext")
+    # The survival yard's scope button, shown in place of the mission's zoom there.
+    zoom2 = w.button(s, "ZoomButton2", hud, (-300, 480), (140, 140), "bottom_right", sprite="ControlZoom",
+                     active=False, components=[s.comp("UIZoomButton")])
+    w.component(s.find(zoom2), "UIZoomButton")["fields"] = {"ZoomButton": _ref(zoom2, "Button")}
     texts = {name: w.text(s, name, hud, "", at, anchor=anchor) for name, at, anchor in [
         ("LevelText", (0, -40), "top"), ("TimerText", (0, -100), "top"), ("EnemyText", (0, -160), "top"),
         ("HealthText", (740, -40), "top_left"), ("AmmoText", (740, -90), "top_left")]}
-    complete = w.panel(s, "LevelComplete", hud, (1200, 700))
+    # The level-complete card types its title out with a chime as it appears.
+    complete = w.panel(s, "LevelComplete", hud, (1200, 700), components=[
+        s.comp("AudioSource", {"clip": {"resource": "WeaponReady"}, "playOnAwake": False}), s.comp("PlayAudio")])
+    w.text(s, "CompleteTitle", complete, "MISSION COMPLETE", (0, 300), (1000, 90), font_size=60,
+           components=[s.comp("TextAnimation", {"delayBetweenCharacters": 0.05})])
     complete_texts = {name: w.text(s, name, complete, "", (0, 200 - 120 * i), (1000, 80)) for i, name in enumerate(
         ["CompleteEnemyText", "CompleteTimerText", "CompletedInTimeText", "CompleteWeaponText"])}
     # The level's reward weapon under the texts, in colour once its clock is beaten.
     congrats = w.image(s, "CongratsWeapon", complete, (0, -270), (320, 120), components=[s.comp("WeaponImageSwap", {
         "m_Colour": [{"resource": name} for name in REWARD_SPRITES],
-        "m_Grey": [{"resource": name} for name in REWARD_GREY_SPRITES]})])
+        "m_Grey": [{"resource": name} for name in REWARD_GREY_SPRITES]}),
+        s.comp("SineScaler", {"rate": 3, "midScale": 1, "ratio": 1.08})])
     skip = w.button(s, "SkipTutorial", hud, (-40, -200), anchor="top_right", active=False)
     w.group(s, "Info", hud, [s.comp("UIInformationManager", {
         "m_LevelText": _ref(texts["LevelText"], "Text"), "m_TimerText": _ref(texts["TimerText"], "Text"),
@@ -75,6 +104,10 @@ def _gameplay(s, root):
         "SkipTutorialButton": skip, "m_CongratsWeaponImage": _ref(congrats, "WeaponImageSwap")})])
     bars = {name: w.slider(s, name, hud, at=(300, -40 - 50 * i), size=(400, 36), anchor="top_left",
                            interactable=False) for i, name in enumerate(["HealthBar", "AmmoBar", "StaminaBar"])}
+    stamina = s.find(bars["StaminaBar"])["components"]
+    stamina += [s.comp("FPSUI", {"StaminaBar": _ref(bars["StaminaBar"], "Slider")}), s.comp("StaminaCanvasFix")]
+    for name, type_name, values in READOUTS:
+        w.group(s, name, hud, [s.comp(type_name, dict(values, textColor=[1, 1, 1, 1]))])
     shield = w.group(s, "ShieldPanel", hud, at=(300, -200), size=(200, 60), anchor="top_left", stretch=False)
     w.text(s, "ShieldCount", shield, "3", size=(200, 60))
     headshot = w.image(s, "Headshot", hud, (0, 200), (400, 120), active=False)
@@ -88,9 +121,38 @@ def _gameplay(s, root):
                     "tapLabel": _ref(tap_label, "Text"), "tapSprite": {"resource": "HudTap"},
                     "swapSprite": {"resource": "HudSwap"}, "noPickupSprite": {"resource": "HudNoPickup"}},
         "_controls": {"joystick": _ref(stick, "Joystick"), "pauseButtonGameObject": fields["m_PauseButton"]["id"]},
+        "runButton": fields["m_RunButton"]["id"], "jumputton": fields["m_JumpButton"]["id"],
+        "zoomButton1": fields["m_ZoomButton"]["id"], "zoomButton2": zoom2,
+        "weaponswap1": fields["m_LeftSwapButton"]["id"], "weaponswap2": fields["m_RightSwapButton"]["id"],
     }, True))
-    return {"hud": hud, "complete": complete, "bars": bars, "shield": shield, "headshot": headshot,
+    w.add_component(s, hud, s.comp("toggleControls"))
+    return {"hud": hud, "cubes": cube_panel, "look": look, "complete": complete, "bars": bars, "shield": shield, "headshot": headshot,
             "death_popups": death_popups, "buttons": buttons}
+
+
+def _cube_panel(s, hud):
+    """The cube balance in the top-right corner: the cube picture and the counter that counts up
+    as cubes are collected. Returns the panel id."""
+    panel = w.group(s, "CubePanel", hud, at=(-200, -180), size=(300, 80), anchor="top_right", stretch=False)
+    w.image(s, "CubeIcon", panel, (-110, 0), (70, 70), sprite="ShopCube")
+    label = w.text(s, "CubesLabel", panel, "x 0", (40, 0), (220, 80), font_size=44)
+    w.add_component(s, panel, s.comp("CubePickupUI", {
+        "label": _ref(label, "Text"), "panel": _ref(label, "RectTransform"),
+        "EarningColor": [0, 1, 0, 1], "SpendingColor": [1, 0, 0, 1]}))
+    return panel
+
+
+def _look_pad(s, hud):
+    """The right half of the screen as the look pad: the touch-controls area whose drags turn the
+    camera, and the drag tracker the root keeps. `toggleControls` switches the area (its first
+    behaviour) on only where touches are the controls. Returns the pad's id."""
+    pad = w.group(s, "TouchControls", hud, anchor=(0.5, 0), pivot=(0, 0), size=(0, 0), stretch=False)
+    obj = s.find(pad)
+    rect = obj["components"][0]["fields"]
+    rect.update({"anchorMin": [0.5, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})
+    obj["components"] += [s.comp("TouchZone"), s.comp("Image", {"color": [1, 1, 1, 0], "raycastTarget": True}),
+                          s.comp("UIMovementTouch")]
+    return pad
 
 
 def _pause(s, parent):
@@ -138,6 +200,18 @@ def _menu(s, root):
     for name, method, x in [("Credits", "CreditButton", -560), ("RateUs", "Rateus", 0), ("MoreGames", "Moregames", 560)]:
         w.button(s, name, menu, (x, 60), anchor="bottom", pivot=(0.5, 0), label=LABELS.get(name, name),
                  on_click=[w.bind(_ref(menu, "UIMenu"), method)])
+    # The cube balance on the menu's left, popping in as the menu shows.
+    cubes = w.group(s, "CubesAmount", menu, at=(40, 200), size=(300, 80), anchor="left", stretch=False,
+                    components=[s.comp("Animation", {"clip": {"resource": "CubesAmount"}}),
+                                s.comp("CurrencyScaleAnimation")])
+    w.image(s, "CubeIcon", cubes, (-110, 0), (70, 70), sprite="ShopCube")
+    w.text(s, "CubesAmountText", cubes, "", (40, 0), (220, 80), font_size=44, components=[s.comp("CubesAmountText")])
+    # On the first showing a bar fills under the play column; once full it asks the ads manager
+    # for its app-open ad and goes.
+    opening = w.slider(s, "OpeningBar", menu, 0, 1, at=(0, -320), size=(600, 30), interactable=False, value=0)
+    w.add_component(s, opening, s.comp("ImageFillController", {
+        "fillSlider": _ref(opening, "Slider"), "targetFillValue": 1, "fillingTime": 2,
+        "AfterLoading": [w.bind(_ref(opening, "ImageFillController"), "ShowBanner")]}))
     # The opener comes first so the open popup covers it.
     opener = w.button(s, "SettingsButton", menu, (40, 60), (200, 90), "bottom_left")
     settings = w.panel(s, "Settings", menu, (0, 0), stretch=True)
@@ -145,6 +219,9 @@ def _menu(s, root):
     w.add_component(s, menu, s.comp("UIMenu", {
         "playButton": _ref(buttons["Play"], "UIButton"), "tutorialButton": _ref(buttons["Tutorial"], "UIButton"),
         "weaponButton": _ref(buttons["Weapons"], "UIButton")}, True))
+    trailer = s.find(buttons["Tutorial"])
+    w.add_component(s, menu, s.comp("TextScalingMenuScript", {
+        "m_VideoGameTrailerText": _ref(next(o["id"] for o in s.objects if o.get("parent") == trailer["id"]), "Text")}))
     return menu, settings
 
 
@@ -167,6 +244,7 @@ def _settings(s, settings, root, rate_us):
     fps_label = w.text(s, "FpsText", settings, "FPS", (-200, -100), (200, 60))
     switch = w.button(s, "FpsSwitch", settings, (60, -100), (240, 90), on_click=[w.bind(manager, "ToggleFPS")])
     halves = [w.image(s, half, switch, (x, 0), (120, 90)) for half, x in [("Left", -60), ("Right", 60)]]
+    w.add_component(s, switch, s.comp("ToggleUIButton", {"m_Buttons": halves}))
     rate_button = w.button(s, "Rate", settings, (0, -250), (300, 90), on_click=[
         w.bind(manager, "RateUsClicked"), w.bind(_ref(rate_us, "RateUsManager"), "Prompted"),
         w.bind(rate_us, "SetActive", True)])
@@ -225,9 +303,32 @@ def add_interface_root(s, levels=12):
         "m_StaminaBar": _ref(g["bars"]["StaminaBar"], "Slider"), "m_GamePlayButtons": g["buttons"],
         "m_MovementSlider": _ref(movement, "Slider"), "m_CameraSlider": _ref(camera, "Slider"),
         "gameplay": _ref(g["hud"], "UIGamePlay"), "loader": _ref(loading, "UILoading"),
-        "rateUs": _ref(rate_us, "RateUsManager"), "invulnerabilityPanel": g["shield"]}))
+        "rateUs": _ref(rate_us, "RateUsManager"), "invulnerabilityPanel": g["shield"],
+        "m_CubeUIManager": _ref(g["cubes"], "CubePickupUI"), "m_CameraMovement": _ref(g["look"], "UIMovementTouch")}))
     streak_radar.add_hud_extras(s, g["hud"], root)
+    _toasts(s, root)
+    # The button textures of the death and level-won screens, kept for the whole run.
+    s.add("TextureManager", [s.comp("TextureManager", {
+        "m_DeathScriptTextureButtons": [{"resource": "ShopSlotOff"}, {"resource": "ShopSlotOn"}],
+        "m_LevelWonTextureButtons": [{"resource": "StarGold"}, {"resource": "StarGrey"}]})])
     return root
+
+
+def _toasts(s, root):
+    """The short toast along the bottom (gone after two seconds) and the popup message with its
+    close button, over every other canvas of the root, with the controller the online code calls."""
+    holder = w.canvas(s, "Toasts", sorting=50, parent=root)
+    toast = w.panel(s, "Toast", holder, (900, 110), (0, 160), "bottom", components=[s.comp("OnEnableScript")],
+                    raycast=False)
+    toast_text = w.text(s, "Message", toast, "", size=(860, 90))
+    w.add_component(s, toast, s.comp("ToastUI", {"_infoMessage": _ref(toast_text, "Text")}))
+    popup = w.panel(s, "ToastPopup", holder, (1000, 420))
+    popup_text = w.text(s, "Message", popup, "", (0, 60), (920, 200))
+    w.button(s, "Close", popup, (0, -130), (240, 90), label="OK", on_click=[w.bind(popup, "SetActive", False)])
+    w.add_component(s, popup, s.comp("ToastUI", {"_infoMessage": _ref(popup_text, "Text")}))
+    w.add_component(s, holder, s.comp("ToastUIController", {"toastUI": _ref(toast, "ToastUI"),
+                                                            "PopUpUI": _ref(popup, "ToastUI")}))
+    w.add_component(s, holder, s.comp("Toast", {"ToastUIController": _ref(holder, "ToastUIController")}))
 
 
 def add_hud(s, player_body):
