@@ -5,10 +5,10 @@
 namespace game {
 
 void AmmoText::ShowAll(int clip, int reserve) {
-    for (AmmoText* readout : LiveReadouts<AmmoText>::All()) {
-        readout->ammoGui = clip;
-        readout->ammoGui2 = reserve;
-    }
+    LiveReadouts<AmmoText>::ForEach([clip, reserve](AmmoText& readout) {
+        readout.ammoGui = clip;
+        readout.ammoGui2 = reserve;
+    });
 }
 
 void AmmoText::OnEnable() {

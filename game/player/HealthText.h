@@ -19,7 +19,7 @@ class HealthText : public ValueReadout {
     /// Writes `points` into every enabled health readout.
     static void ShowAll(float points) {
         latest = points;
-        for (HealthText* readout : LiveReadouts<HealthText>::All()) readout->healthGui = points;
+        LiveReadouts<HealthText>::ForEach([points](HealthText& readout) { readout.healthGui = points; });
     }
 
     static void Describe(engine::TypeBuilder<HealthText>& t) {
