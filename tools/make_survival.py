@@ -131,12 +131,12 @@ def survival():
 def yard_hud(s):
     """What the yard changes on the HUD: the touch stick goes (the yard is fought from where the
     player stands), and since the wave layout hides the HUD radar, an older radar drawn straight
-    on the screen shows the spawned enemies around the player in the top-left corner."""
+    on the screen shows the spawned enemies around the player on the left, where the stick was."""
     s.add("HideJoystick", [s.comp("HideJoystick", {"hideJoystick": True})])
     player = next(o for o in s.objects if o["name"] == "FPS Player")
     player["components"].append(s.comp("Radar", {
-        "Distance": 240, "Scale": 0.25, "ScaleIndicator": 0.4, "PositionAlignment": "LeftTop",
-        "PositionOffset": [20, 20], "MapRotation": True, "EnemyTag": ["Enemy"],
+        "Distance": 240, "Scale": 0.25, "ScaleIndicator": 0.4, "PositionAlignment": "LeftBot",
+        "PositionOffset": [20, -200], "MapRotation": True, "EnemyTag": ["Enemy"],
         "Navtexture": [{"resource": "RadarBlip"}], "NavBG": {"resource": "RadarDisc"},
         "NavCompass": {"resource": "RadarCompass"}, "Player": player["id"]}))
 

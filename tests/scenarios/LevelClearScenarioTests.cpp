@@ -34,9 +34,12 @@
 #include "game/flow/TimeManager.h"
 #include "game/flow/UIInformationManager.h"
 #include "game/online/OnlineTypes.h"
+#include "game/screens/MovingElevator.h"
+#include "game/screens/MovingPlatform.h"
 #include "game/screens/WeaponImageSwap.h"
 #include "game/player/DamageZone.h"
 #include "game/player/EdgeClimbTrigger.h"
+#include "game/player/ElevatorCrushCollider.h"
 #include "game/player/FoodPickup.h"
 #include "game/player/InstantDeathCollider.h"
 #include "game/player/Ladder.h"
@@ -163,6 +166,9 @@ TEST_F(LevelClearScenario, EveryLevelCountsOnlyWhatTheGunsHurtAndAnnouncesItsOwn
             {"food", !engine::FindObjectsOfType<game::FoodPickup>(true).empty() &&
                          !engine::FindObjectsOfType<game::DrinkPickup>(true).empty()},
             {"trap", !engine::FindObjectsOfType<game::MonsterTrigger>(true).empty()},
+            {"lift", !engine::FindObjectsOfType<game::MovingElevator>(true).empty() &&
+                         !engine::FindObjectsOfType<game::MovingPlatform>(true).empty() &&
+                         !engine::FindObjectsOfType<game::ElevatorCrushCollider>(true).empty()},
             {"crate", !engine::FindObjectsOfType<game::MonsterItemTrap>(true).empty()},
             {"grenades", game::BlockyGranadeLauncher::instance() != nullptr &&
                              !engine::FindObjectsOfType<game::AmmoGranadeController>(true).empty()},
@@ -172,7 +178,7 @@ TEST_F(LevelClearScenario, EveryLevelCountsOnlyWhatTheGunsHurtAndAnnouncesItsOwn
         EXPECT_NE(game::BlockyGranadeLauncher::instance(), nullptr) << "every level has the grenade button";
     }
     for (const char* what : {"guard", "spawner", "arrows", "helicopter", "drone", "spider", "tank", "water", "ladder",
-                             "ledge", "embers", "pit", "food", "trap", "crate", "grenades"})
+                             "ledge", "embers", "pit", "food", "trap", "crate", "grenades", "lift"})
         EXPECT_TRUE(met.count(what)) << what << " is met in no mission level";
 }
 

@@ -1,5 +1,6 @@
 """The pictures of the on-screen touch controls: a light glyph on a dark round plate, so each
-button says what it does at a glance (a crosshair fires, an up arrow jumps, two bars pause).
+button says what it does at a glance (a crosshair fires, an up arrow jumps, two bars pause),
+and the aiming cross in the middle of the HUD with its hit marker.
 
 Written as sprites Control<Name> beside the other HUD icons."""
 import math
@@ -73,6 +74,12 @@ def glyph(kind, size=64):
         c.rect(0.56, 0.27, 0.68, 0.73, GLYPH)
     elif kind in ("Previous", "Next"):
         _arrow(c, "left" if kind == "Previous" else "right")
+    elif kind == "Grenade":
+        c.disc(0.47, 0.58, 0.22, (110, 140, 70))
+        c.disc(0.42, 0.52, 0.06, (170, 200, 120))
+        c.rect(0.4, 0.28, 0.56, 0.38, GLYPH)
+        c.line(0.56, 0.3, 0.74, 0.46, 0.06, GLYPH)
+        c.disc(0.66, 0.24, 0.07, ACCENT, inner=0.035)
     elif kind == "StickBase":
         c = Canvas(size, size)
         c.disc(0.5, 0.5, 0.49, (20, 24, 32, 120))
@@ -89,10 +96,27 @@ def glyph(kind, size=64):
     return c
 
 
-KINDS = ["Fire", "Jump", "Crouch", "Run", "Reload", "Zoom", "PickUp", "Pause", "Previous", "Next",
+def crosshair(hit, size=64):
+    """The aiming cross in the middle of the HUD: four white ticks round a dot, or the red cross
+    a hit flashes."""
+    c = Canvas(size, size)
+    if hit:
+        for x0, y0, x1, y1 in [(0.2, 0.2, 0.4, 0.4), (0.8, 0.2, 0.6, 0.4), (0.2, 0.8, 0.4, 0.6), (0.8, 0.8, 0.6, 0.6)]:
+            c.line(x0, y0, x1, y1, 0.07, (240, 50, 40))
+        return c
+    for x0, y0, x1, y1 in [(0.5, 0.12, 0.5, 0.38), (0.5, 0.62, 0.5, 0.88), (0.12, 0.5, 0.38, 0.5), (0.62, 0.5, 0.88, 0.5)]:
+        c.line(x0, y0, x1, y1, 0.075, (20, 20, 20, 160))
+        c.line(x0, y0, x1, y1, 0.04, GLYPH)
+    c.disc(0.5, 0.5, 0.035, GLYPH)
+    return c
+
+
+KINDS = ["Fire", "Jump", "Crouch", "Run", "Reload", "Zoom", "PickUp", "Pause", "Previous", "Next", "Grenade",
          "StickBase", "StickKnob"]
 
 
 def write_all():
     for kind in KINDS:
         sprite("Control" + kind, glyph(kind))
+    sprite("HudCrosshair", crosshair(False))
+    sprite("HudCrosshairHit", crosshair(True))

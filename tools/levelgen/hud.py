@@ -42,8 +42,8 @@ READOUTS = [
 def _gameplay(s, root):
     """Child 0: the HUD canvas, hidden until a level loads."""
     hud = w.group(s, "GamePlay", root, active=False)
-    crosshairs = w.image(s, "Crosshairs", hud, size=(64, 64))
-    hit = w.image(s, "CrosshairsHit", hud, size=(64, 64), active=False)
+    crosshairs = w.image(s, "Crosshairs", hud, size=(64, 64), sprite="HudCrosshair")
+    hit = w.image(s, "CrosshairsHit", hud, size=(64, 64), active=False, sprite="HudCrosshairHit")
     # The pick-up prompt pulses so it catches the eye.
     tap = w.image(s, "TapIcon", hud, (0, -120), (96, 96), active=False, components=[
         s.comp("PingPongScaler", {"MaxSize": 1.25, "ScaleTime": 0.4, "bIs2DObject": True})])
@@ -59,9 +59,9 @@ def _gameplay(s, root):
     w.image(s, "joystick_area", stick, stretch=True, size=(0, 0), raycast=True, fields={"color": [1, 1, 1, 0.06]})
     bottom = w.image(s, "joystick_bottom", stick, size=(240, 240), sprite="ControlStickBase")
     top = w.image(s, "joystick_top_a", stick, size=(120, 120), sprite="ControlStickKnob")
-    stick_size = w.slider(s, "StickSize", hud, 0, 19, True, (0, -230), (400, 40), "top", value=10)
-    w.add_component(s, stick, s.comp("Joystick", {"bottom": _ref(bottom, "Transform"), "top": _ref(top, "Transform"),
-                                                  "sliderRadius": _ref(stick_size, "Slider")}, True))
+    # Its size setting lives in the settings popup (`_settings` wires it).
+    w.add_component(s, stick, s.comp("Joystick", {"bottom": _ref(bottom, "Transform"), "top": _ref(top, "Transform")},
+                                     True))
     buttons = w.group(s, "UIInputManager", hud)
     fields = {}
     for field, name, anchor, at, size, picture in CONTROLS:
@@ -79,7 +79,11 @@ def _gameplay(s, root):
     w.component(s.find(zoom2), "UIZoomButton")["fields"] = {"ZoomButton": _ref(zoom2, "Button")}
     texts = {name: w.text(s, name, hud, "", at, anchor=anchor) for name, at, anchor in [
         ("LevelText", (0, -40), "top"), ("TimerText", (0, -100), "top"), ("EnemyText", (0, -160), "top"),
-        ("HealthText", (740, -40), "top_left"), ("AmmoText", (740, -90), "top_left")]}
+        ("HealthText", (720, -40), "top_left"), ("AmmoText", (720, -90), "top_left")]}
+    for name in ("LevelText", "TimerText", "EnemyText"):
+        w.component(s.find(texts[name]), "Text")["fields"]["alignment"] = "UpperCenter"
+    for name in ("HealthText", "AmmoText"):
+        s.find(texts[name])["components"][0]["fields"]["sizeDelta"] = [300, 50]
     # The level-complete card types its title out with a chime as it appears.
     complete = w.panel(s, "LevelComplete", hud, (1200, 700), components=[
         s.comp("AudioSource", {"clip": {"resource": "WeaponReady"}, "playOnAwake": False}), s.comp("PlayAudio")])
@@ -92,7 +96,7 @@ def _gameplay(s, root):
         "m_Colour": [{"resource": name} for name in REWARD_SPRITES],
         "m_Grey": [{"resource": name} for name in REWARD_GREY_SPRITES]}),
         s.comp("SineScaler", {"rate": 3, "midScale": 1, "ratio": 1.08})])
-    skip = w.button(s, "SkipTutorial", hud, (-40, -200), anchor="top_right", active=False)
+    skip = w.button(s, "SkipTutorial", hud, (-40, -200), anchor="top_right", active=False, label="Skip")
     w.group(s, "Info", hud, [s.comp("UIInformationManager", {
         "m_LevelText": _ref(texts["LevelText"], "Text"), "m_TimerText": _ref(texts["TimerText"], "Text"),
         "m_EnemyText": _ref(texts["EnemyText"], "Text"), "m_HealthText": _ref(texts["HealthText"], "Text"),
@@ -169,11 +173,13 @@ def _pause(s, parent):
         holder = w.group(s, slot + "Weapon", pause, at=(-320 + 320 * i, 20), size=(280, 220), stretch=False)
         slots[slot] = {"WeaponImg": _ref(w.image(s, "Picture", holder, (0, 30), (240, 140)), "Image"),
                        "WeaponAmmo": _ref(w.text(s, "Ammo", holder, "", (0, -80), (240, 50)), "Text")}
-    for name, method, at in [("Restart", "RestartLevel", (-300, -420)), ("Menu", "ReturnToMenu", (0, -420)),
-                             ("Resume", "ClosePauseCanvas", (300, -420)), ("StepLeft", "LeftWeaponButton", (-600, 20)),
-                             ("StepRight", "RightWeaponButton", (600, 20)),
-                             ("OtherGameLink", "OpenOtherGameLink", (500, -260))]:
-        w.button(s, name, pause, at, on_click=[w.bind(_ref(pause, "PauseManager"), method)])
+    for name, method, at, label in [("Restart", "RestartLevel", (-300, -420), "Restart"),
+                                    ("Menu", "ReturnToMenu", (0, -420), "Menu"),
+                                    ("Resume", "ClosePauseCanvas", (300, -420), "Resume"),
+                                    ("StepLeft", "LeftWeaponButton", (-600, 20), "<"),
+                                    ("StepRight", "RightWeaponButton", (600, 20), ">"),
+                                    ("OtherGameLink", "OpenOtherGameLink", (500, -260), "Play it")]:
+        w.button(s, name, pause, at, on_click=[w.bind(_ref(pause, "PauseManager"), method)], label=label)
     w.add_component(s, pause, s.comp("PauseManager", {
         "m_TimeText": _ref(texts["Time"], "Text"), "m_EnemyText": _ref(texts["Enemies"], "Text"),
         "m_MissionText": _ref(texts["Mission"], "Text"), "m_MissionRewardImage": _ref(reward, "Image"),
@@ -213,7 +219,7 @@ def _menu(s, root):
         "fillSlider": _ref(opening, "Slider"), "targetFillValue": 1, "fillingTime": 2,
         "AfterLoading": [w.bind(_ref(opening, "ImageFillController"), "ShowBanner")]}))
     # The opener comes first so the open popup covers it.
-    opener = w.button(s, "SettingsButton", menu, (40, 60), (200, 90), "bottom_left")
+    opener = w.button(s, "SettingsButton", menu, (40, 60), (200, 90), "bottom_left", label="Settings")
     settings = w.panel(s, "Settings", menu, (0, 0), stretch=True)
     w.component(s.find(opener), "Button")["fields"] = {"onClick": [w.bind(settings, "SetActive", True)]}
     w.add_component(s, menu, s.comp("UIMenu", {
@@ -241,15 +247,21 @@ def _settings(s, settings, root, rate_us):
         w.text(s, name[:-6] + "Percent", sliders, "", (560, y), (200, 60),
                components=[s.comp("SensitivityPercentage", {"m_Slider": _ref(slider, "Slider")})])
         out.append(slider)
-    fps_label = w.text(s, "FpsText", settings, "FPS", (-200, -100), (200, 60))
-    switch = w.button(s, "FpsSwitch", settings, (60, -100), (240, 90), on_click=[w.bind(manager, "ToggleFPS")])
+    # The touch stick's size, from large (0) to small (19).
+    w.text(s, "StickSizeLabel", sliders, "Stick size", (-620, -70), (300, 60))
+    stick_size = w.slider(s, "StickSize", sliders, 0, 19, True, (0, -70), (800, 60), value=10)
+    stick = next(c for o in s.objects for c in o.get("components", []) if c["type"] == "Joystick")
+    stick["fields"]["sliderRadius"] = _ref(stick_size, "Slider")
+    fps_label = w.text(s, "FpsText", settings, "FPS", (-200, -170), (200, 60))
+    switch = w.button(s, "FpsSwitch", settings, (60, -170), (240, 90), on_click=[w.bind(manager, "ToggleFPS")])
     halves = [w.image(s, half, switch, (x, 0), (120, 90)) for half, x in [("Left", -60), ("Right", 60)]]
     w.add_component(s, switch, s.comp("ToggleUIButton", {"m_Buttons": halves}))
-    rate_button = w.button(s, "Rate", settings, (0, -250), (300, 90), on_click=[
+    rate_button = w.button(s, "Rate", settings, (0, -290), (300, 90), label="Rate us", on_click=[
         w.bind(manager, "RateUsClicked"), w.bind(_ref(rate_us, "RateUsManager"), "Prompted"),
         w.bind(rate_us, "SetActive", True)])
     # Bottom corner: the online layer keeps the top edge above every menu popup.
-    w.button(s, "Close", settings, (-40, 40), (160, 90), "bottom_right", on_click=[w.bind(manager, "CloseButtonClicked")])
+    w.button(s, "Close", settings, (-40, 40), (160, 90), "bottom_right", label="Close",
+             on_click=[w.bind(manager, "CloseButtonClicked")])
     w.add_component(s, settings, s.comp("SettingsManager", {
         "rateUsButton": rate_button, "m_SettingsText": _ref(title, "Text"), "m_FpsText": _ref(fps_label, "Text"),
         "toggleButton": {"left": _ref(halves[0], "Image"), "right": _ref(halves[1], "Image"),
@@ -277,15 +289,16 @@ def add_interface_root(s, levels=12):
     rate_us = w.panel(s, "RateUs", root, (1200, 700))
     rate = s.comp("RateUsManager", {}, True)
     rate_ref = _ref(rate_us, "RateUsManager")
-    stars = [w.button(s, "Star%d" % (i + 1), rate_us, (-360 + 180 * i, 150), (150, 150),
+    stars = [w.button(s, "Star%d" % (i + 1), rate_us, (-360 + 180 * i, 150), (150, 150), sprite="StarGrey",
                       on_click=[w.bind(rate_ref, "SetStars", i)]) for i in range(5)]
     panel_a = w.group(s, "Stars", rate_us)
-    w.button(s, "DontAskAgain", panel_a, (0, -60), (360, 90), on_click=[w.bind(rate_ref, "DontAskAgain")])
+    w.button(s, "DontAskAgain", panel_a, (0, -60), (360, 90), label="Don't ask again",
+             on_click=[w.bind(rate_ref, "DontAskAgain")])
     panel_b = w.group(s, "Message", rate_us, active=False)
     message = w.text(s, "MessageText", panel_b, "", (0, -50), (1000, 80))
     face = w.image(s, "Face", panel_b, (-300, -210), (140, 140))
-    w.button(s, "ConfirmEmail", panel_b, (200, -210), (300, 90), on_click=[w.bind(rate_ref, "ConfirmEmail")])
-    w.button(s, "Close", rate_us, (-20, -20), (140, 80), "top_right", on_click=[w.bind(rate_ref, "Close")])
+    w.button(s, "ConfirmEmail", panel_b, (200, -210), (300, 90), label="OK", on_click=[w.bind(rate_ref, "ConfirmEmail")])
+    w.button(s, "Close", rate_us, (-20, -20), (140, 80), "top_right", label="X", on_click=[w.bind(rate_ref, "Close")])
     rate.setdefault("fields", {}).update({
         "panelA": panel_a, "panleB": panel_b, "message": _ref(message, "Text"), "m_Face": _ref(face, "Image"),
         "m_GreyStar": {"resource": "StarGrey"}, "m_GoldStar": {"resource": "StarGold"},
