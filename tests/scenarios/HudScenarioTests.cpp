@@ -1,6 +1,7 @@
 // The first mission level's HUD as a desktop player meets it: the screen readouts show the health
 // and, after a burst from the rifle, the rounds left; F1 brings up the list of controls and puts it
-// away; collected cubes count up on the cube panel; every on-screen control shows its own picture;
+// away; collected cubes count up on the cube panel; every on-screen control shows its own picture
+// (over a look pad left to the mouse on the desktop);
 // and a popup message can be read and dismissed where it is drawn.
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include "game/weapons/CubePickup.h"
 #include "game/weapons/CubePickupManager.h"
 #include "game/weapons/CubePickupUI.h"
+#include "platform/touch/TouchZone.h"
 #include "support/WidgetClicks.h"
 
 namespace {
@@ -161,6 +163,13 @@ TEST_F(HudScenario, EveryOnScreenControlShowsItsOwnPicture) {
         ++controls;
     }
     EXPECT_EQ(static_cast<int>(pictures.size()), controls) << "no two controls look alike";
+    // The look pad under them is the touch package's area, switched off for a desktop player.
+    GameObject* pad = GameObject::Find("TouchControls");
+    ASSERT_NE(pad, nullptr);
+    auto* zone = pad->GetComponent<platform::TouchZone>();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_FALSE(zone->enabled()) << "no touch preference: the mouse looks";
+    EXPECT_TRUE(pad->GetComponent<engine::Image>()->enabled());
     for (const char* part : {"joystick_bottom", "joystick_top_a"}) {
         SCOPED_TRACE(part);
         GameObject* g = GameObject::Find(part);

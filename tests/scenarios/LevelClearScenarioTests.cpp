@@ -212,6 +212,11 @@ TEST_F(LevelClearScenario, LevelOneIsClearedByShootingAndItsSpawnerRunsDry) {
     auto* picture = congrats->GetComponent<engine::Image>();
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->sprite && picture->sprite == congrats->m_Colour.at(0)) << "the first level's colour picture";
+    EXPECT_TRUE(congrats->gameObject()->activeInHierarchy()) << "the level-complete card shows its lines";
+    RunFor(1.5f);
+    engine::GameObject* title = Object("CompleteTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<engine::Text>()->text, "MISSION COMPLETE") << "typed out on the card";
     // The player passed the wall on his way, so the spawner woke, made its copies and ran dry.
     EXPECT_TRUE(spawner->activeSelf());
     // The result sequence may leave the level meanwhile; a container gone with its scene holds no copy.
