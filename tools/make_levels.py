@@ -126,7 +126,7 @@ def mission(name, d):
         holes.append(pit_at + PIT)
     kept = list(holes) + ([tower_at + (12, 6)] if "tower" in features else [])
     if "lift" in features:
-        kept.append((tower_at[0] - 2, tower_at[1] + 4, 10, 6))
+        kept.append((hx - 5, tower_at[1] + 6, 8, 6))
     arena_floor(s, hx, hz, holes)
     boxes = [
         ("WallNorth", (0, WALL_H / 2, hz + 0.5), (2 * hx + 2, WALL_H, 1)),
@@ -195,7 +195,7 @@ def mission(name, d):
     if "tower" in features:
         tower(s, "Tower", tower_at, reward=lambda sc, nm, at: ammo_pickup(sc, nm, at, "M4", 60, parent=ammo_parent))
     if "lift" in features:
-        lift(s, "Lift", (tower_at[0], tower_at[1] + 4))
+        lift(s, "Lift", (hx - 1, tower_at[1]))
     if "embers" in features:
         for i, route in enumerate(level["routes"][:2]):
             x, _, z = route[1]

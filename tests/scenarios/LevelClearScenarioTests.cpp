@@ -39,7 +39,6 @@
 #include "game/screens/WeaponImageSwap.h"
 #include "game/player/DamageZone.h"
 #include "game/player/EdgeClimbTrigger.h"
-#include "game/player/ElevatorCrushCollider.h"
 #include "game/player/FoodPickup.h"
 #include "game/player/InstantDeathCollider.h"
 #include "game/player/Ladder.h"
@@ -167,8 +166,7 @@ TEST_F(LevelClearScenario, EveryLevelCountsOnlyWhatTheGunsHurtAndAnnouncesItsOwn
                          !engine::FindObjectsOfType<game::DrinkPickup>(true).empty()},
             {"trap", !engine::FindObjectsOfType<game::MonsterTrigger>(true).empty()},
             {"lift", !engine::FindObjectsOfType<game::MovingElevator>(true).empty() &&
-                         !engine::FindObjectsOfType<game::MovingPlatform>(true).empty() &&
-                         !engine::FindObjectsOfType<game::ElevatorCrushCollider>(true).empty()},
+                         !engine::FindObjectsOfType<game::MovingPlatform>(true).empty()},
             {"crate", !engine::FindObjectsOfType<game::MonsterItemTrap>(true).empty()},
             {"grenades", game::BlockyGranadeLauncher::instance() != nullptr &&
                              !engine::FindObjectsOfType<game::AmmoGranadeController>(true).empty()},

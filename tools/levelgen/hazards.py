@@ -77,23 +77,21 @@ def tower(s, name, at, height=4.0, reward=None):
     return ladder_volume
 
 
-def lift(s, name, at, height=4.0):
-    """A lift that rides between the ground and `height` beside a lookout, with the crush volume
-    under it that kills a player it comes down on, and a raft beside it that slides back and forth
-    diagonally between two marks. (x, z) `at` is the lift's foot."""
+def lift(s, name, at, height=4.0, width=1.6):
+    """A lift in the slot between a lookout and the wall, riding between the ground and the
+    lookout's top `height`, and a raft in the open north of it that slides back and forth
+    diagonally between two marks. (x, z) `at` is the lift's foot. The lift pushes what stands under
+    it aside rather than crushing it: the slot lies on the way along the wall."""
     x, z = at
     bottom = s.add(name + " Bottom", [], (x, 0.15, z))
-    car = s.add(name, [s.comp("BoxCollider", {"size": [3, 0.3, 3]}), s.comp("MeshRenderer"),
+    car = s.add(name, [s.comp("BoxCollider", {"size": [width, 0.3, 3]}), s.comp("MeshRenderer"),
                        s.comp("MovingElevator", {"pointB": {"id": bottom, "type": "Transform"}, "speed": 0.03})],
                 (x, height - 0.15, z), layer="Static", kind="platform")
-    s.add(name + " Crush", [s.comp("BoxCollider", {"isTrigger": True, "size": [2.6, 0.3, 2.6]}),
-                            s.comp("ElevatorCrushCollider", {"squishSnd": {"resource": "PlayerDie"}})],
-          (0, -0.35, 0), car)
-    ends = [s.add(name + " Raft End%d" % (i + 1), [], (x - 4 + 3 * i, 0.15, z + 2 * i)) for i in range(2)]
+    ends = [s.add(name + " Raft End%d" % (i + 1), [], (x - 5 + 3 * i, 0.15, z + 5 + 2 * i)) for i in range(2)]
     s.add(name + " Raft", [s.comp("BoxCollider", {"size": [2, 0.3, 2]}), s.comp("MeshRenderer"),
                            s.comp("MovingPlatform", {"pointA": {"id": ends[0], "type": "Transform"},
                                                      "pointB": {"id": ends[1], "type": "Transform"}, "speed": 0.02})],
-          (x - 4, 0.15, z + 1), layer="Static", kind="platform")
+          (x - 5, 0.15, z + 6), layer="Static", kind="platform")
     return car
 
 

@@ -21,7 +21,7 @@ LEVEL2 = dict(spiders=[(-10, 0, -7), (10, 0, -7), (0, 0, -2)], tanks=[(0, 0, 20)
 #   ambush   spider-bots that a supply crate's use wakes (outside the count: the price of the crate)
 #   features pool (water with a ramp out), tower (ladder up, ledge climb down), embers (a damage
 #            strip the guards walk through), pit (instant death), food (food and drink), lift (a
-#            lift up the tower's side that crushes whoever it comes down on, and a sliding raft)
+#            lift beside the tower and a sliding raft)
 ARENAS = [
     ("Level3", dict(half=(16, 40), dividers=1, cover=6, enemies={"base": 5}, guards=1,
                     features=["tower", "food", "lift"])),
