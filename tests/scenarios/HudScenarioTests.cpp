@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Finds.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Graphic.h"
 #include "game/flow/UIManager.h"
@@ -202,6 +203,26 @@ TEST_F(HudScenario, APopupMessageIsReadAndDismissedWhereItIsDrawn) {
     EXPECT_TRUE(shortToast->activeSelf());
     RunFor(2.5f);
     EXPECT_FALSE(shortToast->activeSelf());
+}
+
+// The road from the first scene: the level's own copy of the interface root removes itself, and the
+// toasts the online code raises still reach the root that lives on.
+class HudFromBootScenario : public testing_support::MissionFixture {};
+
+TEST_F(HudFromBootScenario, ALevelsOwnRootCopyLeavesTheToastsToTheRootThatLives) {
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Boot"));
+    for (int i = 0; i < 300 && engine::SceneManager::GetActiveScene().name() != "Menu"; ++i) Step();
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "Menu");
+    game::Toast* first = game::Toast::Instance.Alive();
+    ASSERT_NE(first, nullptr);
+    engine::SceneManager::LoadScene("Level1");
+    Step(3);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "Level1");
+    EXPECT_EQ(game::Toast::Instance.Alive(), first);
+    first->ShowAndroidToastMessage("Withdraw Success", 1);
+    GameObject* popup = GameObject::Find("ToastPopup");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->GetComponentInChildren<engine::Text>()->text, "Withdraw Success");
 }
 
 }  // namespace
