@@ -19,6 +19,7 @@
 #include "engine/web/WebRequest.h"
 #include "engine/window/GameWindow.h"
 #include "game/core/CoreTypes.h"
+#include "game/core/LaunchController.h"
 #include "game/devtools/AIPlayerRun.h"
 #include "game/devtools/DevtoolsTypes.h"
 #include "game/devtools/FPSDisplay.h"
@@ -120,11 +121,17 @@ int RunGame(const AppOptions& options) {
     int frames = options.frames < 0 ? (window ? -1 : 600) : options.frames;
     bool realTime = window && options.screenshot.empty() && options.frames < 0;
     auto last = std::chrono::steady_clock::now();
-    // A player's window shows its frame rate in the top-left corner; screenshots stay clean.
-    if (realTime) {
-        engine::GameObject* rate = engine::GameObject::Create("Frame Rate");
-        rate->AddComponent<game::FPSDisplay>();
-        engine::Object::DontDestroyOnLoad(rate);
+    // A player's window shows its frame rate in the top-left corner; screenshots stay clean. The
+    // display sits on the launch object, where the settings switch looks for it, so every run can
+    // switch it on and off.
+    {
+        game::LaunchController* launch = game::LaunchController::Instance.Alive();
+        engine::GameObject* holder = launch ? launch->gameObject() : nullptr;
+        if (!holder) {
+            holder = engine::GameObject::Create("Frame Rate");
+            engine::Object::DontDestroyOnLoad(holder);
+        }
+        holder->AddComponent<game::FPSDisplay>()->SetEnabled(realTime);
     }
     for (int i = 0; (frames < 0 || i < frames) && !engine::Application::QuitRequested(); ++i) {
         if (window && !window->PollEvents()) break;

@@ -6,11 +6,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from art import clips, images, materials, models, sounds  # noqa: E402
+from art import clips, controls, images, materials, models, sounds  # noqa: E402
 
 if __name__ == "__main__":
     models.write_all()
     materials.write_all()
     images.write_all()
+    controls.write_all()
     sounds.write_all()
     clips.write_all()

@@ -64,6 +64,10 @@ def credits():
     screen = s.comp("GuiTemp", dict(CREDITS, level=2), True)
     screen["enabled"] = False
     s.add("CreditsScreen", [screen])
+    # The older loading bar the screen's next-level step hands its load to.
+    s.add("LoadingObject", [s.comp("LoadingComponent", {
+        "loadingBarImage": {"resource": "ShopSlotOn"}, "emptyBarImage": {"resource": "ShopSlotOff"},
+        "loadingBarPosition": [0.5, 0.9], "loadingTextColor": [1, 1, 1, 1], "loadingTextSize": 28})])
     # The online layer's notices come over it as over the menu.
     canvas = w.canvas(s, "CreditsCanvas")
     backdrop = w.panel(s, "Backdrop", canvas, (0, 0), stretch=True, active=True)

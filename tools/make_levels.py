@@ -10,7 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from levelgen.scene import Scene  # noqa: E402
 from levelgen.arena import cube_manager  # noqa: E402
 from levelgen.enemies import archer, base_enemy, legacy_soldier  # noqa: E402
-from levelgen.hazards import embers, floor as arena_floor, food, grenades, hidden_squad, pit, pool, supply_trap, tower  # noqa: E402
+from levelgen.hazards import embers, floor as arena_floor, food, grenades, hidden_squad, lift, pit, pool, supply_trap, tower  # noqa: E402
 from levelgen.helicopter import helicopter, helicopter_points  # noqa: E402
 from levelgen.missions import ARENAS, counted  # noqa: E402
 from levelgen.pickups import ammo_pickup  # noqa: E402
@@ -125,6 +125,8 @@ def mission(name, d):
     if "pit" in features:
         holes.append(pit_at + PIT)
     kept = list(holes) + ([tower_at + (12, 6)] if "tower" in features else [])
+    if "lift" in features:
+        kept.append((hx - 5, tower_at[1] + 6, 8, 6))
     arena_floor(s, hx, hz, holes)
     boxes = [
         ("WallNorth", (0, WALL_H / 2, hz + 0.5), (2 * hx + 2, WALL_H, 1)),
@@ -192,6 +194,8 @@ def mission(name, d):
         pit(s, "Pit", pit_at, PIT)
     if "tower" in features:
         tower(s, "Tower", tower_at, reward=lambda sc, nm, at: ammo_pickup(sc, nm, at, "M4", 60, parent=ammo_parent))
+    if "lift" in features:
+        lift(s, "Lift", (hx - 1, tower_at[1]))
     if "embers" in features:
         for i, route in enumerate(level["routes"][:2]):
             x, _, z = route[1]

@@ -123,8 +123,22 @@ def survival():
         fields["wave%dEnemies" % (i + 1)] = [{"prefab": f} for f in families]
     s.add("HordeMode", [s.comp("ABTest_HordeModeManager", fields)])
     s.add("LevelAnalytics", [s.comp("LevelAnalytics", {"levelName": "Sniper1", "levelNumber": 13})])
+    yard_hud(s)
     level_flow(s)
     return s
+
+
+def yard_hud(s):
+    """What the yard changes on the HUD: the touch stick goes (the yard is fought from where the
+    player stands), and since the wave layout hides the HUD radar, an older radar drawn straight
+    on the screen shows the spawned enemies around the player on the left, where the stick was."""
+    s.add("HideJoystick", [s.comp("HideJoystick", {"hideJoystick": True})])
+    player = next(o for o in s.objects if o["name"] == "FPS Player")
+    player["components"].append(s.comp("Radar", {
+        "Distance": 240, "Scale": 0.25, "ScaleIndicator": 0.4, "PositionAlignment": "LeftBot",
+        "PositionOffset": [20, -200], "MapRotation": True, "EnemyTag": ["Enemy"],
+        "Navtexture": [{"resource": "RadarBlip"}], "NavBG": {"resource": "RadarDisc"},
+        "NavCompass": {"resource": "RadarCompass"}, "Player": player["id"]}))
 
 
 def banner_animator():

@@ -127,6 +127,9 @@ void EnemyCounter::Complete(const std::string& name) {
     engine::Prefs::SetInt(engine::Fmt::Format("levelUnlocked{0}", levelNumber + 1), 1);
     WriteTexts(times->m_LevelIndex);
     UnlockPermanentWeapon(levelNumber);
+    // Play kept the card hidden; with its lines written it shows until the result screen comes.
+    if (ILevelEndHud* hud = ILevelEndHud::instance())
+        if (engine::GameObject* canvas = hud->LevelCompleteCanvas()) canvas->SetActive(true);
     engine::Prefs::Save();
 }
 

@@ -13,6 +13,7 @@
 #include "game/online/MyLeaderboardManager.h"
 #include "game/online/ReferralCodeDemo.h"
 #include "game/online/mithdraw.h"
+#include "game/screens/Toast.h"
 
 namespace game {
 
@@ -407,6 +408,14 @@ void PlayfabGameController::PostScoreToLeaderboard(int score) {
         [this](const std::string& e) { engine::Log::Error("Failed to post score to leaderboard: " + e, this); });
 }
 
+// A withdrawal's outcome is told on the popup message of the toasts.
+void PlayfabGameController::WithdrawToast(const std::string& message) {
+    if (Toast* toast = Toast::Instance.Alive())
+        toast->ShowAndroidToastMessage(message, 1);
+    else
+        engine::Log::Warning("PlayfabGameController: no toast to show \"" + message + "\"", this);
+}
+
 void PlayfabGameController::WithdrawTavro(const std::string& /*email: never sent*/, const std::string& address,
                                           std::int64_t amountMicro, const std::string& requestId, Booking done) {
     // A double holds every whole number of millionths up to 2^53 exactly, and its shortest text is
@@ -423,10 +432,13 @@ void PlayfabGameController::WithdrawTavro(const std::string& /*email: never sent
                    GetTavro();
                    engine::Log::Info("addTavro: " + reply->data, this);
                }
-               if (done) done(ok, ok ? "Withdraw Success" : reply ? reply->data : "Withdraw Failed", ok ? booked : 0);
+               const std::string message = ok ? "Withdraw Success" : reply ? reply->data : "Withdraw Failed";
+               WithdrawToast(message);
+               if (done) done(ok, message, ok ? booked : 0);
            },
            [this, done](const std::string& e) {
                engine::Log::Error("Error calling cloud script: " + e, this);
+               WithdrawToast("Withdraw Failed");
                if (done) done(false, "Withdraw Failed", 0);
            });
 }

@@ -173,6 +173,7 @@ class PlayfabGameController : public engine::MonoBehaviour, public ILevelRewards
     static void Describe(engine::TypeBuilder<PlayfabGameController>& t);
 
 private:
+    void WithdrawToast(const std::string& message);
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -20,6 +20,7 @@
 #include "game/player/BloodController.h"
 #include "game/player/CameraKick.h"
 #include "game/player/FPSRigidBodyWalker.h"
+#include "game/player/HealthText.h"
 #include "game/player/HungerText.h"
 #include "game/player/IHudTexts.h"
 #include "game/player/IInterstitialAds.h"
@@ -52,6 +53,7 @@ void FPSPlayer::ShowHealth() {
     } else {
         missing.Error("FPSPlayer: no HUD health text; the health is not shown", this);
     }
+    HealthText::ShowAll(rounded);
     if (IPlayerHud* hud = managerUI.get())
         hud->SetHealth(rounded, 100.0f);
     else

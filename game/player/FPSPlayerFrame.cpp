@@ -17,6 +17,7 @@
 #include "game/core/SceneManagement.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/FPSRigidBodyWalker.h"
+#include "game/player/HealthText.h"
 #include "game/player/HungerText.h"
 #include "game/player/IGameplayHud.h"
 #include "game/player/IHudTexts.h"
@@ -70,6 +71,7 @@ void FPSPlayer::Start() {
 
     if (IHudTexts* texts = IHudTexts::instance(); texts && texts->HealthText()) {
         texts->HealthText()->text = "HP: " + engine::Fmt::Arg(hitPoints);
+        HealthText::ShowAll(hitPoints);
         if (IPlayerHud* hud = managerUI.get()) hud->SetHealth(hitPoints, 100.0f);
     }
     if (usePlayerHunger) {

@@ -1,21 +1,21 @@
 #pragma once
-#include "engine/math/Color.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/MonoBehaviour.h"
+#include "game/player/ScreenReadout.h"
 
 namespace game {
 
-/// The hunger readout the player writes its points into.
-class HungerText : public engine::MonoBehaviour {
-    VANTREL_TYPE(HungerText, engine::MonoBehaviour)
+/// "Hunger : <points>"; the player writes its points into the readout and its child copy, and
+/// colours the first as the points rise.
+class HungerText : public ValueReadout {
+    VANTREL_TYPE(HungerText, ValueReadout)
 
     float hungerGui = 0.0f;
-    /// Colour of the readout while the points are low.
-    engine::Color textColor = engine::Color::white();
-    /// Colour it is drawn in: `textColor`, yellow or red as the points rise.
-    engine::Color shownColor = engine::Color::white();
 
-    static void Describe(engine::TypeBuilder<HungerText>& t) { t.Field("textColor", &HungerText::textColor); }
+    static void Describe(engine::TypeBuilder<HungerText>& t) { DescribeReadout(t); }
+
+private:
+    void Start() override { SetUp(); }
+    void Update() override { Refresh(hungerGui, "Hunger : ", false); }
 };
 
 }  // namespace game

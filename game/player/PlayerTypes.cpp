@@ -14,6 +14,10 @@
 #include "game/player/Footsteps.h"
 #include "game/player/HideJoystick.h"
 #include "game/player/HorizontalBob.h"
+#include "game/player/AmmoText.h"
+#include "game/player/FPSUI.h"
+#include "game/player/HealthText.h"
+#include "game/player/HelpText.h"
 #include "game/player/HungerText.h"
 #include "game/player/InputControl.h"
 #include "game/player/InputControlKeyboard.h"
@@ -101,6 +105,10 @@ void RegisterPlayerTypes(engine::TypeRegistry& registry) {
     registry.Register<ElevatorCrushCollider>();
     registry.Register<HungerText>();
     registry.Register<ThirstText>();
+    registry.Register<HealthText>();
+    registry.Register<AmmoText>();
+    registry.Register<HelpText>();
+    registry.Register<FPSUI>();
     // What the player reads of the weapons.
     registry.Register<Weapon>();
     registry.Register<PlayerWeapons>();

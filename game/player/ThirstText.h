@@ -1,21 +1,21 @@
 #pragma once
-#include "engine/math/Color.h"
 #include "engine/reflect/TypeBuilder.h"
-#include "engine/scene/MonoBehaviour.h"
+#include "game/player/ScreenReadout.h"
 
 namespace game {
 
-/// The thirst readout the player writes its points into.
-class ThirstText : public engine::MonoBehaviour {
-    VANTREL_TYPE(ThirstText, engine::MonoBehaviour)
+/// "Thirst : <points>"; the player writes its points into the readout and its child copy, and
+/// colours the first as the points rise.
+class ThirstText : public ValueReadout {
+    VANTREL_TYPE(ThirstText, ValueReadout)
 
     float thirstGui = 0.0f;
-    /// Colour of the readout while the points are low.
-    engine::Color textColor = engine::Color::white();
-    /// Colour it is drawn in: `textColor`, yellow or red as the points rise.
-    engine::Color shownColor = engine::Color::white();
 
-    static void Describe(engine::TypeBuilder<ThirstText>& t) { t.Field("textColor", &ThirstText::textColor); }
+    static void Describe(engine::TypeBuilder<ThirstText>& t) { DescribeReadout(t); }
+
+private:
+    void Start() override { SetUp(); }
+    void Update() override { Refresh(thirstGui, "Thirst : ", false); }
 };
 
 }  // namespace game

@@ -49,7 +49,11 @@ class Toast : public engine::MonoBehaviour {
     static void Describe(engine::TypeBuilder<Toast>& t) { t.Field("ToastUIController", &Toast::ToastUIController_); }
 
 private:
-    void Awake() override { Instance = engine::Ref<Toast>(this); }
+    // A level's own copy of the interface root removes itself when the first one lives; its toast
+    // must not take over from the live one.
+    void Awake() override {
+        if (!IsDestroyed()) Instance = engine::Ref<Toast>(this);
+    }
 };
 
 }  // namespace game

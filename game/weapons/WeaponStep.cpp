@@ -8,6 +8,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Selectable.h"
+#include "game/player/AmmoText.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/FPSRigidBodyWalker.h"
 #include "game/player/IHudTexts.h"
@@ -24,6 +25,7 @@ void Weapon::ShowAmmo() {
         texts->AmmoText()->text = "AMMO: " + std::to_string(bulletsLeft) + "/" + std::to_string(ammo);
     else
         missing.Error("Weapon: no HUD ammunition text to write", this);
+    AmmoText::ShowAll(bulletsLeft, ammo);
     if (IPlayerHud* hud = managerUI.get())
         if (engine::Slider* bar = hud->AmmoBar())
             bar->SetValue(bulletsPerClip != 0 ? static_cast<float>(bulletsLeft) / static_cast<float>(bulletsPerClip)

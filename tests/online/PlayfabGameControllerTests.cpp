@@ -2,7 +2,9 @@
 
 #include "BackendFixture.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/ui/Graphic.h"
 #include "game/flow/ILevelRewards.h"
+#include "game/screens/Toast.h"
 
 using namespace online_testing;
 
@@ -81,6 +83,49 @@ TEST_F(PlayfabGameControllerTest, TheLevelEndsAwardNeedsAPlayedLevelAndIsBookedO
                                         engine::SystemInfo::deviceUniqueIdentifier(), BackendClient::InstallSecret(),
                                         false).ticket).value_or(0)),
               2'499'999);
+}
+
+TEST_F(PlayfabGameControllerTest, AWithdrawalsOutcomeShowsOnThePopupMessage) {
+    // The toasts as the interface root holds them: a short toast and the popup message.
+    auto label = [&](const char* name) {
+        engine::GameObject* g = engine::GameObject::Create(name);
+        g->SetActive(false);
+        auto* ui = g->AddComponent<game::ToastUI>();
+        ui->_infoMessage = g->AddComponent<engine::Text>();
+        return ui;
+    };
+    game::ToastUI* shortToast = label("Toast");
+    game::ToastUI* popup = label("ToastPopup");
+    engine::GameObject* holder = engine::GameObject::Create("Toasts");
+    auto* controller = holder->AddComponent<game::ToastUIController>();
+    controller->toastUI = shortToast;
+    controller->PopUpUI = popup;
+    holder->AddComponent<game::Toast>()->ToastUIController_ = controller;
+
+    StartBackend();
+    auto* c = MakeController();
+    ASSERT_TRUE(StepUntil([&] { return c->loggedIn(); }));
+    Settle();
+    int answers = 0;
+    auto done = [&](bool, const std::string&, std::int64_t) { ++answers; };
+    c->WithdrawTavro("", "0xabc", 1'000'000, "req-poor", done);
+    ASSERT_TRUE(StepUntil([&] { return answers == 1; }));
+    EXPECT_TRUE(popup->gameObject()->activeSelf()) << "a refusal is told to the player";
+    EXPECT_FALSE(popup->_infoMessage->text.empty());
+    EXPECT_NE(popup->_infoMessage->text, "Withdraw Success");
+    EXPECT_FALSE(shortToast->gameObject()->activeSelf()) << "withdrawals use the popup message";
+
+    popup->gameObject()->SetActive(false);
+    c->LevelStarted(3);
+    Settle();
+    now += store->table().minLevelSeconds;
+    game::ILevelRewards::instance()->LevelFinished(3);
+    Settle();
+    ASSERT_EQ(c->TotalTavroMicro, 5'000'000);
+    c->WithdrawTavro("", "0xabc", 1'000'000, "req-paid", done);
+    ASSERT_TRUE(StepUntil([&] { return answers == 2; }));
+    EXPECT_TRUE(popup->gameObject()->activeSelf());
+    EXPECT_EQ(popup->_infoMessage->text, "Withdraw Success");
 }
 
 TEST_F(PlayfabGameControllerTest, OnlyTheMenusLinksPay) {

@@ -34,6 +34,8 @@
 #include "game/flow/TimeManager.h"
 #include "game/flow/UIInformationManager.h"
 #include "game/online/OnlineTypes.h"
+#include "game/screens/MovingElevator.h"
+#include "game/screens/MovingPlatform.h"
 #include "game/screens/WeaponImageSwap.h"
 #include "game/player/DamageZone.h"
 #include "game/player/EdgeClimbTrigger.h"
@@ -163,6 +165,8 @@ TEST_F(LevelClearScenario, EveryLevelCountsOnlyWhatTheGunsHurtAndAnnouncesItsOwn
             {"food", !engine::FindObjectsOfType<game::FoodPickup>(true).empty() &&
                          !engine::FindObjectsOfType<game::DrinkPickup>(true).empty()},
             {"trap", !engine::FindObjectsOfType<game::MonsterTrigger>(true).empty()},
+            {"lift", !engine::FindObjectsOfType<game::MovingElevator>(true).empty() &&
+                         !engine::FindObjectsOfType<game::MovingPlatform>(true).empty()},
             {"crate", !engine::FindObjectsOfType<game::MonsterItemTrap>(true).empty()},
             {"grenades", game::BlockyGranadeLauncher::instance() != nullptr &&
                              !engine::FindObjectsOfType<game::AmmoGranadeController>(true).empty()},
@@ -172,7 +176,7 @@ TEST_F(LevelClearScenario, EveryLevelCountsOnlyWhatTheGunsHurtAndAnnouncesItsOwn
         EXPECT_NE(game::BlockyGranadeLauncher::instance(), nullptr) << "every level has the grenade button";
     }
     for (const char* what : {"guard", "spawner", "arrows", "helicopter", "drone", "spider", "tank", "water", "ladder",
-                             "ledge", "embers", "pit", "food", "trap", "crate", "grenades"})
+                             "ledge", "embers", "pit", "food", "trap", "crate", "grenades", "lift"})
         EXPECT_TRUE(met.count(what)) << what << " is met in no mission level";
 }
 
@@ -206,6 +210,11 @@ TEST_F(LevelClearScenario, LevelOneIsClearedByShootingAndItsSpawnerRunsDry) {
     auto* picture = congrats->GetComponent<engine::Image>();
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(picture->sprite && picture->sprite == congrats->m_Colour.at(0)) << "the first level's colour picture";
+    EXPECT_TRUE(congrats->gameObject()->activeInHierarchy()) << "the level-complete card shows its lines";
+    RunFor(1.5f);
+    engine::GameObject* title = Object("CompleteTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<engine::Text>()->text, "MISSION COMPLETE") << "typed out on the card";
     // The player passed the wall on his way, so the spawner woke, made its copies and ran dry.
     EXPECT_TRUE(spawner->activeSelf());
     // The result sequence may leave the level meanwhile; a container gone with its scene holds no copy.

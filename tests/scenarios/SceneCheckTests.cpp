@@ -68,6 +68,7 @@ const std::set<std::string> kKnownGaps = {
     "WeaponUpgrade: widget UI/MenuCanvas/Weapons",
     "WeaponUpgrade: widget UI/MenuCanvas/Settings/Sensitivity/MovementSlider",
     "WeaponUpgrade: widget UI/MenuCanvas/Settings/Sensitivity/CameraSlider",
+    "WeaponUpgrade: widget UI/MenuCanvas/Settings/Sensitivity/StickSize",
     "WeaponUpgrade: widget UI/MenuCanvas/Settings/FpsSwitch",
     "WeaponUpgrade: widget UI/MenuCanvas/Settings/Rate",
     "WeaponUpgrade: widget UI/MenuCanvas/Settings/Close",

@@ -77,6 +77,24 @@ def tower(s, name, at, height=4.0, reward=None):
     return ladder_volume
 
 
+def lift(s, name, at, height=4.0, width=1.6):
+    """A lift in the slot between a lookout and the wall, riding between the ground and the
+    lookout's top `height`, and a raft in the open north of it that slides back and forth
+    diagonally between two marks. (x, z) `at` is the lift's foot. The lift pushes what stands under
+    it aside rather than crushing it: the slot lies on the way along the wall."""
+    x, z = at
+    bottom = s.add(name + " Bottom", [], (x, 0.15, z))
+    car = s.add(name, [s.comp("BoxCollider", {"size": [width, 0.3, 3]}), s.comp("MeshRenderer"),
+                       s.comp("MovingElevator", {"pointB": {"id": bottom, "type": "Transform"}, "speed": 0.03})],
+                (x, height - 0.15, z), layer="Static", kind="platform")
+    ends = [s.add(name + " Raft End%d" % (i + 1), [], (x - 5 + 3 * i, 0.15, z + 5 + 2 * i)) for i in range(2)]
+    s.add(name + " Raft", [s.comp("BoxCollider", {"size": [2, 0.3, 2]}), s.comp("MeshRenderer"),
+                           s.comp("MovingPlatform", {"pointA": {"id": ends[0], "type": "Transform"},
+                                                     "pointB": {"id": ends[1], "type": "Transform"}, "speed": 0.02})],
+          (x - 5, 0.15, z + 6), layer="Static", kind="platform")
+    return car
+
+
 def embers(s, name, at, size=(3, 3)):
     """Smouldering ground: a damage volume that burns the player and the guards walking through it."""
     x, z = at
@@ -101,7 +119,7 @@ def grenades(s, boxes, launcher_grenades=2):
     w.group(s, "GrenadeCount", canvas, [count], (-660, 350), (80, 60), "bottom_right", stretch=False)
     launcher = s.comp("BlockyGranadeLauncher", {"granadePrefab": {"prefab": "Grenade"}, "granades": launcher_grenades,
                                                 "numberOfGranades": count["id"]}, True)
-    button = w.button(s, "GrenadeButton", canvas, (-480, 300), (160, 160), "bottom_right",
+    button = w.button(s, "GrenadeButton", canvas, (-480, 300), (160, 160), "bottom_right", sprite="ControlGrenade",
                       on_click=[w.bind(launcher["id"], "LaunchGranade")],
                       components=[s.comp("AudioSource", {"playOnAwake": False}), launcher])
     for i, (x, z) in enumerate(boxes):

@@ -15,55 +15,88 @@ def _ref(object_id, type_name):
 REWARD_SPRITES = ["RewardWeapon%d" % i for i in range(12)]
 REWARD_GREY_SPRITES = ["RewardWeaponGrey%d" % i for i in range(12)]
 
-# The on-screen controls, as (field, name, anchor, anchored position, size): the right thumb's
-# cluster in the bottom-right corner, the weapon swaps along the bottom edge, pause top-right.
+# The on-screen controls, as (field, name, anchor, anchored position, size, picture): the right
+# thumb's cluster in the bottom-right corner, the weapon swaps along the bottom edge, pause
+# top-right. Each shows a glyph of what it does (tools/art/controls.py).
 CONTROLS = [
-    ("m_FireButton", "Fire", "bottom_right", (-60, 300), (200, 200)),
-    ("m_JumpButton", "Jump", "bottom_right", (-60, 60), (180, 180)),
-    ("m_CrouchButton", "Crouch", "bottom_right", (-280, 60), (160, 160)),
-    ("m_RunButton", "Run", "bottom_right", (-480, 60), (160, 160)),
-    ("m_ReloadButton", "Reload", "bottom_right", (-300, 300), (140, 140)),
-    ("m_ZoomButton", "Zoom", "bottom_right", (-300, 480), (140, 140)),
-    ("m_PickUpButton", "PickUp", "bottom_right", (-60, 540), (160, 160)),
-    ("m_PauseButton", "Pause", "top_right", (-40, -40), (120, 120)),
-    ("m_LeftSwapButton", "LeftSwap", "bottom", (-120, 40), (160, 90)),
-    ("m_RightSwapButton", "RightSwap", "bottom", (120, 40), (160, 90)),
+    ("m_FireButton", "Fire", "bottom_right", (-60, 300), (200, 200), "ControlFire"),
+    ("m_JumpButton", "Jump", "bottom_right", (-60, 60), (180, 180), "ControlJump"),
+    ("m_CrouchButton", "Crouch", "bottom_right", (-280, 60), (160, 160), "ControlCrouch"),
+    ("m_RunButton", "Run", "bottom_right", (-480, 60), (160, 160), "ControlRun"),
+    ("m_ReloadButton", "Reload", "bottom_right", (-300, 300), (140, 140), "ControlReload"),
+    ("m_ZoomButton", "Zoom", "bottom_right", (-300, 480), (140, 140), "ControlZoom"),
+    ("m_PickUpButton", "PickUp", "bottom_right", (-60, 540), (160, 160), "ControlPickUp"),
+    ("m_PauseButton", "Pause", "top_right", (-40, -40), (120, 120), "ControlPause"),
+    ("m_LeftSwapButton", "LeftSwap", "bottom", (-120, 40), (160, 90), "ControlPrevious"),
+    ("m_RightSwapButton", "RightSwap", "bottom", (120, 40), (160, 90), "ControlNext"),
+]
+
+# The older screen readouts over the HUD, as (name, type, fields): health and rounds just above
+# the bottom row of buttons, clear of the stick and the fire cluster.
+READOUTS = [
+    ("HealthReadout", "HealthText", {"horizontalOffset": 0.33, "verticalOffset": 0.14}),
+    ("AmmoReadout", "AmmoText", {"horizontalOffset": 0.67, "verticalOffset": 0.14}),
 ]
 
 
 def _gameplay(s, root):
     """Child 0: the HUD canvas, hidden until a level loads."""
     hud = w.group(s, "GamePlay", root, active=False)
-    crosshairs = w.image(s, "Crosshairs", hud, size=(64, 64))
-    hit = w.image(s, "CrosshairsHit", hud, size=(64, 64), active=False)
-    tap = w.image(s, "TapIcon", hud, (0, -120), (96, 96), active=False)
+    crosshairs = w.image(s, "Crosshairs", hud, size=(64, 64), sprite="HudCrosshair")
+    hit = w.image(s, "CrosshairsHit", hud, size=(64, 64), active=False, sprite="HudCrosshairHit")
+    # The pick-up prompt pulses so it catches the eye.
+    tap = w.image(s, "TapIcon", hud, (0, -120), (96, 96), active=False, components=[
+        s.comp("PingPongScaler", {"MaxSize": 1.25, "ScaleTime": 0.4, "bIs2DObject": True})])
     tap_label = w.text(s, "TapLabel", hud, "Pick up", (0, -190), active=False)
-    cube_panel = w.group(s, "CubePanel", hud, at=(-200, -180), size=(300, 80), anchor="top_right", stretch=False)
-    # The stick takes touches over its whole pad; its base and knob are pictures on it.
-    stick = w.image(s, "Joystick", hud, (60, 60), (360, 360), "bottom_left", raycast=True)
-    bottom = w.image(s, "joystick_bottom", stick, size=(240, 240))
-    top = w.image(s, "joystick_top_a", stick, size=(120, 120))
-    stick_size = w.slider(s, "StickSize", hud, 0, 19, True, (0, -230), (400, 40), "top", value=10)
-    w.add_component(s, stick, s.comp("Joystick", {"bottom": _ref(bottom, "Transform"), "top": _ref(top, "Transform"),
-                                                  "sliderRadius": _ref(stick_size, "Slider")}, True))
+    cube_panel = _cube_panel(s, hud)
+    # Under every control: the look pad over the right half, the package's touch area that turns
+    # the camera (switched on for touch screens only).
+    look = _look_pad(s, hud)
+    # The stick takes touches over its whole pad; its base and knob are pictures on it, over the
+    # faint area that shows where a thumb may land (the yard's joystick hider finds these by name).
+    stick = w.image(s, "Joystick", hud, (60, 60), (360, 360), "bottom_left", raycast=True,
+                    fields={"color": [1, 1, 1, 0]})
+    w.image(s, "joystick_area", stick, stretch=True, size=(0, 0), raycast=True, fields={"color": [1, 1, 1, 0.06]})
+    bottom = w.image(s, "joystick_bottom", stick, size=(240, 240), sprite="ControlStickBase")
+    top = w.image(s, "joystick_top_a", stick, size=(120, 120), sprite="ControlStickKnob")
+    # Its size setting lives in the settings popup (`_settings` wires it).
+    w.add_component(s, stick, s.comp("Joystick", {"bottom": _ref(bottom, "Transform"), "top": _ref(top, "Transform")},
+                                     True))
     buttons = w.group(s, "UIInputManager", hud)
     fields = {}
-    for field, name, anchor, at, size in CONTROLS:
-        fields[field] = _ref(w.button(s, name, buttons, at, size, anchor, component=s.comp("UIButton")), "UIButton")
+    for field, name, anchor, at, size, picture in CONTROLS:
+        fields[field] = _ref(w.button(s, name, buttons, at, size, anchor, component=s.comp("UIButton"),
+                                      sprite=picture), "UIButton")
+    fields["m_MoveCamera"] = _ref(look, "UIMovementTouch")
     w.add_component(s, buttons, s.comp("UIInputManager", fields))
-    prev_button = w.button(s, "PrevWeapon", hud, (-320, 40), (160, 90), "bottom", component=s.comp("UIButton"))
-    next_button = w.button(s, "NextWeapon", hud, (320, 40), (160, 90), "bottom", component=s.comp("UIButton"))
+    prev_button = w.button(s, "PrevWeapon", hud, (-320, 40), (160, 90), "bottom", component=s.comp("UIButton"),
+                           sprite="ControlPrevious")
+    next_button = w.button(s, "NextWeapon", hud, (320, 40), (160, 90), "bottom", component=s.comp("UIButton"),
+                           sprite="ControlNext")
+    # The survival yard's scope button, shown in place of the mission's zoom there.
+    zoom2 = w.button(s, "ZoomButton2", hud, (-300, 480), (140, 140), "bottom_right", sprite="ControlZoom",
+                     active=False, components=[s.comp("UIZoomButton")])
+    w.component(s.find(zoom2), "UIZoomButton")["fields"] = {"ZoomButton": _ref(zoom2, "Button")}
     texts = {name: w.text(s, name, hud, "", at, anchor=anchor) for name, at, anchor in [
         ("LevelText", (0, -40), "top"), ("TimerText", (0, -100), "top"), ("EnemyText", (0, -160), "top"),
-        ("HealthText", (740, -40), "top_left"), ("AmmoText", (740, -90), "top_left")]}
-    complete = w.panel(s, "LevelComplete", hud, (1200, 700))
+        ("HealthText", (720, -40), "top_left"), ("AmmoText", (720, -90), "top_left")]}
+    for name in ("LevelText", "TimerText", "EnemyText"):
+        w.component(s.find(texts[name]), "Text")["fields"]["alignment"] = "UpperCenter"
+    for name in ("HealthText", "AmmoText"):
+        s.find(texts[name])["components"][0]["fields"]["sizeDelta"] = [300, 50]
+    # The level-complete card types its title out with a chime as it appears.
+    complete = w.panel(s, "LevelComplete", hud, (1200, 700), components=[
+        s.comp("AudioSource", {"clip": {"resource": "WeaponReady"}, "playOnAwake": False}), s.comp("PlayAudio")])
+    w.text(s, "CompleteTitle", complete, "MISSION COMPLETE", (0, 300), (1000, 90), font_size=60,
+           components=[s.comp("TextAnimation", {"delayBetweenCharacters": 0.05})])
     complete_texts = {name: w.text(s, name, complete, "", (0, 200 - 120 * i), (1000, 80)) for i, name in enumerate(
         ["CompleteEnemyText", "CompleteTimerText", "CompletedInTimeText", "CompleteWeaponText"])}
     # The level's reward weapon under the texts, in colour once its clock is beaten.
     congrats = w.image(s, "CongratsWeapon", complete, (0, -270), (320, 120), components=[s.comp("WeaponImageSwap", {
         "m_Colour": [{"resource": name} for name in REWARD_SPRITES],
-        "m_Grey": [{"resource": name} for name in REWARD_GREY_SPRITES]})])
-    skip = w.button(s, "SkipTutorial", hud, (-40, -200), anchor="top_right", active=False)
+        "m_Grey": [{"resource": name} for name in REWARD_GREY_SPRITES]}),
+        s.comp("SineScaler", {"rate": 3, "midScale": 1, "ratio": 1.08})])
+    skip = w.button(s, "SkipTutorial", hud, (-40, -200), anchor="top_right", active=False, label="Skip")
     w.group(s, "Info", hud, [s.comp("UIInformationManager", {
         "m_LevelText": _ref(texts["LevelText"], "Text"), "m_TimerText": _ref(texts["TimerText"], "Text"),
         "m_EnemyText": _ref(texts["EnemyText"], "Text"), "m_HealthText": _ref(texts["HealthText"], "Text"),
@@ -75,6 +108,10 @@ def _gameplay(s, root):
         "SkipTutorialButton": skip, "m_CongratsWeaponImage": _ref(congrats, "WeaponImageSwap")})])
     bars = {name: w.slider(s, name, hud, at=(300, -40 - 50 * i), size=(400, 36), anchor="top_left",
                            interactable=False) for i, name in enumerate(["HealthBar", "AmmoBar", "StaminaBar"])}
+    stamina = s.find(bars["StaminaBar"])["components"]
+    stamina += [s.comp("FPSUI", {"StaminaBar": _ref(bars["StaminaBar"], "Slider")}), s.comp("StaminaCanvasFix")]
+    for name, type_name, values in READOUTS:
+        w.group(s, name, hud, [s.comp(type_name, dict(values, textColor=[1, 1, 1, 1]))])
     shield = w.group(s, "ShieldPanel", hud, at=(300, -200), size=(200, 60), anchor="top_left", stretch=False)
     w.text(s, "ShieldCount", shield, "3", size=(200, 60))
     headshot = w.image(s, "Headshot", hud, (0, 200), (400, 120), active=False)
@@ -88,9 +125,38 @@ def _gameplay(s, root):
                     "tapLabel": _ref(tap_label, "Text"), "tapSprite": {"resource": "HudTap"},
                     "swapSprite": {"resource": "HudSwap"}, "noPickupSprite": {"resource": "HudNoPickup"}},
         "_controls": {"joystick": _ref(stick, "Joystick"), "pauseButtonGameObject": fields["m_PauseButton"]["id"]},
+        "runButton": fields["m_RunButton"]["id"], "jumputton": fields["m_JumpButton"]["id"],
+        "zoomButton1": fields["m_ZoomButton"]["id"], "zoomButton2": zoom2,
+        "weaponswap1": fields["m_LeftSwapButton"]["id"], "weaponswap2": fields["m_RightSwapButton"]["id"],
     }, True))
-    return {"hud": hud, "complete": complete, "bars": bars, "shield": shield, "headshot": headshot,
+    w.add_component(s, hud, s.comp("toggleControls"))
+    return {"hud": hud, "cubes": cube_panel, "look": look, "complete": complete, "bars": bars, "shield": shield, "headshot": headshot,
             "death_popups": death_popups, "buttons": buttons}
+
+
+def _cube_panel(s, hud):
+    """The cube balance in the top-right corner: the cube picture and the counter that counts up
+    as cubes are collected. Returns the panel id."""
+    panel = w.group(s, "CubePanel", hud, at=(-200, -180), size=(300, 80), anchor="top_right", stretch=False)
+    w.image(s, "CubeIcon", panel, (-110, 0), (70, 70), sprite="ShopCube")
+    label = w.text(s, "CubesLabel", panel, "x 0", (40, 0), (220, 80), font_size=44)
+    w.add_component(s, panel, s.comp("CubePickupUI", {
+        "label": _ref(label, "Text"), "panel": _ref(label, "RectTransform"),
+        "EarningColor": [0, 1, 0, 1], "SpendingColor": [1, 0, 0, 1]}))
+    return panel
+
+
+def _look_pad(s, hud):
+    """The right half of the screen as the look pad: the touch-controls area whose drags turn the
+    camera, and the drag tracker the root keeps. `toggleControls` switches the area (its first
+    behaviour) on only where touches are the controls. Returns the pad's id."""
+    pad = w.group(s, "TouchControls", hud, anchor=(0.5, 0), pivot=(0, 0), size=(0, 0), stretch=False)
+    obj = s.find(pad)
+    rect = obj["components"][0]["fields"]
+    rect.update({"anchorMin": [0.5, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})
+    obj["components"] += [s.comp("TouchZone"), s.comp("Image", {"color": [1, 1, 1, 0], "raycastTarget": True}),
+                          s.comp("UIMovementTouch")]
+    return pad
 
 
 def _pause(s, parent):
@@ -107,11 +173,13 @@ def _pause(s, parent):
         holder = w.group(s, slot + "Weapon", pause, at=(-320 + 320 * i, 20), size=(280, 220), stretch=False)
         slots[slot] = {"WeaponImg": _ref(w.image(s, "Picture", holder, (0, 30), (240, 140)), "Image"),
                        "WeaponAmmo": _ref(w.text(s, "Ammo", holder, "", (0, -80), (240, 50)), "Text")}
-    for name, method, at in [("Restart", "RestartLevel", (-300, -420)), ("Menu", "ReturnToMenu", (0, -420)),
-                             ("Resume", "ClosePauseCanvas", (300, -420)), ("StepLeft", "LeftWeaponButton", (-600, 20)),
-                             ("StepRight", "RightWeaponButton", (600, 20)),
-                             ("OtherGameLink", "OpenOtherGameLink", (500, -260))]:
-        w.button(s, name, pause, at, on_click=[w.bind(_ref(pause, "PauseManager"), method)])
+    for name, method, at, label in [("Restart", "RestartLevel", (-300, -420), "Restart"),
+                                    ("Menu", "ReturnToMenu", (0, -420), "Menu"),
+                                    ("Resume", "ClosePauseCanvas", (300, -420), "Resume"),
+                                    ("StepLeft", "LeftWeaponButton", (-600, 20), "<"),
+                                    ("StepRight", "RightWeaponButton", (600, 20), ">"),
+                                    ("OtherGameLink", "OpenOtherGameLink", (500, -260), "Play it")]:
+        w.button(s, name, pause, at, on_click=[w.bind(_ref(pause, "PauseManager"), method)], label=label)
     w.add_component(s, pause, s.comp("PauseManager", {
         "m_TimeText": _ref(texts["Time"], "Text"), "m_EnemyText": _ref(texts["Enemies"], "Text"),
         "m_MissionText": _ref(texts["Mission"], "Text"), "m_MissionRewardImage": _ref(reward, "Image"),
@@ -138,13 +206,28 @@ def _menu(s, root):
     for name, method, x in [("Credits", "CreditButton", -560), ("RateUs", "Rateus", 0), ("MoreGames", "Moregames", 560)]:
         w.button(s, name, menu, (x, 60), anchor="bottom", pivot=(0.5, 0), label=LABELS.get(name, name),
                  on_click=[w.bind(_ref(menu, "UIMenu"), method)])
+    # The cube balance on the menu's left, popping in as the menu shows.
+    cubes = w.group(s, "CubesAmount", menu, at=(40, 200), size=(300, 80), anchor="left", stretch=False,
+                    components=[s.comp("Animation", {"clip": {"resource": "CubesAmount"}}),
+                                s.comp("CurrencyScaleAnimation")])
+    w.image(s, "CubeIcon", cubes, (-110, 0), (70, 70), sprite="ShopCube")
+    w.text(s, "CubesAmountText", cubes, "", (40, 0), (220, 80), font_size=44, components=[s.comp("CubesAmountText")])
+    # On the first showing a bar fills under the play column; once full it asks the ads manager
+    # for its app-open ad and goes.
+    opening = w.slider(s, "OpeningBar", menu, 0, 1, at=(0, -320), size=(600, 30), interactable=False, value=0)
+    w.add_component(s, opening, s.comp("ImageFillController", {
+        "fillSlider": _ref(opening, "Slider"), "targetFillValue": 1, "fillingTime": 2,
+        "AfterLoading": [w.bind(_ref(opening, "ImageFillController"), "ShowBanner")]}))
     # The opener comes first so the open popup covers it.
-    opener = w.button(s, "SettingsButton", menu, (40, 60), (200, 90), "bottom_left")
+    opener = w.button(s, "SettingsButton", menu, (40, 60), (200, 90), "bottom_left", label="Settings")
     settings = w.panel(s, "Settings", menu, (0, 0), stretch=True)
     w.component(s.find(opener), "Button")["fields"] = {"onClick": [w.bind(settings, "SetActive", True)]}
     w.add_component(s, menu, s.comp("UIMenu", {
         "playButton": _ref(buttons["Play"], "UIButton"), "tutorialButton": _ref(buttons["Tutorial"], "UIButton"),
         "weaponButton": _ref(buttons["Weapons"], "UIButton")}, True))
+    trailer = s.find(buttons["Tutorial"])
+    w.add_component(s, menu, s.comp("TextScalingMenuScript", {
+        "m_VideoGameTrailerText": _ref(next(o["id"] for o in s.objects if o.get("parent") == trailer["id"]), "Text")}))
     return menu, settings
 
 
@@ -164,14 +247,21 @@ def _settings(s, settings, root, rate_us):
         w.text(s, name[:-6] + "Percent", sliders, "", (560, y), (200, 60),
                components=[s.comp("SensitivityPercentage", {"m_Slider": _ref(slider, "Slider")})])
         out.append(slider)
-    fps_label = w.text(s, "FpsText", settings, "FPS", (-200, -100), (200, 60))
-    switch = w.button(s, "FpsSwitch", settings, (60, -100), (240, 90), on_click=[w.bind(manager, "ToggleFPS")])
+    # The touch stick's size, from large (0) to small (19).
+    w.text(s, "StickSizeLabel", sliders, "Stick size", (-620, -70), (300, 60))
+    stick_size = w.slider(s, "StickSize", sliders, 0, 19, True, (0, -70), (800, 60), value=10)
+    stick = next(c for o in s.objects for c in o.get("components", []) if c["type"] == "Joystick")
+    stick["fields"]["sliderRadius"] = _ref(stick_size, "Slider")
+    fps_label = w.text(s, "FpsText", settings, "FPS", (-200, -170), (200, 60))
+    switch = w.button(s, "FpsSwitch", settings, (60, -170), (240, 90), on_click=[w.bind(manager, "ToggleFPS")])
     halves = [w.image(s, half, switch, (x, 0), (120, 90)) for half, x in [("Left", -60), ("Right", 60)]]
-    rate_button = w.button(s, "Rate", settings, (0, -250), (300, 90), on_click=[
+    w.add_component(s, switch, s.comp("ToggleUIButton", {"m_Buttons": halves}))
+    rate_button = w.button(s, "Rate", settings, (0, -290), (300, 90), label="Rate us", on_click=[
         w.bind(manager, "RateUsClicked"), w.bind(_ref(rate_us, "RateUsManager"), "Prompted"),
         w.bind(rate_us, "SetActive", True)])
     # Bottom corner: the online layer keeps the top edge above every menu popup.
-    w.button(s, "Close", settings, (-40, 40), (160, 90), "bottom_right", on_click=[w.bind(manager, "CloseButtonClicked")])
+    w.button(s, "Close", settings, (-40, 40), (160, 90), "bottom_right", label="Close",
+             on_click=[w.bind(manager, "CloseButtonClicked")])
     w.add_component(s, settings, s.comp("SettingsManager", {
         "rateUsButton": rate_button, "m_SettingsText": _ref(title, "Text"), "m_FpsText": _ref(fps_label, "Text"),
         "toggleButton": {"left": _ref(halves[0], "Image"), "right": _ref(halves[1], "Image"),
@@ -199,15 +289,16 @@ def add_interface_root(s, levels=12):
     rate_us = w.panel(s, "RateUs", root, (1200, 700))
     rate = s.comp("RateUsManager", {}, True)
     rate_ref = _ref(rate_us, "RateUsManager")
-    stars = [w.button(s, "Star%d" % (i + 1), rate_us, (-360 + 180 * i, 150), (150, 150),
+    stars = [w.button(s, "Star%d" % (i + 1), rate_us, (-360 + 180 * i, 150), (150, 150), sprite="StarGrey",
                       on_click=[w.bind(rate_ref, "SetStars", i)]) for i in range(5)]
     panel_a = w.group(s, "Stars", rate_us)
-    w.button(s, "DontAskAgain", panel_a, (0, -60), (360, 90), on_click=[w.bind(rate_ref, "DontAskAgain")])
+    w.button(s, "DontAskAgain", panel_a, (0, -60), (360, 90), label="Don't ask again",
+             on_click=[w.bind(rate_ref, "DontAskAgain")])
     panel_b = w.group(s, "Message", rate_us, active=False)
     message = w.text(s, "MessageText", panel_b, "", (0, -50), (1000, 80))
     face = w.image(s, "Face", panel_b, (-300, -210), (140, 140))
-    w.button(s, "ConfirmEmail", panel_b, (200, -210), (300, 90), on_click=[w.bind(rate_ref, "ConfirmEmail")])
-    w.button(s, "Close", rate_us, (-20, -20), (140, 80), "top_right", on_click=[w.bind(rate_ref, "Close")])
+    w.button(s, "ConfirmEmail", panel_b, (200, -210), (300, 90), label="OK", on_click=[w.bind(rate_ref, "ConfirmEmail")])
+    w.button(s, "Close", rate_us, (-20, -20), (140, 80), "top_right", label="X", on_click=[w.bind(rate_ref, "Close")])
     rate.setdefault("fields", {}).update({
         "panelA": panel_a, "panleB": panel_b, "message": _ref(message, "Text"), "m_Face": _ref(face, "Image"),
         "m_GreyStar": {"resource": "StarGrey"}, "m_GoldStar": {"resource": "StarGold"},
@@ -225,9 +316,32 @@ def add_interface_root(s, levels=12):
         "m_StaminaBar": _ref(g["bars"]["StaminaBar"], "Slider"), "m_GamePlayButtons": g["buttons"],
         "m_MovementSlider": _ref(movement, "Slider"), "m_CameraSlider": _ref(camera, "Slider"),
         "gameplay": _ref(g["hud"], "UIGamePlay"), "loader": _ref(loading, "UILoading"),
-        "rateUs": _ref(rate_us, "RateUsManager"), "invulnerabilityPanel": g["shield"]}))
+        "rateUs": _ref(rate_us, "RateUsManager"), "invulnerabilityPanel": g["shield"],
+        "m_CubeUIManager": _ref(g["cubes"], "CubePickupUI"), "m_CameraMovement": _ref(g["look"], "UIMovementTouch")}))
     streak_radar.add_hud_extras(s, g["hud"], root)
+    _toasts(s, root)
+    # The button textures of the death and level-won screens, kept for the whole run.
+    s.add("TextureManager", [s.comp("TextureManager", {
+        "m_DeathScriptTextureButtons": [{"resource": "ShopSlotOff"}, {"resource": "ShopSlotOn"}],
+        "m_LevelWonTextureButtons": [{"resource": "StarGold"}, {"resource": "StarGrey"}]})])
     return root
+
+
+def _toasts(s, root):
+    """The short toast along the bottom (gone after two seconds) and the popup message with its
+    close button, over every other canvas of the root, with the controller the online code calls."""
+    holder = w.canvas(s, "Toasts", sorting=50, parent=root)
+    toast = w.panel(s, "Toast", holder, (900, 110), (0, 160), "bottom", components=[s.comp("OnEnableScript")],
+                    raycast=False)
+    toast_text = w.text(s, "Message", toast, "", size=(860, 90))
+    w.add_component(s, toast, s.comp("ToastUI", {"_infoMessage": _ref(toast_text, "Text")}))
+    popup = w.panel(s, "ToastPopup", holder, (1000, 420))
+    popup_text = w.text(s, "Message", popup, "", (0, 60), (920, 200))
+    w.button(s, "Close", popup, (0, -130), (240, 90), label="OK", on_click=[w.bind(popup, "SetActive", False)])
+    w.add_component(s, popup, s.comp("ToastUI", {"_infoMessage": _ref(popup_text, "Text")}))
+    w.add_component(s, holder, s.comp("ToastUIController", {"toastUI": _ref(toast, "ToastUI"),
+                                                            "PopUpUI": _ref(popup, "ToastUI")}))
+    w.add_component(s, holder, s.comp("Toast", {"ToastUIController": _ref(holder, "ToastUIController")}))
 
 
 def add_hud(s, player_body):

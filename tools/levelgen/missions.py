@@ -20,10 +20,11 @@ LEVEL2 = dict(spiders=[(-10, 0, -7), (10, 0, -7), (0, 0, -2)], tanks=[(0, 0, 20)
 #            last wall (they count from the start)
 #   ambush   spider-bots that a supply crate's use wakes (outside the count: the price of the crate)
 #   features pool (water with a ramp out), tower (ladder up, ledge climb down), embers (a damage
-#            strip the guards walk through), pit (instant death), food (food and drink)
+#            strip the guards walk through), pit (instant death), food (food and drink), lift (a
+#            lift beside the tower and a sliding raft)
 ARENAS = [
     ("Level3", dict(half=(16, 40), dividers=1, cover=6, enemies={"base": 5}, guards=1,
-                    features=["tower", "food"])),
+                    features=["tower", "food", "lift"])),
     ("Level4", dict(half=(18, 45), dividers=2, cover=8, enemies={"base": 5, "archer": 1, "spider": 2}, guards=1,
                     features=["pool"])),
     ("Level5", dict(half=(20, 50), dividers=2, cover=10, enemies={"base": 5, "spider": 2, "helicopter": 1},

@@ -22,7 +22,9 @@ def player(s, feet):
                                                 "frictionCombine": "Minimum"}}),
         s.comp("AudioSource", {"playOnAwake": False}),
         s.comp("FPSRigidBodyWalker", {"CameraObj": cam_rig}),
-        s.comp("FPSPlayer", {"showHelpText": False}),
+        # The help line and the hunger and thirst readouts are templates the player copies in.
+        s.comp("FPSPlayer", {"showHelpText": True, "helpGuiObj": {"prefab": "HelpReadout"},
+                             "hungerGuiObj": {"prefab": "HungerReadout"}, "thirstGuiObj": {"prefab": "ThirstReadout"}}),
         s.comp("InputControl", {"keyboard": True, "m_Camera": {"id": cam, "type": "Transform"}}),
         s.comp("Footsteps"), s.comp("WorldRecenter"),
         s.comp("Movement", {"_rigidbody": {"id": rb["id"], "type": "Rigidbody"}}), s.comp("Ironsights"),
