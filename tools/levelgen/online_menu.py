@@ -2,6 +2,7 @@
 panels, the balance header and strip, the tournament board, the token wallet, the fortune wheel,
 the share/referral/follow panels and the redeem panel. Only the header and the strip show at
 start; every panel opens from their buttons."""
+from . import flow
 from . import widgets as w
 
 # The wheel's sectors as the scene shows them; what a spin lands on is the server's.
@@ -34,8 +35,14 @@ def _panel(s, name, parent, size=(1400, 800), active=False, closable=True):
 
 
 def _button(s, name, parent, target, method, argument=None, position=(0, 0), anchor="centre", size=w.BUTTON):
-    return w.button(s, name, parent, position, size, anchor, on_click=[w.bind(target, method, argument)],
+    on_click = [w.bind(target, method, argument)] if method else None
+    return w.button(s, name, parent, position, size, anchor, on_click=on_click,
                     label=name[:-len("Button")] if name.endswith("Button") else name)
+
+
+def _opens(s, button, panel, *more):
+    """Binds `button` to show `panel`, then the further bindings `more`."""
+    w.component(s.find(button), "Button")["fields"] = {"onClick": [w.bind(panel, "SetActive", True)] + list(more)}
 
 
 def _input(s, name, parent, position=(0, 0)):
@@ -170,6 +177,9 @@ def _wallet(s):
     body = _text(s, "MessageBody", message, "")
     install = _panel(s, "WalletInstallPanel", screen, (1000, 500))
     _button(s, "InstallWallet", install, _ref(root, "mithdraw"), "OpenURL", position=(0, -100))
+    # Sats leave through the payment service's cash-out, cubes through the redeem panel.
+    cash_out = _button(s, "CashOutSats", screen, None, None, position=(-300, 60), anchor="bottom", size=(360, 90))
+    redeem = _button(s, "RedeemCubes", screen, None, None, position=(300, 60), anchor="bottom", size=(360, 90))
     s.find(root)["components"] += [
         s.comp("MainScriptTavroWallet", {
             "withdrawPanel": withdraw, "messagePanel": message, "installPanel": install, "errorMessage": error,
@@ -179,9 +189,11 @@ def _wallet(s):
             "InstallPanel": install, "WithdrawPanel": withdraw, "MessagePanel": message,
             "MessageHeaderText": header, "MessageBodyText": body,
             "mainScriptTavroWallet": _ref(root, "MainScriptTavroWallet")})]
+    # A holder of the amount check the wallet app makes; no check of its own stands behind it.
+    s.find(root)["components"].append(s.comp("CryptoTavroManager"))
     return {"parentPanel": screen, "withdrawPanel": withdraw, "messagePanel": message, "installPanel": install,
             "withdrawalObject": _ref(root, "mithdraw"), "errorMessage": error, "withdrawalAmountInput": amount,
-            "dropDownCurrencyText": currency}
+            "dropDownCurrencyText": currency}, root, {"CashOutSats": cash_out, "RedeemCubes": redeem}
 
 
 def _wheel(s):
@@ -228,8 +240,8 @@ def _share(s):
     return {"SharePanel": share, "FollowAndWinPanel": follow}
 
 
-def _redeem(s, backend):
-    """The satoshi redeem panel: the method choice, then the day's bar and the payout button."""
+def _redeem(s):
+    """The cube redeem panel: the method choice, then the values and the once-a-day line."""
     root = _canvas(s, "RedeemPanels")
     me = _ref(root, "RedeemPanelController")
     methods = _panel(s, "MethodPanel", root)
@@ -237,17 +249,62 @@ def _redeem(s, backend):
     redeem = _panel(s, "RedeemPanel", root, closable=False)
     usd = _text(s, "USDtxt", redeem, "", (-220, 250))
     btc = _text(s, "BTCtxt", redeem, "", (220, 250))
-    notice = _text(s, "RedeemNotice", redeem, "", (0, 320))
-    # The day's progress: shown, never dragged.
-    slider = w.slider(s, "FillSlider", redeem, at=(0, 100), size=(800, 40), interactable=False)
-    fill = _text(s, "FillText", redeem, "", (0, 40))
-    error = _text(s, "RedeemError", redeem, "", (0, -40))
-    notice_msg = w.image(s, "RedeemNoticeMsg", redeem, (0, -300), (900, 80), active=False)
-    _button(s, "WithdrawSats", redeem, _ref(backend, "PlayfabGameController"), "WithdrawAll", position=(0, -160))
-    _button(s, "CloseRedeem", redeem, me, "OnClose", position=(-20, -20), anchor="top_right", size=(140, 80))
+    notice = _text(s, "RedeemNotice", redeem, "", (0, 120))
+    day = _text(s, "RedeemDayText", redeem, "", (0, 20))
+    w.add_component(s, day["id"], s.comp("DayChecker", {"remainingTimeText": day}))
+    request = _button(s, "RequestRedeem", redeem, me, "onRequestRedeem", position=(0, -160))
+    w.component(s.find(request), "Button")["fields"]["onClick"].append(w.bind(_ref(day["id"], "DayChecker"), "SetTime"))
+    # Its own close does nothing, so the button also hides the panel.
+    close = _button(s, "CloseRedeem", redeem, me, "OnClose", position=(-20, -20), anchor="top_right", size=(140, 80))
+    w.component(s.find(close), "Button")["fields"]["onClick"].append(w.bind(redeem, "SetActive", False))
     s.find(root)["components"].append(s.comp("RedeemPanelController", {
         "methodPanel": methods, "redeemPanel": redeem, "noticeTxt": notice, "USDtxt": usd, "BTCtxt": btc}))
-    return {"ErrorMsg": error, "NoticeMsg": notice_msg, "FillSlider": _ref(slider, "Slider"), "FillText": fill}
+    return methods
+
+
+# The cash-out's lock after a full day's payout: until the server's next day at the latest.
+COOLDOWN_HOURS = 24
+PAYMENT_CLIENT = "vantrel-game"
+PAYMENT_REDIRECT = "vantrel://zbd-login"
+
+
+def _cash_out(s, backend, parent):
+    """The satoshi cash-out: the payment login, the day's bar, the withdraw button with its
+    cooldown, and the notice the payout answers with. Opening it fills the bar."""
+    controller = _ref(backend, "PlayfabGameController")
+    panel = _panel(s, "SatoshiCashOut", parent)
+    _text(s, "CashOutTitle", panel, "Cash out sats", (0, -50), 48, anchor="top")
+    tag = _text(s, "GamerTagText", panel, "", (-300, 250))
+    email = _text(s, "EmailText", panel, "", (200, 250))
+    slider = w.slider(s, "FillSlider", panel, at=(0, 130), size=(800, 40), interactable=False)
+    fill = _text(s, "FillText", panel, "", (0, 70))
+    withdraw = _button(s, "WithdrawSats", panel, controller, "WithdrawAll", position=(0, -60))
+    label = _text(s, "TimeLabel", panel, "", (0, -150), 28)
+    bar = w.image(s, "CooldownBar", panel, (0, -210), (800, 24),
+                  fields={"type": 3, "fillMethod": 0, "fillAmount": 0})  # filled, horizontally
+    notice = _panel(s, "CashOutNotice", panel, (900, 300))
+    error = _text(s, "CashOutNoticeText", notice, "", (0, -10))
+    login = s.add("ZBDLogin", [
+        s.comp("ZBDLoginController", {"clientId": PAYMENT_CLIENT, "redirectUrl": PAYMENT_REDIRECT,
+                                      "emailText": email, "GamerTagText": tag, "WannaUseFirebase": True}),
+        s.comp("FireBaseDatabaseController")])
+    _button(s, "ZBDLoginButton", panel, _ref(login, "ZBDLoginController"), "LoginViaBrowser",
+            position=(-20, -120), anchor="top_right", size=(300, 80))
+    w.add_component(s, panel, s.comp("TimeManger"))
+    w.add_component(s, panel, s.comp("TimeCashOutMnager", {
+        "timeLabel": label, "timerButton": _ref(withdraw, "Button"), "_progress": _ref(bar, "Image"),
+        "hours": COOLDOWN_HOURS, "DataName": "CashOutStart", "DataName_2": "CashOutDay"}))
+    w.add_component(s, panel, s.comp("OnEnableScriptLeaderboard", {"InvokeFunc": [w.bind(controller, "OnOpenWithdrawPanel")]}))
+    return panel, {"ErrorMsg": error, "NoticeMsg": notice, "FillSlider": _ref(slider, "Slider"), "FillText": fill}
+
+
+def _no_connection(s):
+    """The notice shown while the device cannot reach the internet."""
+    root = _canvas(s, "InternetChecking", sorting=20)
+    panel = _panel(s, "InternetConnectionPanel", root, (1000, 400))
+    _text(s, "NoInternetText", panel, "No internet connection", size=44)
+    s.find(root)["components"].append(s.comp("InternetChecking", {
+        "InternetConnectionPanel": panel, "probeUrl": flow.PROBE_URL}))
 
 
 def add_online_menu(s):
@@ -256,9 +313,14 @@ def add_online_menu(s):
     _header(s, backend)
     _strip(s)
     fields = _tournament(s)
-    fields.update(_wallet(s))
+    wallet, wallet_root, openers = _wallet(s)
+    fields.update(wallet)
     fields.update(_wheel(s))
     fields.update(_share(s))
-    fields.update(_redeem(s, backend))
+    cash_out, cash_fields = _cash_out(s, backend, wallet_root)
+    fields.update(cash_fields)
+    _opens(s, openers["CashOutSats"], cash_out)
+    _opens(s, openers["RedeemCubes"], _redeem(s))
+    _no_connection(s)
     _controller(s, backend, fields)
     return backend
