@@ -32,15 +32,15 @@ using engine::GameObject;
 using game::BackendClient;
 using game::PlayfabGameController;
 
-class CashOutScenario : public online_testing::BackendFixture {
+class OnlineRoad : public online_testing::BackendFixture {
 protected:
-    CashOutScenario() {
+    OnlineRoad() {
         testing_support::RegisterGameTypes();
         engine::InstallEngineSystems(*engine);
         engine::Input::Reset();
         engine::Application::ClearOpenedURLs();
     }
-    ~CashOutScenario() override {
+    ~OnlineRoad() override {
         engine::Input::Reset();
         engine::Time::SetTimeScale(1.0f);
     }
@@ -111,7 +111,7 @@ protected:
     }
 };
 
-TEST_F(CashOutScenario, TheDaysCapPaysOnceThenTheCooldownLocksTheButtonUntilTheServersNextDay) {
+TEST_F(OnlineRoad, TheDaysCapPaysOnceThenTheCooldownLocksTheButtonUntilTheServersNextDay) {
     StartBackend(0, [] {
         platform::backend::Tables t;
         t.linkRewardPoints = 100;
@@ -166,7 +166,7 @@ TEST_F(CashOutScenario, TheDaysCapPaysOnceThenTheCooldownLocksTheButtonUntilTheS
     EXPECT_EQ(TextOf("TimeLabel"), "*You can withdraw 200 sats in a day.");
 }
 
-TEST_F(CashOutScenario, WithoutTheServersTimeTheButtonStaysLockedAfterACooldown) {
+TEST_F(OnlineRoad, WithoutTheServersTimeTheButtonStaysLockedAfterACooldown) {
     StartBackend();
     Account(0);
     // A cooldown started in an earlier run.
