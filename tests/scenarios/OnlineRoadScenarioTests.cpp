@@ -1,10 +1,16 @@
-// The satoshi cash-out as a player walks it, from the first scene to the menu with the backend
-// program on a loopback port: the wallet screen's button opens the cash-out, the first withdraw
-// opens the payment service's login in the browser, the next pays the day's cap, and the cooldown
-// locks the button against a second withdrawal, also after a restart, until the server's next day.
+// The online screens of the menu as a player walks them, from the first scene with the backend
+// program on a loopback port, by clicks where the widgets are drawn: the satoshi cash-out (the
+// payment login in the browser, the day's cap paid once, the cooldown locking the button also after
+// a restart until the server's next day), the no-connection notice, the all-time board, the
+// six-level boards popup, and the wheel's profile strip and roulette.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "GameTypes.h"
 #include "engine/EngineSetup.h"
@@ -17,7 +23,15 @@
 #include "engine/system/Application.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Graphic.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/ui/Selectable.h"
+#include "game/online/AllLeaderboardsManager.h"
+#include "game/online/HomeScreen.h"
+#include "game/online/FortuneWheel/GameController.h"
+#include "game/online/Roulette.h"
+#include "game/weapons/BlockCurrency.h"
+#include "platform/ads/AdsSdk.h"
+#include "support/AnalyticsRecorder.h"
 #include "game/online/InternetChecking.h"
 #include "game/online/InternetPing.h"
 #include "game/online/TimeCashOutMnager.h"
@@ -39,8 +53,10 @@ protected:
         engine::InstallEngineSystems(*engine);
         engine::Input::Reset();
         engine::Application::ClearOpenedURLs();
+        platform::AdsSdk::Reset();
     }
     ~OnlineRoad() override {
+        platform::AdsSdk::Reset();
         engine::Input::Reset();
         engine::Time::SetTimeScale(1.0f);
     }
@@ -85,6 +101,12 @@ protected:
     }
     void Click(const char* name) { ASSERT_TRUE(testing_support::ClickWidget(*engine, name)) << name; }
     static bool Shown(const char* name) { return GameObject::Find(name) != nullptr; }
+    /// A loaded object of that name under `parent`, shown or hidden.
+    static GameObject* Under(const char* parent, const char* name) {
+        for (GameObject* o : engine::detail::LoadedObjects(true))
+            if (o->name == name && o->ParentObject() && o->ParentObject()->name == parent) return o;
+        return nullptr;
+    }
     static std::string TextOf(const char* name) {
         GameObject* o = GameObject::Find(name);
         auto* t = o ? o->GetComponent<engine::Text>() : nullptr;
@@ -178,6 +200,145 @@ TEST_F(OnlineRoad, WithoutTheServersTimeTheButtonStaysLockedAfterACooldown) {
     RunFor(2.0f);
     ASSERT_NE(WithdrawButton(), nullptr);
     EXPECT_FALSE(WithdrawButton()->interactable) << "nothing is decided without the server's clock";
+}
+
+TEST_F(OnlineRoad, TheNoConnectionNoticeShowsWhileTheServerIsGoneAndClosesByItsButton) {
+    StartBackend();
+    Account(0);
+    BootToMenu();
+    RunFor(6.0f);
+    EXPECT_FALSE(Shown("InternetConnectionPanel")) << "connected";
+    server->Stop();
+    ASSERT_TRUE(StepUntil([] { return Shown("InternetConnectionPanel"); }, std::chrono::seconds(15)));
+    ASSERT_TRUE(testing_support::CloseIfShown(*engine, "InternetConnectionPanel"));
+    EXPECT_FALSE(Shown("InternetConnectionPanel"));
+    // It comes back with the next failed check.
+    ASSERT_TRUE(StepUntil([] { return Shown("InternetConnectionPanel"); }, std::chrono::seconds(15)));
+    server = std::make_unique<platform::backend::BackendServer>(*store);
+    ASSERT_EQ(server->Start("127.0.0.1", boundPort), boundPort);
+    ASSERT_TRUE(StepUntil([] { return !Shown("InternetConnectionPanel"); }, std::chrono::seconds(15)))
+        << "the first check that reaches the server hides it";
+}
+
+TEST_F(OnlineRoad, TheAllTimeBoardShowsTheServersTopScoresWithTheOwnRow) {
+    StartBackend();
+    const auto me = Account(0);
+    // Another player with a better score; both are enrolled in this week's tournament.
+    const auto other = store->AccountForTicket(store->LoginWithCustomId("other-device", std::string(64, 'a'), true).ticket).value_or(0);
+    ASSERT_GT(other, 0);
+    for (const auto& [account, name, score] : {std::tuple{me, "Ines", 1234}, std::tuple{other, "Tomas", 5000}}) {
+        AwardLevels(account, 2);
+        std::string error;
+        store->RunScript(account, "subtractTavroForTournament", {{"leaderBoard", "PlayerScore"}}, error);
+        store->SetDisplayName(account, name);
+        EXPECT_EQ(store->UpdateStatistics(account, {{{"StatisticName", "PlayerScore"}, {"Value", score}}}), "");
+    }
+    BootToMenu();
+    Click("LeaderboardButton");
+    Step(2);
+    Click("AllTimeButton");
+    ASSERT_TRUE(StepUntil([] { return TextOf("UName") == "Ines"; })) << TextOf("UName");
+    Settle();
+    const struct {
+        const char* text;
+        const char* shows;
+    } cells[] = {{"WinnerTxt", "Tomas"}, {"Rank1", "1."},    {"Name1", "Tomas"},  {"Score1", "5000"}, {"Rank2", "2."},
+                 {"Name2", "Ines"},      {"Score2", "1234"}, {"Name3", ""},       {"UNameRank", "2."}, {"UNameScore", "1234"}};
+    for (const auto& c : cells) EXPECT_EQ(TextOf(c.text), c.shows) << c.text;
+    ASSERT_TRUE(testing_support::CloseIfShown(*engine, "AllTimeBoard"));
+    EXPECT_TRUE(Shown("LeaderboardPanel")) << "the tournament board it came from";
+}
+
+TEST_F(OnlineRoad, TheSixLevelBoardsPageByClicksAndPayCubesOncePerAdReward) {
+    StartBackend();
+    Account(0);
+    testing_support::AnalyticsRecorder events;
+    BootToMenu();
+    // Opened and closed twice, then a third time: the plus-cubes button still pays once a press.
+    for (int i = 0; i < 3; ++i) {
+        Click("LevelBoardsButton");
+        Step(2);
+        ASSERT_TRUE(Shown("SixLevelsLeaderboard"));
+        if (i < 2) {
+            ASSERT_TRUE(testing_support::CloseIfShown(*engine, "SixLevelsLeaderboard"));
+        }
+    }
+    const auto names = events.Names();
+    EXPECT_EQ(std::count(names.begin(), names.end(), "SixLevelsLeaderboard"), 3);
+    auto* boards = game::AllLeaderboardsManager::_ALM.get();
+    ASSERT_NE(boards, nullptr);
+    auto page = [] { return TextOf("LevelBoardInfo"); };
+    auto selected = [boards] {
+        std::string marks;
+        for (auto& t : boards->buttonSelected) marks += t && t->isOn() ? '1' : '0';
+        return marks;
+    };
+    EXPECT_EQ(selected(), "100000");
+    Click("Lvl3Btn");
+    EXPECT_EQ(page(), "Level 3");
+    EXPECT_EQ(selected(), "001000");
+    Click("NextPage");
+    EXPECT_EQ(page(), "Level 4");
+    Click("Lvl6Btn");
+    Click("NextPage");
+    EXPECT_EQ(page(), "Level 1") << "paging past the sixth level starts again";
+    EXPECT_EQ(selected(), "100000");
+    Click("LdrBrdWeekBtn");
+    EXPECT_EQ(boards->currentMode, "Week");
+    for (const char* period : {"LdrBrdTodayBtn", "LdrBrdWeekBtn", "LdrBrdAllTimeBtn"}) {
+        GameObject* mark = Under(period, "Highlight");
+        ASSERT_NE(mark, nullptr) << period;
+        EXPECT_EQ(mark->activeInHierarchy(), std::string(period) == "LdrBrdWeekBtn") << period;
+    }
+
+    const int cubes = game::BlockCurrency::Balance();
+    ASSERT_TRUE(StepUntil([] { return game::HomeScreen::instance && game::HomeScreen::instance->IsRewardedAdReady(); }));
+    Click("PlusCubes");
+    ASSERT_TRUE(StepUntil([] { return !game::HomeScreen::instance->IsRewardedAdShowing(); }));
+    RunFor(0.5f);
+    EXPECT_EQ(game::BlockCurrency::Balance(), cubes + boards->rewaredCubes);
+    EXPECT_EQ(TextOf("LevelBoardCubes"), "x " + std::to_string(cubes + boards->rewaredCubes));
+    ASSERT_TRUE(testing_support::CloseIfShown(*engine, "SixLevelsLeaderboard"));
+}
+
+TEST_F(OnlineRoad, TheWheelsProfileStripShowsItsCategoriesAndTheRoulettePaysNothing) {
+    StartBackend();
+    const auto account = Account(0);
+    BootToMenu();
+    Click("WheelButton");
+    Step(2);
+    auto* wheel = game::FortuneWheel::GameController::ins();
+    ASSERT_NE(wheel, nullptr);
+    std::set<std::string> offered;
+    for (const auto& piece : wheel->PiecesOfWheel) offered.insert(std::string(engine::EnumToName(piece.rewardCategory)));
+    for (const char* category : {"Gold", "Energy", "Life", "Gem1", "Gem2", "Gem3", "Gem4", "Money"}) {
+        GameObject* element = Under("ProfileStrip", category);
+        ASSERT_NE(element, nullptr) << category;
+        EXPECT_EQ(element->activeInHierarchy(), offered.count(category) == 1) << category;
+    }
+
+    Click("RouletteButton");
+    Step(2);
+    ASSERT_TRUE(Shown("RoulettePanel"));
+    auto* roulette = game::Roulette::instance.get();
+    ASSERT_NE(roulette, nullptr);
+    const int cubes = game::BlockCurrency::Balance();
+    const auto points = store->Points(account);
+    ASSERT_TRUE(StepUntil([] { return game::HomeScreen::instance && game::HomeScreen::instance->IsRewardedAdReady(); }));
+    Click("SpinRoulette");
+    ASSERT_TRUE(StepUntil([&] { return roulette->inRotate == 1; })) << "the ad's reward pushes it round";
+    float fastest = 0.0f;
+    ASSERT_TRUE(StepUntil([&] {
+        fastest = std::max(fastest, std::abs(roulette->rbody->angularVelocity()));
+        return roulette->inRotate == 0;
+    }, std::chrono::seconds(30))) << "it brakes to a stop and is ready again";
+    EXPECT_GT(fastest, 0.0f);
+    EXPECT_LE(fastest, 1440.0f);
+    Settle();
+    EXPECT_EQ(game::BlockCurrency::Balance(), cubes);
+    EXPECT_EQ(store->Points(account), points);
+    ASSERT_TRUE(testing_support::CloseIfShown(*engine, "RoulettePanel"));
+    EXPECT_TRUE(Shown("WheelPanel"));
 }
 
 }  // namespace
