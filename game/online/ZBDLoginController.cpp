@@ -12,6 +12,7 @@
 #include "game/core/Base64.h"
 #include "engine/scene/GameObject.h"
 #include "game/online/BackendClient.h"
+#include "game/online/KeptCopy.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ void ZBDLoginController::Describe(engine::TypeBuilder<ZBDLoginController>& t) {
 void ZBDLoginController::Awake() {
     if (instance && instance.get() != this) {
         duplicate = true;
+        HandOverSceneWiring(*this, *instance);
         engine::Object::Destroy(gameObject());
         return;
     }

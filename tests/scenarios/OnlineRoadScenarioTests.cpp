@@ -153,6 +153,9 @@ TEST_F(OnlineRoad, TheDaysCapPaysOnceThenTheCooldownLocksTheButtonUntilTheServer
     EXPECT_EQ(store->Redeemed(account), 0);
     Browse();
     EXPECT_NE(TextOf("GamerTagText"), "") << "the payment login shows the gamer tag";
+    const auto record = store->UserRecord(account);
+    ASSERT_TRUE(record.has_value()) << "the gamer tag and e-mail are copied to the player's record";
+    EXPECT_EQ(record->first, TextOf("GamerTagText"));
 
     Click("WithdrawSats");
     ASSERT_TRUE(StepUntil([] { return TextOf("FillText") == "200/200"; })) << TextOf("FillText");
@@ -339,6 +342,30 @@ TEST_F(OnlineRoad, TheWheelsProfileStripShowsItsCategoriesAndTheRoulettePaysNoth
     EXPECT_EQ(store->Points(account), points);
     ASSERT_TRUE(testing_support::CloseIfShown(*engine, "RoulettePanel"));
     EXPECT_TRUE(Shown("WheelPanel"));
+}
+
+TEST_F(OnlineRoad, TheCashOutWorksAgainWhenThePlayerComesBackFromTheMap) {
+    StartBackend();
+    const auto account = Account(3);  // 30 sats
+    BootToMenu();
+    // To the map and back: the menu comes anew, the online layer's kept objects stay.
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("LevelSelect"));
+    Step(5);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Menu"));
+    Step(5);
+    Settle();
+    for (const char* notice : {"TutorialPanel", "EarnSatPanel", "UserNamePanel"})
+        ASSERT_TRUE(testing_support::CloseIfShown(*engine, notice)) << notice;
+    OpenCashOut();
+    EXPECT_EQ(TextOf("FillText"), "0/200");
+    Click("ZBDLoginButton");
+    Browse();
+    EXPECT_NE(TextOf("GamerTagText"), "");
+    Click("WithdrawSats");
+    ASSERT_TRUE(StepUntil([] { return TextOf("FillText") == "30/200"; })) << TextOf("FillText");
+    Settle();
+    EXPECT_EQ(store->Redeemed(account), 30);
+    EXPECT_TRUE(Shown("CashOutNotice")) << "the payout answers in its notice";
 }
 
 }  // namespace
