@@ -368,4 +368,28 @@ TEST_F(OnlineRoad, TheCashOutWorksAgainWhenThePlayerComesBackFromTheMap) {
     EXPECT_TRUE(Shown("CashOutNotice")) << "the payout answers in its notice";
 }
 
+TEST_F(OnlineRoad, TheCubeRedeemShowsValuesAndItsDayLineAndTakesNoCubes) {
+    StartBackend();
+    Account(0);
+    BootToMenu();
+    Click("WithdrawButton");
+    Step(2);
+    Click("RedeemCubes");
+    Step(2);
+    Click("LightningMethod");
+    ASSERT_TRUE(StepUntil([] { return Shown("RedeemPanel") && !TextOf("RedeemDayText").empty(); }));
+    Settle();
+    EXPECT_FALSE(Shown("MethodPanel"));
+    EXPECT_EQ(TextOf("RedeemDayText"), "*You can Cash Out once in a day.");
+    const int cubes = game::BlockCurrency::Balance();
+    Click("RequestRedeem");
+    ASSERT_TRUE(StepUntil([] { return TextOf("RedeemDayText").rfind("Next day in: 23:", 0) == 0; })) << TextOf("RedeemDayText");
+    EXPECT_EQ(TextOf("RedeemNotice"), "NOT ENOUGH BALANCE!");
+    EXPECT_EQ(game::BlockCurrency::Balance(), cubes);
+    Click("CloseRedeem");
+    Step(2);
+    EXPECT_FALSE(Shown("RedeemPanel"));
+    EXPECT_TRUE(Shown("WalletScreen")) << "back on the wallet it came from";
+}
+
 }  // namespace
