@@ -11,10 +11,12 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "GameTypes.h"
 #include "engine/EngineSetup.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Finds.h"
 #include "engine/scene/Scene.h"
@@ -391,5 +393,55 @@ TEST_F(OnlineRoad, TheCubeRedeemShowsValuesAndItsDayLineAndTakesNoCubes) {
     EXPECT_FALSE(Shown("RedeemPanel"));
     EXPECT_TRUE(Shown("WalletScreen")) << "back on the wallet it came from";
 }
+
+struct ScreenCase {
+    const char* name;
+    int width, height;
+};
+
+class OnlineScreens : public OnlineRoad, public testing::WithParamInterface<ScreenCase> {
+protected:
+    ~OnlineScreens() override { engine::Screen::SetResolution(1920, 1080); }
+};
+
+TEST_P(OnlineScreens, EachOnlineScreenOpensByItsButtonsAndClosesByItsOwnAndOpensAgain) {
+    engine::Screen::SetResolution(GetParam().width, GetParam().height);
+    StartBackend();
+    Account(0);
+    BootToMenu();
+    const struct {
+        std::vector<const char*> path;  ///< the buttons clicked, in order
+        std::vector<const char*> shown;  ///< what they open, innermost last, each closed by its own button
+    } roads[] = {
+        {{"WithdrawButton", "CashOutSats"}, {"WalletScreen", "SatoshiCashOut"}},
+        {{"WithdrawButton", "RedeemCubes"}, {"WalletScreen", "MethodPanel"}},
+        {{"LeaderboardButton", "AllTimeButton"}, {"LeaderboardPanel", "AllTimeBoard"}},
+        {{"LevelBoardsButton"}, {"SixLevelsLeaderboard"}},
+        {{"WheelButton", "RouletteButton"}, {"WheelPanel", "RoulettePanel"}},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& road : roads) {
+            SCOPED_TRACE(std::string(road.shown.back()) + (round ? ", again" : ""));
+            for (std::size_t i = 0; i < road.path.size(); ++i) {
+                Click(road.path[i]);
+                Step(2);
+                ASSERT_TRUE(Shown(road.shown[i]));
+            }
+            for (auto it = road.shown.rbegin(); it != road.shown.rend(); ++it) {
+                GameObject* panel = GameObject::Find(*it);
+                ASSERT_NE(panel, nullptr);
+                engine::Transform* close = panel->transform()->Find("Close");
+                if (!close) close = panel->transform()->Find("CloseWheel");
+                ASSERT_NE(close, nullptr) << *it;
+                ASSERT_TRUE(testing_support::ClickWidget(*engine, close->gameObject()));
+                Step(2);
+                EXPECT_FALSE(Shown(*it)) << "closed by its own button";
+            }
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OnlineScreens,
+                         testing::Values(ScreenCase{"Wide16x9", 1920, 1080}, ScreenCase{"Phone20x9", 2400, 1080}),
+                         [](const testing::TestParamInfo<ScreenCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

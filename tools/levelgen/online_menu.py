@@ -289,7 +289,10 @@ def _wheel(s):
     reward = _text(s, "RewardPopupText", popup)
     _button(s, "ClaimReward", popup, me, "ClaimReward", position=(-150, -200))
     _button(s, "DoubleReward", popup, me, "CallRewardedAd", position=(150, -200))
-    _button(s, "CloseWheel", panel, me, "ClosePanel", position=(-40, -40), anchor="top_right")
+    # The close button hides the panel rather than have the controller destroy it, so the header
+    # opens the wheel again.
+    close = _button(s, "CloseWheel", panel, me, "ClosePanel", position=(-40, -40), anchor="top_right")
+    w.component(s.find(close), "Button")["fields"]["onClick"].append(w.bind(panel, "SetActive", False))
     _profile_strip(s, panel)
     _opens(s, _button(s, "RouletteButton", panel, None, None, position=(40, 40), anchor="bottom_left",
                       size=(300, 90)), _roulette(s, root))
@@ -297,7 +300,7 @@ def _wheel(s):
         "PiecesOfWheel": [{"rewardCategory": CATEGORY[c], "rewardAmount": a, "rewardChance": 10} for c, a in WHEEL],
         "wheelParent": wheel, "piecePrefab": piece, "turnCost": 0, "popupPanel": popup,
         "turnButton": _ref(turn, "Button"), "rewardTextHeader": header, "rewardTextPopup": reward,
-        "turnCostText": cost, "WheelPanel": panel}))
+        "turnCostText": cost}))
     return {"LuckyWheelPanel": panel}
 
 
