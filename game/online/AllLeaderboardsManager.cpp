@@ -168,6 +168,7 @@ void AllLeaderboardsManager::Describe(engine::TypeBuilder<AllLeaderboardsManager
         .Method("OpenAllLeaderboard", &AllLeaderboardsManager::OpenAllLeaderboard)
         .Method("CloseAllLeaderboard", &AllLeaderboardsManager::CloseAllLeaderboard)
         .Method("RemovePopup", &AllLeaderboardsManager::RemovePopup)
+        .Method("OnClick", &AllLeaderboardsManager::OnClick)
         .Method("pageChange", &AllLeaderboardsManager::pageChange)
         .Method("LogIn", &AllLeaderboardsManager::LogIn)
         .Method("OnLogOut", &AllLeaderboardsManager::OnLogOut)

@@ -17,7 +17,11 @@ void InternetPing::CheckForInternetConnection() {
     m_InternetAvailable = false;
     auto request = engine::WebRequest::Get(probeUrl);
     request->SetTimeout(probeTimeout);
-    request->Send(this, [this](engine::WebRequest& r) { OnComplete(r); });
+    // Only the latest probe answers: an older one still in flight must not overwrite it.
+    const int probe = ++probes;
+    request->Send(this, [this, probe](engine::WebRequest& r) {
+        if (probe == probes) OnComplete(r);
+    });
 }
 
 void InternetPing::OnComplete(engine::WebRequest& result) { m_InternetAvailable = ProbeSucceeded(result); }

@@ -41,6 +41,8 @@ class InternetPing : public engine::MonoBehaviour, public IConnectivity {
 private:
     void Awake() override { IConnectivity::Offer(this); }
     void Start() override;
+
+    int probes = 0;
 };
 
 /// Whether a web request counts as reaching the internet: a whole reply below 400.

@@ -1,4 +1,5 @@
 #include "game/online/PlayfabGameController.h"
+#include "game/online/KeptCopy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +90,7 @@ void PlayfabGameController::Show(engine::Ref<engine::GameObject>& panel, bool on
 void PlayfabGameController::Awake() {
     if (Instance && Instance.get() != this) {
         duplicate = true;
+        HandOverSceneWiring(*this, *Instance);
     } else {
         Instance = engine::Ref<PlayfabGameController>(this);
         engine::Object::DontDestroyOnLoad(gameObject());

@@ -50,6 +50,8 @@ void TimeCashOutMnager::disableButton() {
 void TimeCashOutMnager::rewardClicked() {
     engine::Log::Info("==> Claim Button Clicked", this);
     engine::Prefs::SetString(DataName, "Standby");
+    // Saved at once: a program that ends without saving must not forget the day's payout.
+    engine::Prefs::Save();
     StopRoutine("CheckTime");
     StartRoutine("CheckTime", CheckTime());
 }
@@ -77,6 +79,7 @@ void TimeCashOutMnager::updateTime() {
     if (engine::Prefs::GetString(DataName) == "Standby") {
         engine::Prefs::SetString(DataName, time->getCurrentTimeNow());
         engine::Prefs::SetInt(DataName_2, time->getCurrentDateNow());
+        engine::Prefs::Save();
         engine::Log::Info("Day had passed - configuring now", this);
         _configTimerSettings();
         return;

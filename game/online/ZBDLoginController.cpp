@@ -12,6 +12,7 @@
 #include "game/core/Base64.h"
 #include "engine/scene/GameObject.h"
 #include "game/online/BackendClient.h"
+#include "game/online/KeptCopy.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ void ZBDLoginController::Describe(engine::TypeBuilder<ZBDLoginController>& t) {
 void ZBDLoginController::Awake() {
     if (instance && instance.get() != this) {
         duplicate = true;
+        HandOverSceneWiring(*this, *instance);
         engine::Object::Destroy(gameObject());
         return;
     }
@@ -74,7 +76,9 @@ void ZBDLoginController::StartLogin() {
     engine::Prefs::SetString("verifier", verifier);
     engine::Prefs::SetString("state", state);
     engine::Prefs::Save();
-    const std::string address = baseUrl + "v0/oauth2/authorize?redirect_uri=" + engine::WebForm::Escape(redirectUrl) +
+    // The backend stands in for the payment service unless the scene names one.
+    const std::string base = baseUrl.empty() ? BackendClient::Instance().baseUrl() + "/" : baseUrl;
+    const std::string address = base + "v0/oauth2/authorize?redirect_uri=" + engine::WebForm::Escape(redirectUrl) +
                                 "&scope=user&client_id=" + clientId + "&response_type=code&code_challenge=" +
                                 challenge + "&code_challenge_method=S256&state=" + state;
     engine::Log::Info("zbdOauthUrl:" + WithoutQuery(address), this);

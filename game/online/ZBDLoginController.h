@@ -20,6 +20,7 @@ class ZBDLoginController : public engine::MonoBehaviour {
 
     static inline engine::Ref<ZBDLoginController> instance;
 
+    /// The payment service, ending in "/"; empty means the backend, which stands in for it.
     std::string baseUrl;
     std::string clientId;
     std::string redirectUrl;

@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <atomic>
 #include <chrono>
@@ -55,6 +56,15 @@ protected:
             const auto booked = store->RunScript(account, "addTavro", event, error);
             EXPECT_TRUE(booked && (*booked)["success"].get<bool>()) << error;
         }
+    }
+
+    /// What the browser does with the payment login's address `url`: the payment page answers with
+    /// its redirect, the deep link back to the game, which is returned ("" when it does not).
+    std::string FollowPaymentLogin(const std::string& url) {
+        httplib::Client browser("127.0.0.1", boundPort);
+        auto res = browser.Get(url.substr(url.find("/v0/")).c_str());
+        EXPECT_TRUE(res && res->status == 302) << "the payment page redirects";
+        return res && res->status == 302 ? res->get_header_value("Location") : std::string();
     }
 
     PlayfabGameController* MakeController() {

@@ -54,12 +54,7 @@ protected:
     /// which the system hands back to the game as a deep link.
     void Browse() {
         ASSERT_FALSE(engine::Application::OpenedURLs().empty());
-        const std::string url = engine::Application::OpenedURLs().back();
-        httplib::Client browser("127.0.0.1", boundPort);
-        auto res = browser.Get(url.substr(url.find("/v0/")).c_str());
-        ASSERT_TRUE(res);
-        ASSERT_EQ(res->status, 302);
-        engine::Application::ActivateDeepLink(res->get_header_value("Location"));
+        engine::Application::ActivateDeepLink(FollowPaymentLogin(engine::Application::OpenedURLs().back()));
         ASSERT_TRUE(StepUntil([&] { return login->LoggedIn; }));
     }
 

@@ -55,7 +55,12 @@ protected:
 
     /// Opens the menu and waits for the login and the balances it reads.
     void OpenMenu() {
-        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Menu"));
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Menu")) << [this] {
+            std::string errors;
+            for (const auto& e : log->Entries())
+                if (e.level == engine::LogLevel::Error) errors += e.text + "\n";
+            return errors;
+        }();
         Step(2);
         ASSERT_NE(PlayfabGameController::Instance.get(), nullptr) << "the menu carries the backend controller";
         ASSERT_TRUE(StepUntil([] { return PlayfabGameController::Instance->loggedIn(); }));

@@ -44,8 +44,6 @@ using engine::GameObject;
 // What the checker finds wrong today whose mends belong to other work: each entry is a finding's
 // key, alone or after the name of the one scene it is known in. Shrink it as they are mended.
 const std::set<std::string> kKnownGaps = {
-    // Nothing placed implements this yet: the online layer's earn-ammo button.
-    "interface IEarnAmmo",
     // Popups whose close controls are still to be built.
     "close PowerUpPopup",
     // Its decline ("DontSave") and its countdown close it; the check knows neither.

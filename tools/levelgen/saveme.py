@@ -58,9 +58,23 @@ def _watch_video(s, hud, touch_controls, save_life):
     return popup
 
 
+def _earn_ammo(s, hud):
+    """The earn-ammo button under the ammunition line. The weapon keeps it hidden while it has
+    rounds or no connection, and refills through it once clip and reserve are empty."""
+    button, _ = _button(s, "EarnAmmo", hud, (0, 0), (300, 90), "Free ammo", GREEN)
+    rect = s.find(button)["components"][0]["fields"]
+    rect.update({"anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1], "anchoredPosition": [740, -140]})
+    s.find(button)["active"] = False
+    w.component(s.find(button), "Button")["fields"] = {"onClick": [w.bind(w.ref(button, "EarnAmmoScript"), "RewardAmmo")]}
+    w.add_component(s, button, s.comp("EarnAmmoScript"))
+    return w.ref(button, "EarnAmmoScript")
+
+
 def add_popups(s, hud, touch_controls):
-    """Both popups under the HUD canvas `hud`, hidden; `touch_controls` is the object of the
-    on-screen controls they hide while shown. Returns the UI manager's fields for them."""
+    """Both popups and the earn-ammo button under the HUD canvas `hud`, hidden; `touch_controls`
+    is the object of the on-screen controls the popups hide while shown. Returns the UI manager's
+    fields for them."""
     save_me, save_life = _save_me(s, hud, touch_controls)
     watch_video = _watch_video(s, hud, touch_controls, save_life)
-    return {"saveMe": save_me, "m_SaveLifeButton": save_life, "removeAds": watch_video}
+    earn_ammo = _earn_ammo(s, hud)
+    return {"saveMe": save_me, "m_SaveLifeButton": save_life, "removeAds": watch_video, "m_EarnAmmoButton": earn_ammo}

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-void CallBinding(const EventBinding& b, const Value& argument) {
+void CallBinding(const EventBinding& b, const Value& given) {
+    const Value argument = b.hasObjectArgument ? Value(b.objectArgument.Alive()) : given;
     Object* target = b.target.Alive();
     if (!target) {
         Log::Error("Event call " + b.method + ": the target is missing");
@@ -49,6 +50,14 @@ bool ReadBindings(const nlohmann::json& j, std::vector<EventBinding>& out, LoadC
             else if (a.is_number_integer()) out[i].argument = Value(a.get<int>());
             else if (a.is_number()) out[i].argument = Value(a.get<float>());
             else if (a.is_string()) out[i].argument = Value(a.get<std::string>());
+            else if (a.is_object()) {
+                std::string err;
+                if (!FieldCodec<Ref<Object>>::Read(a, out[i].objectArgument, ctx, err)) {
+                    error = "event binding " + std::to_string(i) + " argument: " + err;
+                    return false;
+                }
+                out[i].hasObjectArgument = true;
+            }
         }
         if (e.contains("target")) {
             std::string err;
@@ -74,6 +83,7 @@ void WriteBindings(nlohmann::json& j, const std::vector<EventBinding>& in) {
             case ValueKind::String: e["argument"] = b.argument.AsString(); break;
             default: break;
         }
+        if (b.hasObjectArgument) FieldCodec<Ref<Object>>::Write(e["argument"], b.objectArgument);
         j.push_back(e);
     }
 }

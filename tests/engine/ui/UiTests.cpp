@@ -7,6 +7,8 @@
 #include "engine/input/Screen.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/MonoBehaviour.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -331,6 +333,36 @@ TEST_F(UiTest, MovingAWidgetInCodeMovesTheAnchoredPositionTheLayoutKeeps) {
 }
 
 // Scene data gives a widget its anchored position; an element placed by position keeps its place.
+/// Takes the object a binding hands over.
+class HandOverProbe : public MonoBehaviour {
+    VANTREL_TYPE(HandOverProbe, MonoBehaviour)
+
+public:
+    std::vector<std::string> got;
+    void Take(GameObject* g) { got.push_back(g ? g->name : "none"); }
+    static void Describe(TypeBuilder<HandOverProbe>& t) { t.Method("Take", &HandOverProbe::Take); }
+};
+
+TEST_F(UiTest, ABindingWhoseArgumentIsASceneObjectHandsThatObjectOver) {
+    engine::TypeRegistry::Instance().Register<GameObject>();
+    engine::TypeRegistry::Instance().Register<HandOverProbe>();
+    const char* text = R"({"objects": [
+        {"id": 1, "name": "Root", "components": [{"type": "Canvas"}]},
+        {"id": 2, "name": "Level3", "parent": 1, "components": [{"type": "RectTransform", "fields": {
+            "sizeDelta": [100, 100]}}, {"type": "Image"}, {"type": "Button", "fields": {"onClick": [
+            {"target": {"id": 4, "type": "HandOverProbe"}, "method": "Take", "argument": {"id": 2}},
+            {"target": {"id": 4, "type": "HandOverProbe"}, "method": "Take", "argument": {"id": 3}}]}}]},
+        {"id": 3, "name": "Gone", "parent": 1},
+        {"id": 4, "name": "Probe", "components": [{"type": "HandOverProbe"}]}
+    ]})";
+    ASSERT_TRUE(engine::SceneLoader::LoadText(text, "HandOver.json", Scene()));
+    Step();
+    Object::DestroyImmediate(GameObject::Find("Gone"));
+    Click({400, 300});
+    auto* probe = GameObject::Find("Probe")->GetComponent<HandOverProbe>();
+    EXPECT_EQ(probe->got, (std::vector<std::string>{"Level3", "none"})) << "a destroyed argument arrives as none";
+}
+
 TEST_F(UiTest, SceneDataPlacesWidgetsInTheCanvasFrameThroughTheScaler) {
     engine::TypeRegistry::Instance().Register<GameObject>();
     Screen::SetResolution(1280, 720);

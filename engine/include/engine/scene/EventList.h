@@ -16,6 +16,9 @@ struct EventBinding {
     Ref<Object> target;
     std::string method;
     Value argument;
+    /// An argument that is a scene object (a button handing itself over); it wins over `argument`.
+    Ref<Object> objectArgument;
+    bool hasObjectArgument = false;
 };
 
 void CallBinding(const EventBinding& binding, const Value& argument);
@@ -65,7 +68,8 @@ private:
     Delegate<T> listeners;
 };
 
-/// Scene data of an event list: [{"target": <reference>, "method": "Name", "argument": value}].
+/// Scene data of an event list: [{"target": <reference>, "method": "Name", "argument": value}]; an
+/// argument that is a reference hands the method that object.
 template <>
 struct FieldCodec<EventList> {
     static std::string Kind() { return "event list"; }
