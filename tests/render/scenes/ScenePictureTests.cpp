@@ -24,6 +24,7 @@
 #include "engine/window/GameWindow.h"
 #include "game/core/SceneManagement.h"
 #include "game/enemies/spawning/EnemyManager.h"
+#include "game/flow/EnemyCounter.h"
 #include "game/screens/ResultScreenController.h"
 #include "game/weapons/PlayerWeapons.h"
 #include "game/weapons/Weapon.h"
@@ -278,6 +279,10 @@ TEST_P(ScenePicture, ShowsWhatAPlayerExpects) {
     // The result screen counts its scores up before its stars come.
     Reach(facts, facts.cleared ? 360 : 150);
     ASSERT_EQ(width, kWidth);
+    // scripts/contact-sheet lays these out as docs/scenes.png.
+    if (const char* shots = std::getenv("VANTREL_SCENE_SHOTS")) {
+        EXPECT_TRUE(window->SaveScreenshot(std::string(shots) + "/" + facts.scene + ".png"));
+    }
     const engine::FrameStats& stats = window->stats();
     Shares shares = Measure();
     Verdict v;
@@ -314,6 +319,10 @@ TEST_P(ScenePicture, ShowsWhatAPlayerExpects) {
         v.Expect(std::any_of(stats.images.begin(), stats.images.end(),
                              [](const engine::FrameStats::Image& i) { return i.object == "Crosshairs"; }),
                  "the crosshair");
+        // The enemy count the level keeps, not just any number.
+        if (auto* counter = engine::FindObjectOfType<game::EnemyCounter>())
+            v.Expect(AnyShows(stats.texts, Exactly(std::to_string(counter->enemyCount))),
+                     "the enemies left (" + std::to_string(counter->enemyCount) + ")");
     }
     std::string line = std::string(facts.scene) + ": " + std::to_string(stats.drawCalls) + " draw calls, " +
                        std::to_string(stats.renderersDrawn) + " renderers";
