@@ -138,8 +138,6 @@ engine::Routine FlyingObjectStatesController::StartShooting() {
     if (!gun) co_return;
     if (attackType == 0) {
         for (int i = 0; static_cast<float>(i) < gun->numberOfBulletsPerFire; ++i) {
-            // A burst ends with the drone: its routines die with it, never firing from a muzzle already gone.
-            if (dead) co_return;
             if (engine::Transform* p = player.Alive()) gun->Shoot(p->position());
             co_await engine::WaitForSeconds(gun->bulletRate);
         }
@@ -147,7 +145,6 @@ engine::Routine FlyingObjectStatesController::StartShooting() {
         canShoot = true;
     } else {
         for (int i = 0; static_cast<float>(i) < gun->numberOfBulletsPerFireForEight; ++i) {
-            if (dead) co_return;
             gun->Shoot2();
             co_await engine::WaitForSeconds(gun->bulletRateForEight);
         }

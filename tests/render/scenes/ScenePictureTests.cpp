@@ -72,6 +72,10 @@ TextFact OneOf(std::vector<std::string> names) {
 TextFact Number() {
     return {"a number", [](const std::string& s) { return AllDigits(s); }};
 }
+// A weapon's price: a number, but not the balance shown beside it.
+TextFact Price(const std::string& balance) {
+    return {"a price", [balance](const std::string& s) { return AllDigits(s) && s != balance; }};
+}
 TextFact Clock() {
     return {"a clock m:ss", [](const std::string& s) {
                 size_t colon = s.find(':');
@@ -126,7 +130,7 @@ std::vector<SceneFacts> Facts() {
          .sprites = {"StarGold"}},
         {.scene = "WeaponUpgrade",
          .texts = {Exactly("Back"), Exactly("Buy"), Exactly(balance),
-                   OneOf({"Machete", "M1911", "Shotgun", "MP5", "M4", "WandFire"}), Number()},
+                   OneOf({"Machete", "M1911", "Shotgun", "MP5", "M4", "WandFire"}), Price(balance)},
          .sprites = {"ShopCube"}},
         {.scene = "Tutorial"},
         {.scene = "Sniper1", .turned = true, .mission = true, .texts = hud},
