@@ -25,6 +25,7 @@
 #include "game/core/SceneManagement.h"
 #include "game/enemies/spawning/EnemyManager.h"
 #include "game/flow/EnemyCounter.h"
+#include "game/flow/UIPoitSystemController.h"
 #include "game/screens/ResultScreenController.h"
 #include "game/weapons/PlayerWeapons.h"
 #include "game/weapons/Weapon.h"
@@ -306,6 +307,12 @@ TEST_P(ScenePicture, ShowsWhatAPlayerExpects) {
                  std::string("sprite ") + sprite);
     for (int n = facts.first; n <= facts.last; ++n)
         v.Expect(AnyShows(stats.texts, Exactly(std::to_string(n))), "level number " + std::to_string(n));
+    if (facts.cleared) {
+        // The score the level's end worked out, counted up to on the screen.
+        auto* scores = engine::FindObjectOfType<game::UIPoitSystemController>();
+        v.Expect(scores && scores->Scores[4] > 0 && AnyShows(stats.texts, Exactly(std::to_string(scores->Scores[4]))),
+                 "the final score");
+    }
     int floor = 0, enemy = 0, weapon = 0;
     if (facts.mission) {
         auto* enemies = engine::FindObjectOfType<game::EnemyManager>();
