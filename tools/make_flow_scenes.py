@@ -70,12 +70,13 @@ def credits():
         "loadingBarPosition": [0.5, 0.9], "loadingTextColor": [1, 1, 1, 1], "loadingTextSize": 28})])
     # The online layer's notices come over it as over the menu.
     canvas = w.canvas(s, "CreditsCanvas")
-    backdrop = w.panel(s, "Backdrop", canvas, (0, 0), stretch=True, active=True)
+    # A card over the sky, not a screen of one colour.
+    backdrop = w.panel(s, "Backdrop", canvas, (1600, 900), active=True)
     w.text(s, "Title", backdrop, "Credits", (0, -120), (800, 100), "top", font_size=64)
     for i, (role, label) in enumerate([("ProjectLeader", "Project Manager"), ("Designer", "Designer"),
                                        ("Programmer", "Programmer")]):
         w.text(s, role, backdrop, "%s  -  %s" % (label, CREDITS[role]), (0, 150 - 110 * i), (1200, 80))
-    w.button(s, "Back", backdrop, (0, 80), anchor="bottom", pivot=(0.5, 0),
+    w.button(s, "Back", backdrop, (0, 80), anchor="bottom", pivot=(0.5, 0), label="Back",
              on_click=[w.bind(w.ref(screen["id"], "GuiTemp"), "OnBackButtonPressed", False)])
     return s
 

@@ -17,7 +17,7 @@ from levelgen.missions import LEVEL1  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 
-# The arena: x from -15 to 15, z from -35 to 35. The player starts in the south; a wall with a gap
+# The arena: x from -15 to 15, z from -35 to 35. The player starts in the south half; a wall with a gap
 # on each side splits the arena, so enemies walk round it to reach the player.
 WALL_H = 3.0
 BOXES = [  # name, centre, size
@@ -32,7 +32,10 @@ BOXES = [  # name, centre, size
     ("CoverC", (-4, 0.6, 14), (3, 1.2, 1)),
     ("CoverD", (7, 0.6, 20), (1, 1.2, 3)),
 ]
-PLAYER_FEET = (0, 0, -30)
+# The player starts in front of the west gap, out of the soldiers' hearing, looking through the gap
+# at the one soldier it shows: the level opens with an enemy in view and the way to it.
+PLAYER_FEET = (-13.5, 0, -12)
+PLAYER_FACING = LEVEL1["soldiers"][2][0], LEVEL1["soldiers"][2][2]
 SOLDIER = (10, 0, 10)
 WAYPOINTS = [(10, 0, 10), (10, 0, 30), (-10, 0, 30), (-10, 0, 10)]
 SPAWN_POINTS = [(-12, 0, 33), (12, 0, 33)]
@@ -55,7 +58,7 @@ def level():
     for name, centre, size in BOXES:
         s.add(name, [s.comp("BoxCollider", {"size": list(size)})], centre, layer="Static" if name != "Floor" else "Default",
               kind=box_kind(name))
-    player(s, PLAYER_FEET)
+    player(s, PLAYER_FEET, PLAYER_FACING)
     cube_manager(s)
     s.add("OffScreenIndicator", [s.comp("OffScreenIndicator")])
     container = s.add("Enemies", [s.comp("EnemyManager")])

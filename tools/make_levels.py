@@ -2,6 +2,7 @@
 """Writes the level road's scenes from the compact descriptions below: the two level-select maps,
 the result screen's scene and the mission levels Level3..Level6 and LevelExt-1..LevelExt-6.
 Run from the repository root: tools/make_levels.py (the output is committed)."""
+import math
 import os
 import random
 import sys
@@ -106,6 +107,29 @@ def overlaps(centre, size, areas):
                for ax, az, sx, sz in areas)
 
 
+# The families that stand on the ground where they are placed (drones and helicopters take off).
+GROUND = {"base", "archer", "spider", "tank"}
+# A player starting a level sees an enemy: the start faces the first one of the description in
+# sight of it (a level with none in sight faces north, down the arena).
+
+
+def in_sight(eye, target, boxes):
+    """Whether the line on the ground from `eye` to `target` (x, z) passes no box (name, centre, size)."""
+    (ex, ez), (tx, tz) = eye, target
+    steps = int(math.hypot(tx - ex, tz - ez) * 4) + 1
+    for _, (cx, _, cz), (sx, _, sz) in boxes:
+        for i in range(steps + 1):
+            x, z = ex + (tx - ex) * i / steps, ez + (tz - ez) * i / steps
+            if abs(x - cx) < sx / 2 + 0.5 and abs(z - cz) < sz / 2 + 0.5:
+                return False
+    return True
+
+
+def first_in_sight(start, enemies, boxes):
+    """The first of `enemies` (feet) in sight of `start` (x, z), as (x, z); None when none is."""
+    return next(((x, z) for x, _, z in enemies if in_sight(start, (x, z), boxes)), None)
+
+
 def mission(name, d):
     """A walled arena: the player in the south, dividing walls with gaps, cover, the enemies spread
     over the northern two thirds, the guards among them, and what else the description names."""
@@ -150,20 +174,20 @@ def mission(name, d):
         boxes.append(("Cover%d" % (i + 1), (round(x, 2), 0.6, round(z, 2)), size))
     for box_name, centre, size in boxes:
         s.add(box_name, [s.comp("BoxCollider", {"size": list(size)})], centre, layer="Static", kind=box_kind(box_name))
-    player(s, (0, 0, -hz + 5))
-    cube_manager(s)
-    s.add("OffScreenIndicator", [s.comp("OffScreenIndicator")])
-    container = s.add("Enemies", [s.comp("EnemyManager")])
-    level = {"group": 1, "half": (hx, hz), "routes": []}
-    n = 0
 
     def feet():
         return (round(rnd.uniform(-hx + 3, hx - 11), 2), 0, round(rnd.uniform(-hz / 3 + 4, hz - 11), 2))
 
-    for family, count in d["enemies"].items():
-        for _ in range(count):
-            n += 1
-            FAMILIES[family](s, "%s%d" % (family.capitalize(), n), feet(), container, level)
+    spots = [(family, feet()) for family, count in d["enemies"].items() for _ in range(count)]
+    # The walls round the arena hide nothing inside it; the dividers and the cover do.
+    facing = first_in_sight((0, -hz + 5), [at for family, at in spots if family in GROUND], boxes[4:])
+    player(s, (0, 0, -hz + 5), facing)
+    cube_manager(s)
+    s.add("OffScreenIndicator", [s.comp("OffScreenIndicator")])
+    container = s.add("Enemies", [s.comp("EnemyManager")])
+    level = {"group": 1, "half": (hx, hz), "routes": []}
+    for n, (family, at) in enumerate(spots, 1):
+        FAMILIES[family](s, "%s%d" % (family.capitalize(), n), at, container, level)
     # The squad behind the last wall waits, switched off, until the player walks through the trap.
     hidden = [base_enemy(s, "Hidden%d" % (i + 1), (round(-hx + 4 + i * 5, 2), 0, hz - 5), container)
               for i in range(d.get("hidden", 0))]
@@ -212,8 +236,17 @@ def label(s, name, parent, value="", at=(0, 0), size=(600, 60), anchor="centre",
     return t["id"]
 
 
-def button(s, name, parent, target, method, argument=None, at=(0, 0), size=w.BUTTON, anchor="centre"):
-    return w.button(s, name, parent, at, size, anchor, on_click=[w.bind(target, method, argument)])
+def button(s, name, parent, target, method, argument=None, at=(0, 0), size=w.BUTTON, anchor="centre", label=None):
+    return w.button(s, name, parent, at, size, anchor, on_click=[w.bind(target, method, argument)], label=label)
+
+
+def level_number(s, platform, number):
+    """The level's number over its platform, on a world-space card turned to the map camera."""
+    card = s.add("Number", [s.comp("RectTransform", {"sizeDelta": [200, 200]}),
+                            s.comp("Canvas", {"renderMode": "WorldSpace"})],
+                 (0, 3.5, 0), platform, rotation=[35, 0, 0], scale=[0.01, 0.01, 0.01])
+    label = w.text(s, "Label", card, str(number), size=(200, 200), font_size=150)
+    w.component(s.find(label), "Text")["fields"]["alignment"] = "MiddleCenter"
 
 
 def level_map(second):
@@ -234,6 +267,7 @@ def level_map(second):
         pid = s.add("Platform%d" % p, [collider, chosen], ((p - 3.5) * 8, 0, (p % 2) * 6), kind="platform")
         platforms.append(chosen["id"])
         colliders.append(collider["id"])
+        level_number(s, pid, p + 6 if second else p)
         stars["starsLevel%d" % p] = []
         for k in range(3):
             img = s.comp("Image", None, True)
@@ -251,8 +285,9 @@ def level_map(second):
     for i, (mode, method) in enumerate([("Easy", "SelectEasyMode"), ("Medium", "SelectMediumMode"),
                                         ("Hard", "SelectHardMode")]):
         diff_buttons.append(w.button(s, mode + "Button", difficulty_row, (-450 + 250 * i, -80), (220, 80),
-                                     components=[s.comp("Outline")], on_click=[w.bind(manager["id"], method)]))
-    start = button(s, "StartButton", panel, manager["id"], "StartLevel", at=(420, -60), size=(260, 120))
+                                     components=[s.comp("Outline")], on_click=[w.bind(manager["id"], method)],
+                                     label=mode))
+    start = button(s, "StartButton", panel, manager["id"], "StartLevel", at=(420, -60), size=(260, 120), label="Start")
     names = ["Outpost", "Quarry", "Depot", "Foundry", "Harbour", "Citadel",
              "Ridge", "Canal", "Silo", "Bastion", "Causeway", "Stronghold"]
     info["fields"] = {
@@ -262,12 +297,14 @@ def level_map(second):
         "levelsNameList": names, "difficulty": difficulty_row, "nextBtn": start,
     }
     w.add_component(s, panel, info)
-    button(s, "CloseButton", canvas, manager["id"], "CloseInfoCanvas", at=(555, 275), size=(80, 80), anchor="bottom")
-    button(s, "NextButton", canvas, manager["id"], "NextLevel", at=(-40, 0), size=(140, 140), anchor="right")
-    button(s, "PreviousButton", canvas, manager["id"], "PreviousLevel", at=(40, 0), size=(140, 140), anchor="left")
-    button(s, "MenuButton", canvas, manager["id"], "BackToMenu", at=(40, -40), anchor="top_left")
+    button(s, "CloseButton", canvas, manager["id"], "CloseInfoCanvas", at=(555, 275), size=(80, 80), anchor="bottom",
+           label="X")
+    button(s, "NextButton", canvas, manager["id"], "NextLevel", at=(-40, 0), size=(140, 140), anchor="right", label=">")
+    button(s, "PreviousButton", canvas, manager["id"], "PreviousLevel", at=(40, 0), size=(140, 140), anchor="left",
+           label="<")
+    button(s, "MenuButton", canvas, manager["id"], "BackToMenu", at=(40, -40), anchor="top_left", label="Menu")
     button(s, "OtherMapButton", canvas, manager["id"], "ChangeLevelSelectScreen", 0 if second else 1,
-           at=(-40, -40), anchor="top_right")
+           at=(-40, -40), anchor="top_right", label="Levels 1-6" if second else "Levels 7-12")
     manager["fields"] = dict({
         "isSecondLevelSelect": second, "platformsCollider": colliders, "levelInfoManager": info["id"],
         "levelsInScene": platforms, "unlockedAnimations": unlocks, "difficultyButtons": diff_buttons,
@@ -296,13 +333,15 @@ def score_scene():
               ("finalScoreFly", (0, -230)), ("OverAllScore", (300, 220)), ("CubesScore", (300, 150))]
     for field, at in column:
         fields[field] = label(s, field, canvas, at=at, size=(560, 60))
-    fields["stars"] = [w.image(s, "Star%d" % (k + 1), canvas, (-160 + 160 * k, 300), (120, 120), active=False)
-                       for k in range(3)]
+    fields["stars"] = [w.image(s, "Star%d" % (k + 1), canvas, (-160 + 160 * k, 300), (120, 120), active=False,
+                               sprite="StarGold") for k in range(3)]
+    # Earned, then not earned.
+    fields["starsSprites"] = [{"resource": "StarGold"}, {"resource": "StarGrey"}]
     fields["GoldObject"] = w.group(s, "GoldPanel", canvas, at=(300, -130), size=(400, 80), stretch=False,
                                    active=False)
     for i, (name, method) in enumerate([("HomeButton", "GoHome"), ("RetryButton", "Retry"),
                                         ("NextButton", "NextLevel"), ("SkipButton", "CancelAnimation")]):
-        button(s, name, canvas, screen["id"], method, at=(-450 + 300 * i, -420))
+        button(s, name, canvas, screen["id"], method, at=(-450 + 300 * i, -420), label=name[:-len("Button")])
     board = s.comp("LeaderboardManagerGame", None, True)
     w.group(s, "LeaderboardPanel", canvas, [board], at=(650, 0), size=(500, 700), stretch=False)
     fields["leaderboard"] = board["id"]

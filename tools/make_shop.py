@@ -189,6 +189,9 @@ def shop():
         "currencyAnimator": effect(s, "CubesFX", canvas),
         "maxValues": bar_tops(templates),
     }
+    # The cube beside the balance and beside the price: both are counted in cubes.
+    w.image(s, "CubesIcon", canvas, (-380, -40), (60, 60), "top_right", sprite="ShopCube")
+    w.image(s, "WeaponCostIcon", canvas, (-140, 270), (50, 50), "bottom", sprite="ShopCube")
     slots = [upgrade_slot(s, canvas, level, (-660, 180 - 150 * i)) for i, level in enumerate(LEVELS)]
     fields["toggleUpgrade"] = slots
     fields["statsSlider"] = []

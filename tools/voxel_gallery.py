@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes assets/scenes/VoxelGallery.json: a generated sphere, a figure of three frames that an animator
-flips through, and a crate that breaks apart a second after the scene starts.
+flips through, a crate that breaks apart a second after the scene starts, a tower laid out of two
+part volumes and a block that gains random voxels, all on a floor under a camera and a sun; and the
+chunk template every frame meshes its chunks with (assets/prefabs/VoxelChunk.json).
 
 Frames are stored as the engine stores them: a gzip stream of 6-byte records (state, value, r, g, b, a),
 x outermost, then y, then z innermost, in Base64."""
@@ -66,20 +68,39 @@ def new_id():
     return next_id[0]
 
 
-def volume(name, position, size, frames, extra_components=(), children=()):
+def tower_block(storey):
+    # 10 x 10 x 10: stone walls with a window row; the upper storey is lighter.
+    def voxel(x, y, z):
+        shell = x in (0, 9) or z in (0, 9)
+        if not shell and y not in (0, 9):
+            return None
+        if shell and 4 <= y <= 6 and (3 <= x <= 6 or 3 <= z <= 6):
+            return None
+        tone = 150 + 40 * storey - (20 if (x + y + z) % 2 else 0)
+        return (tone, tone - 10, tone - 30, 255)
+    return voxel
+
+
+def deformed_block(x, y, z):
+    return (90, 160, 90, 255) if y < 4 else None
+
+
+def volume(name, position, size, frames, extra_components=(), children=(), parent=None):
     vid, sx, sy, sz = new_id(), *size
     frame_ids = [new_id() for _ in frames]
     frame_components = [new_id() for _ in frames]
     objects.append({
         "id": vid, "name": name, "tag": "TessarakVolume", "position": position,
         "components": [{"type": "Volume", "id": new_id(), "fields": {
-            "XSize": sx, "YSize": sy, "ZSize": sz, "VoxelSize": 0.1,
+            "XSize": sx, "YSize": sy, "ZSize": sz, "VoxelSize": 0.1, "Material": {"resource": "Blocky"},
             "Frames": [{"id": c} for c in frame_components]}}, *extra_components]})
+    if parent is not None:
+        objects[-1]["parent"] = parent
     objects.append({"id": new_id(), "name": "Hitbox", "parent": vid, "components": [{"type": "BoxCollider"}]})
     for n, (fid, cid, voxel) in enumerate(zip(frame_ids, frame_components, frames)):
         objects.append({"id": fid, "name": "Frame %d" % (n + 1), "parent": vid, "active": n == 0,
                         "components": [{"type": "Frame", "id": cid, "fields": {
-                            "XSize": sx, "YSize": sy, "ZSize": sz,
+                            "XSize": sx, "YSize": sy, "ZSize": sz, "ChunkPrefab": {"prefab": "VoxelChunk"},
                             "bserializedVoxels": frame_bytes(sx, sy, sz, voxel)}}]})
     for child in children:
         child["parent"] = vid
@@ -92,7 +113,18 @@ objects.append({"id": 1, "name": "Voxel Particles", "components": [
                                                    "gravityModifier": 1.0}}},
     {"type": "VoxelParticleSystem", "fields": {"ParticleLifetime": 2.0, "MaxBatchParticles": 200,
                                                "CollideNegativeY": True}}]})
-volume("Sphere", [-4, 0, 6], (24, 24, 24), [sphere(24)])
+# Seen from the camera: the sphere, the figure, the crate and the tower in a row, the growing block
+# in front of the figure.
+objects.append({"id": 2, "name": "Main Camera", "tag": "MainCamera", "position": [0.4, 1.8, -1.0],
+                "rotation": [12, 0, 0], "components": [{"type": "Camera"}]})
+objects.append({"id": 3, "name": "Sun", "rotation": [50, -30, 0],
+                "components": [{"type": "Light", "fields": {"type": "Directional"}}]})
+objects.append({"id": 4, "name": "Floor", "position": [0, -0.5, 6], "components": [
+    {"type": "BoxCollider", "fields": {"size": [20, 1, 20]}},
+    {"type": "MeshFilter", "fields": {"sharedMesh": {"resource": "FloorBlock_20x1x20"}}},
+    {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": "Floor"}]}}]})
+volume("Sphere", [-4, 0, 6], (24, 24, 24), [sphere(24)],
+       extra_components=[{"type": "ModelImport", "fields": {"ImportedFile": "tools/voxel_gallery.py", "ImportedVoxelSize": 0.1}}])
 volume("Figure", [0, 0, 6], (8, 16, 4), [figure(0), figure(1), figure(2)],
        extra_components=[{"type": "BasicAnimator", "fields": {"Interval": 0.25, "PingPong": True}}])
 crate_id = new_id()
@@ -101,6 +133,17 @@ volume("Crate", [3, 0, 6], (12, 12, 12), [crate],
        children=[{"id": crate_id, "name": "Destructor", "position": [0.6, 0.6, 0.6],
                   "components": [{"type": "Destructor", "fields": {
                       "StepDelay": 0.05, "StartRadius": 0, "StopRadius": 1.2, "CreateParticles": True}}]}])
+# A tower of two storeys, each its own part volume, laid out as one model.
+tower = new_id()
+objects.append({"id": tower, "name": "Tower", "position": [4.8, 0, 6.5], "components": [
+    {"type": "MultiPartVolume", "fields": {"XSize": 1, "YSize": 2, "ZSize": 1, "VoxelSize": 0.1}}]})
+for storey in range(2):
+    volume("Tower (0,%d,0)" % storey, [0, storey, 0], (10, 10, 10), [tower_block(storey)], parent=tower)
+# A bed of grass that sprouts a few random voxels a second, inside its upper half.
+volume("Garden", [-1.2, 0, 4], (12, 8, 12), [deformed_block],
+       extra_components=[{"type": "RandomDeformer", "fields": {
+           "ConstrainToBox": True, "AddVoxels": True, "Interval": 0.2, "NumVoxels": 3,
+           "ConstrainBox": {"BottomLeftFront": {"X": 0, "Y": 4, "Z": 0}, "TopRightBack": {"X": 12, "Y": 8, "Z": 12}}}}])
 # The destructor's target is its parent volume.
 for o in objects:
     if o.get("id") == crate_id:
@@ -108,6 +151,11 @@ for o in objects:
         o["components"][0]["fields"]["TessarakVolume"] = {"id": parent["components"][0]["id"]}
 
 root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+with open(os.path.join(root, "assets", "prefabs", "VoxelChunk.json"), "w") as f:
+    f.write("// The object a frame copies for each of its chunks. Written by tools/voxel_gallery.py.\n")
+    json.dump({"objects": [{"id": 1, "name": "Chunk", "components": [
+        {"type": "MeshFilter"}, {"type": "MeshRenderer"}, {"type": "Chunk"}]}]}, f, separators=(",", ":"))
+    f.write("\n")
 with open(os.path.join(root, "assets", "scenes", "VoxelGallery.json"), "w") as f:
     f.write("// Written by tools/voxel_gallery.py; edit the generator, not this file.\n")
     json.dump({"objects": objects}, f, separators=(",", ":"))

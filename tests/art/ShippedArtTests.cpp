@@ -140,7 +140,9 @@ Shipped CollectShipped() {
                 return c && c->contains("fields") && (*c)["fields"].contains("sharedMesh") &&
                        (*c)["fields"]["sharedMesh"].is_object();
             };
-            if (byType.count("MeshRenderer") && !meshOf(byType.count("MeshFilter") ? byType["MeshFilter"] : nullptr))
+            // A voxel chunk builds its mesh from its frame's voxels when the frame meshes it.
+            if (byType.count("MeshRenderer") && !byType.count("Chunk") &&
+                !meshOf(byType.count("MeshFilter") ? byType["MeshFilter"] : nullptr))
                 out.rendererProblems.push_back(where + ": a MeshRenderer without a MeshFilter and its mesh");
             if (byType.count("SkinnedMeshRenderer") && !meshOf(byType["SkinnedMeshRenderer"]))
                 out.rendererProblems.push_back(where + ": a SkinnedMeshRenderer without a mesh");

@@ -203,6 +203,9 @@ def _menu(s, root):
     buttons = {name: w.button(s, name, menu, at, size, component=s.comp("UIButton"), label=name)
                for name, at, size in [("Play", (0, 100), (400, 140)), ("Tutorial", (0, -70), (320, 100)),
                                       ("Weapons", (0, -200), (320, 100))]}
+    # The cube balance over the play column.
+    w.image(s, "CubesIcon", menu, (-80, 250), (60, 60), sprite="ShopCube")
+    w.text(s, "CubesAmount", menu, "", (60, 250), (200, 70), components=[s.comp("CubesAmountText")])
     for name, method, x in [("Credits", "CreditButton", -560), ("RateUs", "Rateus", 0), ("MoreGames", "Moregames", 560)]:
         w.button(s, name, menu, (x, 60), anchor="bottom", pivot=(0.5, 0), label=LABELS.get(name, name),
                  on_click=[w.bind(_ref(menu, "UIMenu"), method)])

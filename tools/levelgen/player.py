@@ -1,4 +1,6 @@
 """The player rig every level places: body, camera, weapons holder, and the HUD."""
+import math
+
 from . import effects, hud
 from . import widgets as w
 from .scene import Scene
@@ -9,10 +11,14 @@ WEAPONS_LAYER = 8
 WORLD_MASK = -1 & ~(1 << WEAPONS_LAYER)
 
 
-def player(s, feet):
-    """Places the player with its feet at `feet`; returns the body id."""
+def player(s, feet, facing=None):
+    """Places the player with its feet at `feet`, looking along +z or towards the point `facing`
+    (x, z); returns the body id."""
     x, y, z = feet
-    cam_rig = s.add("FPS Camera", [], (x, y + 1, z))
+    turn = {}
+    if facing is not None:
+        turn["rotation"] = [0, round(math.degrees(math.atan2(facing[0] - x, facing[1] - z)), 2), 0]
+    cam_rig = s.add("FPS Camera", [], (x, y + 1, z), **turn)
     cam = s.add("Main Camera", [], (0, 0, 0), cam_rig, tag="MainCamera")
     body = s.add("FPS Player", [], (x, y + 1, z), tag="Player", layer="Player", kind="player")
     rb = s.comp("Rigidbody", None, True)

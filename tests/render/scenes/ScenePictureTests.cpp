@@ -16,23 +16,28 @@
 #include "app/GameApp.h"
 #include "engine/EngineSetup.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Finds.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "engine/window/GameWindow.h"
+#include "game/core/SceneManagement.h"
 #include "game/enemies/spawning/EnemyManager.h"
+#include "game/flow/EnemyCounter.h"
+#include "game/flow/UIPoitSystemController.h"
+#include "game/screens/ResultScreenController.h"
 #include "game/weapons/PlayerWeapons.h"
 #include "game/weapons/Weapon.h"
+#include "scenarios/LevelPilot.h"
 #include "support/EngineFixture.h"
 
 namespace {
 
 using engine::GameObject;
 
-// The facts a scene's art must give it. Off until the scenes carry their meshes, textures and
-// sprites: then every row below is checked. Turn it on when the art is in.
-constexpr bool kArtInScenes = false;
+// The player's cube balance in the store every scene reads: a number no label shows by chance.
+constexpr int kBalance = 4321;
 
 /// A text some label of the picture shows.
 struct TextFact {
@@ -60,8 +65,17 @@ TextFact Counter(const std::string& prefix) {
                 return AllDigits(s, prefix.size(), slash) && (slash == std::string::npos || AllDigits(s, slash + 1));
             }};
 }
+TextFact OneOf(std::vector<std::string> names) {
+    return {"one of the weapons", [names](const std::string& s) {
+                return std::find(names.begin(), names.end(), s) != names.end();
+            }};
+}
 TextFact Number() {
     return {"a number", [](const std::string& s) { return AllDigits(s); }};
+}
+// A weapon's price: a number, but not the balance shown beside it.
+TextFact Price(const std::string& balance) {
+    return {"a price", [balance](const std::string& s) { return AllDigits(s) && s != balance; }};
 }
 TextFact Clock() {
     return {"a clock m:ss", [](const std::string& s) {
@@ -73,14 +87,23 @@ TextFact Clock() {
 
 struct SceneFacts {
     const char* scene;
+    /// Where a player comes from: the scene started first, which leads to this one by the game's
+    /// own road (the splash hands over to the menu; a level lays the result screen over itself).
+    const char* via = nullptr;
+    /// The player clears the level started `via` before the picture is taken.
+    bool cleared = false;
+    /// No enemy stands in the scene at its start (the survival yard's waves come after a wait and a
+    /// countdown): the picture is taken once the first has come, the player turned to it with the
+    /// mouse as a player turns to what the radar shows.
+    bool turned = false;
     /// A mission level: the floor, an enemy and the weapon in view cover pixels and the HUD is up.
     bool mission = false;
     /// Each is shown by some label.
     std::vector<TextFact> texts = {};
     /// Image objects drawn with a sprite of this name (as many as named).
     std::vector<const char*> sprites = {};
-    /// Buttons numbered 1..n are drawn.
-    int numbered = 0;
+    /// Labels numbered first..last are drawn (the level numbers of a map).
+    int first = 1, last = 0;
 };
 
 void PrintTo(const SceneFacts& facts, std::ostream* os) { *os << facts.scene; }
@@ -88,34 +111,47 @@ void PrintTo(const SceneFacts& facts, std::ostream* os) { *os << facts.scene; }
 std::vector<SceneFacts> Facts() {
     // Health, ammunition, the mission clock and the enemies left.
     std::vector<TextFact> hud = {Counter("HP: "), Counter("AMMO: "), Clock(), Number()};
+    const std::string balance = std::to_string(kBalance);
     std::vector<SceneFacts> rows = {
-        {"Boot"},
-        {"Sample", false, {Containing("sample room")}},
-        {"VoxelGallery"},
-        {"WeaponsRange"},
-        {"DroneRange"},
-        {"Menu", false, {Exactly("Play"), Exactly("Tutorial"), Exactly("Weapons"), Number()}},
-        {"LevelSelect", false, {}, {}, 12},
-        {"LevelSelect1", false, {}, {}, 12},
-        {"UIPointSystem", false, {Number()}, {"StarGold"}},
-        {"WeaponUpgrade", false, {Exactly("Back"), Exactly("Buy"), Number()}, {"ShopCube"}},
-        {"Tutorial"},
-        {"Sniper1", true, hud},
-        {"Credits", false, {Exactly("Back")}},
+        {.scene = "Boot"},
+        {.scene = "Sample", .texts = {Containing("sample room")}},
+        {.scene = "VoxelGallery"},
+        {.scene = "WeaponsRange"},
+        {.scene = "DroneRange"},
+        {.scene = "Menu",
+         .via = "Boot",
+         .texts = {Exactly("Play"), Exactly("Tutorial"), Exactly("Weapons"), Exactly("x " + balance)}},
+        // Six platforms a map, numbered with their levels: 1 to 6 on the first, 7 to 12 on the second.
+        {.scene = "LevelSelect", .texts = {Exactly(balance)}, .first = 1, .last = 6},
+        {.scene = "LevelSelect1", .texts = {Exactly(balance)}, .first = 7, .last = 12},
+        {.scene = "UIPointSystem",
+         .via = "Level1",
+         .cleared = true,
+         .texts = {Exactly("Level 1 Cleared!"), Number()},
+         .sprites = {"StarGold"}},
+        {.scene = "WeaponUpgrade",
+         .texts = {Exactly("Back"), Exactly("Buy"), Exactly(balance),
+                   OneOf({"Machete", "M1911", "Shotgun", "MP5", "M4", "WandFire"}), Price(balance)},
+         .sprites = {"ShopCube"}},
+        {.scene = "Tutorial"},
+        {.scene = "Sniper1", .turned = true, .mission = true, .texts = hud},
+        {.scene = "Credits", .texts = {Exactly("Back")}},
     };
     for (const char* level : {"Level1", "Level2", "Level3", "Level4", "Level5", "Level6", "LevelExt-1",
                               "LevelExt-2", "LevelExt-3", "LevelExt-4", "LevelExt-5", "LevelExt-6"})
-        rows.push_back({level, true, hud});
+        rows.push_back({.scene = level, .mission = true, .texts = hud});
     return rows;
 }
 
 class ScenePicture : public testing_support::EngineFixture, public testing::WithParamInterface<SceneFacts> {
 protected:
-    static constexpr int kWidth = 480, kHeight = 270;
+    // The player's screen: an enemy down an arena is a small figure, counted at the size a player sees it.
+    static constexpr int kWidth = 1280, kHeight = 720;
 
     ScenePicture() {
         vantrel::RegisterGameTypes(engine::TypeRegistry::Instance());
         engine::InstallEngineSystems(*engine);
+        engine::Prefs::SetInt("CubesPickup", kBalance);
         engine::WindowOptions o;
         o.width = kWidth;
         o.height = kHeight;
@@ -130,12 +166,71 @@ protected:
     /// Loads the scene as `--scene` does and runs it as a screenshot run does, drawing every frame.
     void Settle(const std::string& scene, int frames) {
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene)) << scene;
+        Frames(frames);
+    }
+    void Frames(int frames) {
         for (int i = 0; i < frames; ++i) {
             window->PollEvents();
             engine->Step(1.0f / 60.0f);
             window->DrawFrame();
         }
         pixels = window->ReadPixels(width, height);
+    }
+    /// Steps (drawing nothing) until `done` or `seconds` of game time have passed; true when done.
+    bool RunUntil(const std::function<bool()>& done, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            if (done()) return true;
+            engine->Step(1.0f / 60.0f);
+        }
+        return done();
+    }
+    /// Waits for the scene's first enemy and turns the player's view to it.
+    void Turn(const std::string& scene) {
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(scene)) << scene;
+        Frames(30);
+        testing_support::LevelPilot pilot;
+        ASSERT_TRUE(pilot.Ready()) << scene << " has a player";
+        auto first = [] () -> engine::Transform* {
+            auto* container = engine::FindObjectOfType<game::EnemyManager>();
+            if (!container) return nullptr;
+            for (int i = 0; i < container->Children(); ++i)
+                if (engine::Transform* t = container->Item(i); t && t->gameObject()->activeInHierarchy()) return t;
+            return nullptr;
+        };
+        ASSERT_TRUE(RunUntil([&] { return first() != nullptr; }, 30.0f)) << "an enemy comes into " << scene;
+        for (int i = 0; i < 60 && first(); ++i) {
+            pilot.Look(first()->position() + engine::Vector3(0, 1, 0));
+            engine->Step(1.0f / 60.0f);
+        }
+        pilot.Release();
+        Frames(20);
+    }
+    /// Reaches the row's scene the way a player does, then settles it as `Settle` does.
+    void Reach(const SceneFacts& facts, int frames) {
+        if (facts.turned) return Turn(facts.scene);
+        if (!facts.via) return Settle(facts.scene, frames);
+        ASSERT_TRUE(engine::SceneManager::LoadSceneNow(facts.via)) << facts.via;
+        if (facts.cleared) {
+            Frames(30);
+            testing_support::LevelPilot pilot;
+            ASSERT_TRUE(pilot.Ready()) << facts.via << " has a player to play it";
+            auto open = [] {
+                auto* screen = engine::FindObjectOfType<game::ResultScreenController>();
+                return screen && screen->parentCanvas && screen->parentCanvas->activeSelf();
+            };
+            bool shown = RunUntil(
+                [&] {
+                    pilot.Drive();
+                    return open();
+                },
+                90.0f);
+            pilot.Release();
+            ASSERT_TRUE(shown) << "the player clears " << facts.via << " and its result screen opens";
+        } else {
+            ASSERT_TRUE(RunUntil([&] { return game::SceneManagement::Name() == facts.scene; }, 10.0f))
+                << facts.via << " leads to " << facts.scene;
+        }
+        Frames(frames);
     }
 
     /// Share of the picture's most common colour, of near-white and of near-black pixels.
@@ -166,7 +261,7 @@ bool AnyShows(const std::vector<std::string>& texts, const TextFact& fact) {
     return std::any_of(texts.begin(), texts.end(), fact.match);
 }
 
-// Content facts are collected and printed; they fail the test once the art is in.
+// The facts a scene lacks, collected so the line printed for the scene names them all.
 struct Verdict {
     std::vector<std::string> missing;
     void Expect(bool fact, const std::string& what) {
@@ -186,8 +281,13 @@ TEST_F(SceneList, EveryBuildListSceneHasItsFacts) {
 TEST_P(ScenePicture, ShowsWhatAPlayerExpects) {
     ASSERT_TRUE(window);
     const SceneFacts& facts = GetParam();
-    Settle(facts.scene, 150);
+    // The result screen counts its scores up before its stars come.
+    Reach(facts, facts.cleared ? 360 : 150);
     ASSERT_EQ(width, kWidth);
+    // scripts/contact-sheet lays these out as docs/scenes.png.
+    if (const char* shots = std::getenv("VANTREL_SCENE_SHOTS")) {
+        EXPECT_TRUE(window->SaveScreenshot(std::string(shots) + "/" + facts.scene + ".png"));
+    }
     const engine::FrameStats& stats = window->stats();
     Shares shares = Measure();
     Verdict v;
@@ -205,12 +305,18 @@ TEST_P(ScenePicture, ShowsWhatAPlayerExpects) {
         v.Expect(std::any_of(stats.images.begin(), stats.images.end(),
                              [&](const engine::FrameStats::Image& i) { return i.sprite == sprite; }),
                  std::string("sprite ") + sprite);
-    for (int n = 1; n <= facts.numbered; ++n)
-        v.Expect(AnyShows(stats.texts, Exactly(std::to_string(n))), "level button " + std::to_string(n));
+    for (int n = facts.first; n <= facts.last; ++n)
+        v.Expect(AnyShows(stats.texts, Exactly(std::to_string(n))), "level number " + std::to_string(n));
+    if (facts.cleared) {
+        // The score the level's end worked out, counted up to on the screen.
+        auto* scores = engine::FindObjectOfType<game::UIPoitSystemController>();
+        v.Expect(scores && scores->Scores[4] > 0 && AnyShows(stats.texts, Exactly(std::to_string(scores->Scores[4]))),
+                 "the final score");
+    }
+    int floor = 0, enemy = 0, weapon = 0;
     if (facts.mission) {
         auto* enemies = engine::FindObjectOfType<game::EnemyManager>();
         auto* weapons = engine::FindObjectOfType<game::PlayerWeapons>();
-        int floor = 0, enemy = 0, weapon = 0;
         for (const engine::RendererCoverage& c : window->MeasureCoverage()) {
             engine::Transform* t = c.renderer->transform();
             if (t->gameObject()->name.find("Floor") != std::string::npos) floor += c.pixels;
@@ -224,18 +330,46 @@ TEST_P(ScenePicture, ShowsWhatAPlayerExpects) {
         v.Expect(std::any_of(stats.images.begin(), stats.images.end(),
                              [](const engine::FrameStats::Image& i) { return i.object == "Crosshairs"; }),
                  "the crosshair");
+        // The enemy count the level keeps, not just any number.
+        if (auto* counter = engine::FindObjectOfType<game::EnemyCounter>())
+            v.Expect(AnyShows(stats.texts, Exactly(std::to_string(counter->enemyCount))),
+                     "the enemies left (" + std::to_string(counter->enemyCount) + ")");
     }
     std::string line = std::string(facts.scene) + ": " + std::to_string(stats.drawCalls) + " draw calls, " +
                        std::to_string(stats.renderersDrawn) + " renderers";
+    if (facts.mission)
+        line += " (pixels: floor " + std::to_string(floor) + ", enemies " + std::to_string(enemy) + ", weapon " +
+                std::to_string(weapon) + ")";
     for (auto& m : v.missing) line += "; lacks " + m;
-    if (kArtInScenes) {
-        EXPECT_TRUE(v.missing.empty()) << line;
-    }
+    EXPECT_TRUE(v.missing.empty()) << line;
     std::printf("%s\n", line.c_str());
     if (std::getenv("VANTREL_SCENE_TEXTS"))
         for (auto& t : stats.texts) std::printf("    text \"%s\"\n", t.c_str());
     if (std::getenv("VANTREL_SCENE_TEXTS"))
         for (auto& i : stats.images) std::printf("    image %s (%s)\n", i.object.c_str(), i.sprite.c_str());
+}
+
+// The splash hands over to the menu: every frame drawn on the way, and the menu's first second,
+// shows the splash or the menu, never a white screen (the menu's panels once drew as plain white
+// blocks for the frames before their look was set).
+class SplashToMenu : public ScenePicture {};
+
+TEST_F(SplashToMenu, NoFrameOnTheWayIsMostlyWhite) {
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Boot"));
+    int menuFrames = 0, frame = 0;
+    float whitest = 0;
+    int whitestFrame = -1;
+    std::string whitestScene;
+    for (; frame < 600 && menuFrames < 60; ++frame) {
+        Frames(1);
+        float white = Measure().white;
+        if (white > whitest) whitest = white, whitestFrame = frame, whitestScene = game::SceneManagement::Name();
+        if (game::SceneManagement::Name() == "Menu") ++menuFrames;
+    }
+    ASSERT_EQ(menuFrames, 60) << "the splash leads to the menu";
+    EXPECT_LT(whitest, 0.6f) << "frame " << whitestFrame << " (" << whitestScene << ") is "
+                             << static_cast<int>(whitest * 100) << "% white";
 }
 
 // The player's weapon in the first level, fired with the left mouse button as a player fires it.

@@ -1,12 +1,18 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "engine/reflect/EnumNames.h"
 #include "engine/scene/Component.h"
+
+namespace engine {
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+}  // namespace engine
+
+// Scene data names the mode: a label over a map platform is a "WorldSpace" canvas.
+VANTREL_ENUM_NAMES(engine::RenderMode, {0, "ScreenSpaceOverlay"}, {1, "ScreenSpaceCamera"}, {2, "WorldSpace"})
 
 namespace engine {
 
 class Camera;
-
-enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 /// The root of a tree of UI elements. A screen-space canvas spans the screen and keeps its
 /// rectangle at the screen's size; a world-space canvas is placed like any object.
