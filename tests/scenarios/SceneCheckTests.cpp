@@ -30,6 +30,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/enemies/spider/ILevelEndState.h"
 #include "game/flow/ILevelEndHud.h"
+#include "game/flow/UILoading.h"
 #include "game/flow/UIManager.h"
 #include "game/player/UIButton.h"
 #include "game/weapons/IEarnAmmo.h"
@@ -46,8 +47,6 @@ using engine::GameObject;
 const std::set<std::string> kKnownGaps = {
     // Nothing placed implements this yet: the online layer's earn-ammo button.
     "interface IEarnAmmo",
-    // Popups whose close controls are still to be built.
-    "close PowerUpPopup",
     // Its decline ("DontSave") and its countdown close it; the check knows neither.
     "close SaveMe",
     // Development scenes: the voxel ones do not load with the game's types alone, the ranges place
@@ -62,33 +61,6 @@ const std::set<std::string> kKnownGaps = {
     "DroneRange: error: Weapon: no HUD ammunition text to write",
     // The tutorial's player looks for the HUD's input manager before the HUD shows.
     "Tutorial: error: Movement: no UIInputManager; the direction flags are not written",
-    // The interface root keeps the menu shown under the shop, whose swipe area covers it.
-    "WeaponUpgrade: widget UI/MenuCanvas/Play",
-    "WeaponUpgrade: widget UI/MenuCanvas/Tutorial",
-    "WeaponUpgrade: widget UI/MenuCanvas/Weapons",
-    "WeaponUpgrade: widget UI/MenuCanvas/Settings/Sensitivity/MovementSlider",
-    "WeaponUpgrade: widget UI/MenuCanvas/Settings/Sensitivity/CameraSlider",
-    "WeaponUpgrade: widget UI/MenuCanvas/Settings/FpsSwitch",
-    "WeaponUpgrade: widget UI/MenuCanvas/Settings/Rate",
-    "WeaponUpgrade: widget UI/MenuCanvas/Settings/Close",
-    "WeaponUpgrade: widget UI/MenuCanvas/SettingsButton",
-    "WeaponUpgrade: widget UI/RateUs/Star1",
-    "WeaponUpgrade: widget UI/RateUs/Star2",
-    "WeaponUpgrade: widget UI/RateUs/Star3",
-    "WeaponUpgrade: widget UI/RateUs/Star4",
-    "WeaponUpgrade: widget UI/RateUs/Star5",
-    "WeaponUpgrade: widget UI/RateUs/Stars/DontAskAgain",
-    "WeaponUpgrade: widget UI/RateUs/Message/ConfirmEmail",
-    "WeaponUpgrade: widget UI/RateUs/Close",
-    // Nothing opens the interface root's rate-us popup in the credits, whose backdrop lies over it.
-    "Credits: widget UI/RateUs/Close",
-    "Credits: widget UI/RateUs/Message/ConfirmEmail",
-    "Credits: widget UI/RateUs/Star1",
-    "Credits: widget UI/RateUs/Star2",
-    "Credits: widget UI/RateUs/Star3",
-    "Credits: widget UI/RateUs/Star4",
-    "Credits: widget UI/RateUs/Star5",
-    "Credits: widget UI/RateUs/Stars/DontAskAgain",
     "reach Sample",
     "reach VoxelGallery",
     "reach WeaponsRange",
@@ -222,6 +194,15 @@ protected:
         if (name == "UIPointSystem") {
             ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Level3"));
             ASSERT_TRUE(engine::SceneManager::LoadSceneNow("UIPointSystem", engine::LoadSceneMode::Additive));
+        } else if (name == "WeaponUpgrade") {
+            // The menu's weapons button leads there, and puts the interface root away meanwhile.
+            Step(300, 1.0f / 60.0f);
+            for (const char* notice : {"TutorialPanel", "EarnSatPanel", "LeaderboardTutorial", "DailyRewardPopUp"})
+                if (GameObject* shown = GameObject::Find(notice)) shown->SetActive(false);
+            ASSERT_TRUE(testing_support::ClickWidget(*engine, "Weapons"));
+            for (int i = 0; i < 300 && (Active() != name || game::UIManager::instance->loader->gameObject()->activeSelf()); ++i)
+                Step(1, 1.0f / 60.0f);
+            ASSERT_EQ(Active(), name);
         } else if (name != "Boot" && name != "Menu" && !engine::SceneManager::LoadSceneNow(name)) {
             Find("load " + name, "");
             return;
@@ -271,7 +252,11 @@ protected:
                 continue;
             }
             for (auto it = opened.rbegin(); it != opened.rend(); ++it) (*it)->SetActive(true);
+            // The panel's own code may hide it as the panel opens (an offer's earn button while
+            // offline): no player meets it in this state.
+            const bool shown = w->activeInHierarchy();
             for (auto [width, height] : {std::pair{1920, 1080}, {1280, 720}, {2400, 1080}}) {
+                if (!shown) break;
                 engine::Screen::SetResolution(width, height);
                 LayOut();
                 if (auto reachable = testing_support::Reachable(w); !reachable) {

@@ -113,8 +113,10 @@ def hidden_squad(s, name, trigger_at, width, npcs):
     """A trap across the arena at z `trigger_at`: the soldiers `npcs` (object ids) wait switched off
     until the player walks through it. Place it after the enemies, so the container wires them to
     the player before the trap switches them off."""
+    # On the layer shots pass through: a soldier standing in it is not shielded by it.
     return s.add(name, [s.comp("BoxCollider", {"isTrigger": True, "size": [width, 3, 2]}),
-                        s.comp("MonsterTrigger", {"npcsToTrigger": list(npcs)})], (0, 1.5, trigger_at))
+                        s.comp("MonsterTrigger", {"npcsToTrigger": list(npcs)})], (0, 1.5, trigger_at),
+                 layer="Ignore Raycast")
 
 
 def supply_trap(s, name, at, weapon, rounds, npcs, parent=None):
