@@ -329,6 +329,11 @@ TEST_P(RoadScenario, EveryScreenOfTheRoadIsWalkedByClicksWhereItsButtonsAreDrawn
     EXPECT_EQ(TextOf(info->m_LevelText), "1");
     EXPECT_EQ(TextOf(info->m_EnemyText), std::to_string(enemies));
     EXPECT_NE(TextOf(info->m_TimerText), "");
+    // The health and rounds readouts, where the HUD places them, show the player's values.
+    for (const engine::Ref<engine::Text>* readout : {&info->m_HealthText, &info->m_AmmoText})
+        if (readout->Alive()) {
+            EXPECT_NE(TextOf(*readout), "") << (*readout)->gameObject()->name;
+        }
 
     // The pause popup stops time and its resume button starts it again.
     game::PauseManager* pause = Pause();

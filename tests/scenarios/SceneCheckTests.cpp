@@ -48,8 +48,10 @@ using engine::GameObject;
 const std::set<std::string> kKnownGaps = {
     // Nothing placed implements this yet: the online layer's earn-ammo button.
     "interface IEarnAmmo",
-    // Development scenes: the voxel ones do not load with the game's types alone, the ranges place
-    // a player rig without the HUD it writes to; no player road leads to them.
+    // Development scenes no player road leads to: the voxel ones do not load with the game's types
+    // alone; the ranges place a player rig without the HUD it writes to, and after the first scene
+    // the interface root shows its HUD for the levels only (the weapons range has no generator to
+    // add one through).
     "load Sample",
     "load VoxelGallery",
     "WeaponsRange: error: FPSRigidBodyWalker: no UIInputManager; sprinting needs its direction flags",
