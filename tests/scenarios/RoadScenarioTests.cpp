@@ -377,11 +377,13 @@ TEST_P(RoadScenario, EveryScreenOfTheRoadIsWalkedByClicksWhereItsButtonsAreDrawn
     ASSERT_TRUE(RunUntil([&] { return screen->overallAdded; }, 12.0f)) << "the skip shows the final score";
     EXPECT_EQ(screen->level->text, "Level 1 Cleared!");
     EXPECT_GT(engine::Prefs::GetInt("OverallScore"), 0);
-    // The level-complete token panel asks the backend for the level's award: booked once it shows.
+    // The level-complete token panel asks the backend for the level's award as it shows: where the
+    // level's end places one, the award is booked by now; where none is placed, nothing asks.
     Settle();
     const bool tokenPanel = !engine::FindObjectsOfType<game::CompletedLevelScript>(true).empty();
     EXPECT_EQ(store->Booked(Account(), "level") > 0, tokenPanel)
-        << "the award follows the token panel of the level's end";
+        << (tokenPanel ? "the token panel is placed but the level's award was not booked"
+                       : "an award was booked without a token panel");
 
     // The next button leads to the map, which now opens level 2.
     ASSERT_TRUE(Click("NextButton"));
