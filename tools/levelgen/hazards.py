@@ -96,7 +96,8 @@ def grenades(s, boxes, launcher_grenades=2):
     """The hand grenades: the HUD's grenade button on a canvas of the level with the count beside it,
     and a grenade box at each (x, z) of `boxes`. Returns the button's id."""
     # Left of the HUD's reload button, clear of the right thumb's other controls.
-    canvas = w.canvas(s, "GrenadeCanvas")
+    # At the interface root's order, drawn after it: over the HUD's pads, as a control of the HUD.
+    canvas = w.canvas(s, "GrenadeCanvas", sorting=1)
     count = s.comp("Text", {"text": str(launcher_grenades), "raycastTarget": False}, True)
     w.group(s, "GrenadeCount", canvas, [count], (-660, 350), (80, 60), "bottom_right", stretch=False)
     launcher = s.comp("BlockyGranadeLauncher", {"granadePrefab": {"prefab": "Grenade"}, "granades": launcher_grenades,
