@@ -98,6 +98,7 @@ void PowerUpManager::Describe(engine::TypeBuilder<PowerUpManager>& t) {
         .Field("spriteBodyArmor", &PowerUpManager::spriteBodyArmor)
         .Field("panelCongratulations", &PowerUpManager::panelCongratulations)
         .Field("closeButton", &PowerUpManager::closeButton)
+        .Field("panelEarn", &PowerUpManager::panelEarn)
         .Field("watchVideoTextObject", &PowerUpManager::watchVideoTextObject)
         .Method("EarnPowerUp", &PowerUpManager::EarnPowerUp)
         .Method("NoThanks", &PowerUpManager::NoThanks)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -30,6 +31,7 @@
 #include "engine/ui/Selectable.h"
 #include "game/enemies/spider/ILevelEndState.h"
 #include "game/flow/ILevelEndHud.h"
+#include "game/flow/UILoading.h"
 #include "game/flow/UIManager.h"
 #include "game/player/UIButton.h"
 #include "game/weapons/IEarnAmmo.h"
@@ -44,12 +46,10 @@ using engine::GameObject;
 // What the checker finds wrong today whose mends belong to other work: each entry is a finding's
 // key, alone or after the name of the one scene it is known in. Shrink it as they are mended.
 const std::set<std::string> kKnownGaps = {
-    // Popups whose close controls are still to be built.
-    "close PowerUpPopup",
-    // Its decline ("DontSave") and its countdown close it; the check knows neither.
-    "close SaveMe",
-    // Development scenes: the voxel ones do not load with the game's types alone, the ranges place
-    // a player rig without the HUD it writes to; no player road leads to them.
+    // Development scenes no player road leads to: the voxel ones do not load with the game's types
+    // alone; the ranges place a player rig without the HUD it writes to, and after the first scene
+    // the interface root shows its HUD for the levels only (the weapons range has no generator to
+    // add one through).
     "load Sample",
     "load VoxelGallery",
     "WeaponsRange: error: FPSRigidBodyWalker: no UIInputManager; sprinting needs its direction flags",
@@ -58,36 +58,6 @@ const std::set<std::string> kKnownGaps = {
     "DroneRange: error: FPSRigidBodyWalker: no UIInputManager; sprinting needs its direction flags",
     "DroneRange: error: Movement: no UIInputManager; the direction flags are not written",
     "DroneRange: error: Weapon: no HUD ammunition text to write",
-    // The tutorial's player looks for the HUD's input manager before the HUD shows.
-    "Tutorial: error: Movement: no UIInputManager; the direction flags are not written",
-    // The interface root keeps the menu shown under the shop, whose swipe area covers it.
-    "WeaponUpgrade: widget UI/MenuCanvas/Play",
-    "WeaponUpgrade: widget UI/MenuCanvas/Tutorial",
-    "WeaponUpgrade: widget UI/MenuCanvas/Weapons",
-    "WeaponUpgrade: widget UI/MenuCanvas/Settings/Sensitivity/MovementSlider",
-    "WeaponUpgrade: widget UI/MenuCanvas/Settings/Sensitivity/CameraSlider",
-    "WeaponUpgrade: widget UI/MenuCanvas/Settings/Sensitivity/StickSize",
-    "WeaponUpgrade: widget UI/MenuCanvas/Settings/FpsSwitch",
-    "WeaponUpgrade: widget UI/MenuCanvas/Settings/Rate",
-    "WeaponUpgrade: widget UI/MenuCanvas/Settings/Close",
-    "WeaponUpgrade: widget UI/MenuCanvas/SettingsButton",
-    "WeaponUpgrade: widget UI/RateUs/Star1",
-    "WeaponUpgrade: widget UI/RateUs/Star2",
-    "WeaponUpgrade: widget UI/RateUs/Star3",
-    "WeaponUpgrade: widget UI/RateUs/Star4",
-    "WeaponUpgrade: widget UI/RateUs/Star5",
-    "WeaponUpgrade: widget UI/RateUs/Stars/DontAskAgain",
-    "WeaponUpgrade: widget UI/RateUs/Message/ConfirmEmail",
-    "WeaponUpgrade: widget UI/RateUs/Close",
-    // Nothing opens the interface root's rate-us popup in the credits, whose backdrop lies over it.
-    "Credits: widget UI/RateUs/Close",
-    "Credits: widget UI/RateUs/Message/ConfirmEmail",
-    "Credits: widget UI/RateUs/Star1",
-    "Credits: widget UI/RateUs/Star2",
-    "Credits: widget UI/RateUs/Star3",
-    "Credits: widget UI/RateUs/Star4",
-    "Credits: widget UI/RateUs/Star5",
-    "Credits: widget UI/RateUs/Stars/DontAskAgain",
     "reach Sample",
     "reach VoxelGallery",
     "reach WeaponsRange",
@@ -177,11 +147,12 @@ bool HasCloseControl(GameObject* panel) {
             if (b.method == "SetActive" && target && !b.argument.AsBool()) {
                 for (GameObject* p = g; p; p = p->ParentObject()) found = found || p == target;
             }
-            for (const char* word : {"Close", "Resume", "Collect", "Claim", "Back"})
+            // A decline leaves the popup's scene with it (the save-me scenario walks that road).
+            for (const char* word : {"Close", "Resume", "Collect", "Claim", "Back", "DontSave", "NoThanks"})
                 found = found || b.method.find(word) != std::string::npos;
         });
         if (g != panel && TakesPointer(g))
-            for (const char* word : {"Close", "Back", "Resume", "Collect"})
+            for (const char* word : {"Close", "Back", "Resume", "Collect", "Decline"})
                 found = found || g->name.find(word) != std::string::npos;
     });
     return found;
@@ -214,6 +185,13 @@ protected:
 
     void Find(const std::string& key, const std::string& detail) { findings[key].push_back(detail); }
 
+    /// The menu's button a player takes to `scene`, for the scenes the menu prepares the way to.
+    static const char* MenuButtonTo(const std::string& scene) {
+        for (auto [to, button] : {std::pair{"WeaponUpgrade", "Weapons"}, {"Tutorial", "Tutorial"}})
+            if (scene == to) return button;
+        return nullptr;
+    }
+
     void LoadAsTheAppDoes(const std::string& name) {
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Boot"));
         for (int i = 0; i < 180 && Active() != "Menu"; ++i) Step(1, 1.0f / 60.0f);
@@ -221,6 +199,15 @@ protected:
         if (name == "UIPointSystem") {
             ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Level3"));
             ASSERT_TRUE(engine::SceneManager::LoadSceneNow("UIPointSystem", engine::LoadSceneMode::Additive));
+        } else if (const char* button = MenuButtonTo(name)) {
+            // The menu's button leads there, and sets the interface root up for it on the way.
+            Step(300, 1.0f / 60.0f);
+            for (const char* notice : {"TutorialPanel", "EarnSatPanel", "LeaderboardTutorial", "DailyRewardPopUp"})
+                if (GameObject* shown = GameObject::Find(notice)) shown->SetActive(false);
+            ASSERT_TRUE(testing_support::ClickWidget(*engine, button));
+            for (int i = 0; i < 300 && (Active() != name || game::UIManager::instance->loader->gameObject()->activeSelf()); ++i)
+                Step(1, 1.0f / 60.0f);
+            ASSERT_EQ(Active(), name);
         } else if (name != "Boot" && name != "Menu" && !engine::SceneManager::LoadSceneNow(name)) {
             Find("load " + name, "");
             return;
@@ -270,7 +257,11 @@ protected:
                 continue;
             }
             for (auto it = opened.rbegin(); it != opened.rend(); ++it) (*it)->SetActive(true);
+            // The panel's own code may hide it as the panel opens (an offer's earn button while
+            // offline): no player meets it in this state.
+            const bool shown = w->activeInHierarchy();
             for (auto [width, height] : {std::pair{1920, 1080}, {1280, 720}, {2400, 1080}}) {
+                if (!shown) break;
                 engine::Screen::SetResolution(width, height);
                 LayOut();
                 if (auto reachable = testing_support::Reachable(w); !reachable) {
@@ -453,6 +444,106 @@ TEST(SceneRoad, EveryBuildListSceneIsReachableFromBoot) {
     for (const std::string& s : scenes)
         if (!reached.count(s) && !kKnownGaps.count("reach " + s)) unreached += s + " ";
     EXPECT_EQ(unreached, "");
+}
+
+}  // namespace
+
+namespace {
+
+// Registered component types no shipped scene or template places, each group with its reason.
+// The first groups stay: no player meets these where the Parts put them. The last groups are
+// still to be placed where a player meets them; take each off as it is placed (the test says so).
+struct Unplaced {
+    const char* reason;
+    std::vector<const char*> types;
+};
+const std::vector<Unplaced> kUnplaced = {
+    {"the engine's catalogue: bases of what scenes place, or pieces the game's data has no use for",
+     {"Transform", "Renderer", "Graphic", "Selectable", "Toggle", "ToggleGroup", "RawImage", "GUITexture",
+      "MeshCollider", "TerrainCollider", "FixedJoint", "SpringJoint", "LineRenderer", "TrailRenderer",
+      "ParticleSystemRenderer", "Rigidbody2D", "BoxCollider2D", "CircleCollider2D", "PolygonCollider2D"}},
+    {"platform-only: the touch package's own button (the HUD's controls are UIButtons), the mobile "
+     "platforms' switches",
+     {"TouchButton", "AutoAndroidOff", "iOSGameObjectEnabler"}},
+    {"base classes: each level places the enemy, its brain and its gun derived from them",
+     {"BaseEnemy", "BaseEnemyStateMachine", "BaseEnemyWeapon"}},
+    {"no behaviour to meet: empty components, and the ad pause whose operations do nothing",
+     {"GameCamera", "PlayerPresets", "MasterVolume", "GamePauseTool"}},
+    {"twins of placed components: the keyboard input and look variants, and the second stand-alone login "
+     "that would log the player in twice",
+     {"InputControlKeyboard", "MouseLook", "SmoothMouseLookKeyboard", "PlayfabManager"}},
+    {"the scenes' toolbox: relays, rotators, timers and a camera follower that no code refers to and "
+     "that the Parts name no scene for",
+     {"DelegateDispatcher", "OnTriggerEnterMessage", "Rotate", "RotateAroundTarget2", "RotateLevels", "Spin",
+      "ThirdPersonCamera", "ZbufferFix", "_UIParticleSpawner", "fireParticleFX", "timedDeactivate",
+      "FindAllVehicles", "starFxController", "OnEnableScript", "OnEnableScriptLeaderboard", "toggleControls"}},
+    // Still to be placed.
+    {"the level end and the screens: the token panel, the difficulty popup, the legacy screen, the "
+     "privacy texts, the older loading bar",
+     {"CompletedLevelScript", "KillOnExit", "LoadLevelAdditive", "UIDifficultyButton", "UIDifficultySelection",
+      "BuyGun", "UIPrivacyPolicy", "NewPrivacyPolicyController", "ToggleUIButton", "TextureManager",
+      "LoadingComponent"}},
+    {"the HUD: readouts, cube counters, toasts, the radar, touch pads and the small screen behaviours",
+     {"HungerText", "ThirstText", "CubePickupUI", "CubesAmountText", "CurrencyScaleAnimation", "Toast", "ToastUI",
+      "ToastUIController", "Radar", "NavBlipReference", "ImageFillController", "HideJoystick", "UIMovementTouch",
+      "UIZoomButton", "TouchZone", "TextScalingMenuScript", "TextScalingScript", "TextAnimation",
+      "PingPongScaler", "SineScaler", "StaminaCanvasFix", "PlayAudio", "MovingPlatform", "MovingElevator",
+      "ElevatorCrushCollider"}},
+    {"the player's rig and the weapons' effects",
+     {"ImpactVFX", "MuzzleFX", "ShellEjection", "GunSway", "AimingSnap", "PositionAndHeadBobbing",
+      "deactivateLens", "BannerController", "WeaponSpawn", "KunaiRotation", "BloodController", "PainFade",
+      "DragRigidbody", "AddForceRBody"}},
+    {"the enemies and props: head zones, bodies, ragdolls, damage senders",
+     {"HeadShot", "RagdollTransitions", "RemoveBody", "LookAtPlayer", "assignEnemy", "LeanColliderDamage",
+      "TriggerDamageSender", "RayDamageSender"}},
+    {"the online layer's screens: the wheel, the wallet, boards, cash-out, the connection notice, the "
+     "hand-over plug-in",
+     {"Roulette", "Stopper", "UIProfileController", "CryptoTavroManager", "LeaderboardManager",
+      "AllLeaderboardsManager", "EarnAmmoScript", "ZBDLoginController", "FireBaseDatabaseController",
+      "TimeCashOutMnager", "TimeManger", "DayChecker", "InternetChecking", "TransitionAnimationsManager",
+      "TransitionAnimationsManager2", "TransitionPopupManager", "EtherBlock"}},
+};
+
+// The component types of every shipped scene and template, by the name the registry finds them.
+std::set<const engine::TypeInfo*> PlacedTypes() {
+    std::set<const engine::TypeInfo*> placed;
+    const auto& registry = engine::TypeRegistry::Instance();
+    for (const char* folder : {"scenes", "prefabs"})
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(engine::Files::DataPath() + "/" + folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            auto j = nlohmann::json::parse(in, nullptr, false, true);
+            if (!j.is_object() || !j.contains("objects")) continue;
+            for (const auto& o : j["objects"])
+                for (const auto& c : o.value("components", nlohmann::json::array()))
+                    if (const engine::TypeInfo* t = registry.Find(c.value("type", ""))) placed.insert(t);
+        }
+    return placed;
+}
+
+TEST(ScenePlacement, EveryRegisteredComponentTypeIsPlacedBySomeShippedSceneOrTemplate) {
+    auto& registry = engine::TypeRegistry::Instance();
+    engine::RegisterEngineTypes(registry);
+    testing_support::RegisterGameTypes();
+    const auto placed = PlacedTypes();
+    ASSERT_FALSE(placed.empty());
+    std::map<std::string, std::string> listed;
+    for (const Unplaced& group : kUnplaced)
+        for (const char* type : group.types) listed[type] = group.reason;
+    std::string unplaced, nowPlaced, unknown;
+    for (const auto& [type, reason] : listed) {
+        const engine::TypeInfo* t = registry.Find(type);
+        if (!t) unknown += type + std::string(" ");
+        else if (placed.count(t)) nowPlaced += type + std::string(" ");
+    }
+    // Abstract types cannot be placed by data at all.
+    for (const engine::TypeInfo* t : registry.All())
+        if (t->IsA(Component::StaticType()) && t->factory && !placed.count(t) && !listed.count(t->Name()))
+            unplaced += t->Name() + " ";
+    EXPECT_EQ(unplaced, "") << "placed by no shipped scene or template";
+    EXPECT_EQ(nowPlaced, "") << "placed now: take them off the list";
+    EXPECT_EQ(unknown, "") << "listed but not registered";
 }
 
 }  // namespace

@@ -354,6 +354,29 @@ def blood_overlay(size=64):
     return c
 
 
+def power_up(kind, fill, edge, size=64):
+    """The daily offer's power-ups on a round token: a bullet, two bullets, a shield, a bolt."""
+    c = Canvas(size, size)
+    c.disc(0.5, 0.5, 0.48, edge)
+    c.disc(0.5, 0.5, 0.42, fill)
+
+    def bullet(x):
+        c.rect(x - 0.07, 0.42, x + 0.07, 0.78, WHITE)
+        c.disc(x, 0.42, 0.07, WHITE)
+        c.rect(x - 0.08, 0.70, x + 0.08, 0.78, INK)
+    if kind == "Bullet":
+        bullet(0.5)
+    elif kind == "DoubleDamage":
+        bullet(0.38)
+        bullet(0.62)
+    elif kind == "Armor":
+        c.polygon([(0.28, 0.26), (0.72, 0.26), (0.72, 0.52), (0.5, 0.80), (0.28, 0.52)], WHITE)
+        c.rect(0.47, 0.30, 0.53, 0.70, INK)
+    else:
+        c.polygon([(0.56, 0.18), (0.30, 0.54), (0.48, 0.54), (0.42, 0.84), (0.70, 0.44), (0.52, 0.44)], WHITE)
+    return c
+
+
 def sprites():
     sprite("BloodOverlay", blood_overlay())
     for i, colour in enumerate(REWARD_COLOURS):
@@ -376,6 +399,10 @@ def sprites():
         sprite("Tutorial" + kind, lesson(kind))
     sprite("TutorialEnd", trophy())
     sprite("ComicPanel", comic())
+    for kind, colour in (("Bullet", (200, 60, 50)), ("DoubleDamage", (230, 140, 40)), ("Armor", (50, 120, 210)),
+                         ("Sprint", (50, 160, 90))):
+        sprite("PowerUp" + kind, power_up(kind, colour, tuple(v // 2 for v in colour)))
+        sprite("PowerUp" + kind + "Grey", power_up(kind, GREY, GREY_DARK))
 
 
 def write_all():

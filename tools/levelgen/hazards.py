@@ -114,7 +114,8 @@ def grenades(s, boxes, launcher_grenades=2):
     """The hand grenades: the HUD's grenade button on a canvas of the level with the count beside it,
     and a grenade box at each (x, z) of `boxes`. Returns the button's id."""
     # Left of the HUD's reload button, clear of the right thumb's other controls.
-    canvas = w.canvas(s, "GrenadeCanvas")
+    # At the interface root's order, drawn after it: over the HUD's pads, as a control of the HUD.
+    canvas = w.canvas(s, "GrenadeCanvas", sorting=1)
     count = s.comp("Text", {"text": str(launcher_grenades), "raycastTarget": False}, True)
     w.group(s, "GrenadeCount", canvas, [count], (-660, 350), (80, 60), "bottom_right", stretch=False)
     launcher = s.comp("BlockyGranadeLauncher", {"granadePrefab": {"prefab": "Grenade"}, "granades": launcher_grenades,
@@ -131,8 +132,10 @@ def hidden_squad(s, name, trigger_at, width, npcs):
     """A trap across the arena at z `trigger_at`: the soldiers `npcs` (object ids) wait switched off
     until the player walks through it. Place it after the enemies, so the container wires them to
     the player before the trap switches them off."""
+    # On the layer shots pass through: a soldier standing in it is not shielded by it.
     return s.add(name, [s.comp("BoxCollider", {"isTrigger": True, "size": [width, 3, 2]}),
-                        s.comp("MonsterTrigger", {"npcsToTrigger": list(npcs)})], (0, 1.5, trigger_at))
+                        s.comp("MonsterTrigger", {"npcsToTrigger": list(npcs)})], (0, 1.5, trigger_at),
+                 layer="Ignore Raycast")
 
 
 def supply_trap(s, name, at, weapon, rounds, npcs, parent=None):

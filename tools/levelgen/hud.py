@@ -2,6 +2,7 @@
 popups the flow drives. The first scene places it and keeps it; a level places its own copy so it
 also runs alone, and that copy removes itself when the first one is alive."""
 from . import flow
+from . import power_up as power_up_offer
 from . import saveme
 from . import streak_radar
 from . import widgets as w
@@ -279,11 +280,12 @@ def add_interface_root(s, levels=12):
     launch = flow.launch_components(s)
     launch[0]["fields"]["_levels"] = levels
     s.add("Launch", launch)
-    root = w.canvas(s, "UI")
+    # Drawn over each scene's own canvas, so the root's popups lie on top wherever they open.
+    root = w.canvas(s, "UI", sorting=1)
     g = _gameplay(s, root)
     menu, settings = _menu(s, root)
     power_up = w.group(s, "PowerUpCanvas", root, active=False)
-    w.panel(s, "PowerUpPopup", power_up)
+    power_up_offer.offer_popup(s, power_up)
     loading = w.panel(s, "Loading", root, (0, 0), stretch=True)
     bar = w.slider(s, "Bar", loading, 0, 100, at=(0, -300), size=(1200, 40), interactable=False)
     label = w.text(s, "Label", loading, "Loading 0%", (0, -230))
