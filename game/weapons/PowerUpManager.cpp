@@ -7,6 +7,7 @@
 #include "game/core/Locator.h"
 #include "game/core/SceneManagement.h"
 #include "game/weapons/IConnectivity.h"
+#include "game/weapons/IPowerUpVideos.h"
 
 namespace game {
 
@@ -68,6 +69,7 @@ void PowerUpManager::NoThanks() {
 }
 
 void PowerUpManager::EarnPowerUp() {
+    if (IPowerUpVideos* videos = IPowerUpVideos::instance()) videos->PowerUpVideoWatched();
     if (powerupType != PowerUp::Type::none) {
         PowerUp::Grant(powerupType);
         PowerUp::Save();
@@ -98,6 +100,7 @@ void PowerUpManager::Describe(engine::TypeBuilder<PowerUpManager>& t) {
         .Field("spriteBodyArmor", &PowerUpManager::spriteBodyArmor)
         .Field("panelCongratulations", &PowerUpManager::panelCongratulations)
         .Field("closeButton", &PowerUpManager::closeButton)
+        .Field("panelEarn", &PowerUpManager::panelEarn)
         .Field("watchVideoTextObject", &PowerUpManager::watchVideoTextObject)
         .Method("EarnPowerUp", &PowerUpManager::EarnPowerUp)
         .Method("NoThanks", &PowerUpManager::NoThanks)

@@ -1,4 +1,7 @@
 #pragma once
+#include <tuple>
+#include <utility>
+
 #include "engine/core/Ref.h"
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/render/Sprite.h"
@@ -6,6 +9,7 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/IPopup.h"
+#include "game/core/RecordCodec.h"
 #include "game/weapons/PowerUp.h"
 
 namespace game {
@@ -18,7 +22,15 @@ class PowerUpManager : public engine::MonoBehaviour, public IPopup {
     VANTREL_TYPE(PowerUpManager, engine::MonoBehaviour)
 
     struct PanelEarn {
+        static constexpr const char* kKind = "earn panel";
         engine::Ref<engine::GameObject> main, buttonGameObject, noThanksGameObject, noInternetGameObject;
+
+        static auto Fields() {
+            return std::make_tuple(std::pair{"main", &PanelEarn::main},
+                                   std::pair{"buttonGameObject", &PanelEarn::buttonGameObject},
+                                   std::pair{"noThanksGameObject", &PanelEarn::noThanksGameObject},
+                                   std::pair{"noInternetGameObject", &PanelEarn::noInternetGameObject});
+        }
 
         void SetActive(bool value) const;
         /// Without internet only the notice and the close button show.
@@ -52,3 +64,6 @@ private:
 };
 
 }  // namespace game
+
+template <>
+struct engine::FieldCodec<game::PowerUpManager::PanelEarn> : game::RecordCodec<game::PowerUpManager::PanelEarn> {};

@@ -25,6 +25,7 @@
 #include "game/flow/FlowTypes.h"
 #include "game/flow/UILoading.h"
 #include "game/flow/UIManager.h"
+#include "game/online/InternetPing.h"
 #include "game/online/OnlineTypes.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/PlayerTypes.h"
@@ -32,7 +33,10 @@
 #include "game/screens/RateUsManager.h"
 #include "game/screens/SettingsManager.h"
 #include "platform/touch/TouchTypes.h"
+#include "support/AnalyticsRecorder.h"
 #include "support/EngineFixture.h"
+#include "support/LoopbackServer.h"
+#include "support/RefusingPort.h"
 #include "support/ProgramRestart.h"
 #include "support/WidgetClicks.h"
 
@@ -108,8 +112,10 @@ protected:
             if (e.level == engine::LogLevel::Error) text += e.text + "\n";
         return text;
     }
-    void BootToMenu() {
+    /// `probeUrl`, when given, is where the services' connectivity probe asks.
+    void BootToMenu(const std::string& probeUrl = "") {
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Boot"));
+        if (!probeUrl.empty()) engine::FindObjectOfType<game::InternetPing>()->probeUrl = probeUrl;
         ASSERT_TRUE(RunUntil([&] { return Active() == "Menu"; }, 120)) << "still in " << Active();
         Step(2, 1.0f / 60.0f);
         ASSERT_TRUE(testing_support::CloseIfShown(*engine, "TutorialPanel")) << "the first run's online notice";
@@ -256,6 +262,64 @@ TEST_F(MainRoadFront, TheCreditsOpenFromTheMenuInPlaceOfItAndTheirBackButtonRetu
         RestartProgram();
     }
     engine::Screen::SetResolution(1920, 1080);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainRoadFront, TheFirstMapsPowerUpOfferIsTakenAndCountedOrClosedOfflineByClicks) {
+    testing_support::LoopbackServer probe;
+    probe.server.Get("/", [](const httplib::Request&, httplib::Response& r) { r.set_content("ok", "text/plain"); });
+    probe.Start();
+    testing_support::RefusingPort refusing;
+    // Offline first: closing the offer there writes nothing, so the same data folder still offers one.
+    struct Case {
+        const char* what;
+        std::string probeUrl;
+        bool online;
+    } cases[] = {{"offline", refusing.Url("/"), false}, {"online", probe.Url("/"), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::AnalyticsRecorder recorder;
+        BootToMenu(c.probeUrl);
+        auto* ping = game::InternetPing::Instance.Alive();
+        ASSERT_NE(ping, nullptr);
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (c.online && !ping->m_InternetAvailable && std::chrono::steady_clock::now() < end) {
+            Step(1, 1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(ping->m_InternetAvailable, c.online);
+        CollectDailyGift();
+        Click("Play");
+        Step(3, 1.0f / 60.0f);
+        GameObject* popup = GameObject::Find("PowerUpPopup");
+        ASSERT_TRUE(popup && popup->activeInHierarchy()) << "the first map offers the day's power-up";
+        GameObject* earn = GameObject::Find("EarnButton");
+        EXPECT_EQ(earn != nullptr, c.online) << "offline only the notice and the close button show";
+        recorder.events.clear();
+        if (c.online) {
+            Click("EarnButton");
+            EXPECT_EQ(engine::Prefs::GetInt("PVWTotal"), 1) << "the taken offer counts a power-up video";
+            ASSERT_EQ(recorder.Names(), std::vector<std::string>{"PowerUpVideoWatched"});
+            EXPECT_EQ(recorder.events[0].parameters.at("Total").AsInt(), 1);
+            EXPECT_EQ(recorder.events[0].parameters.at("Session").AsInt(), 1);
+            EXPECT_NE(GameObject::Find("Congratulations"), nullptr);
+        } else {
+            EXPECT_NE(GameObject::Find("NoInternet"), nullptr);
+        }
+        ClickClose(popup);
+        EXPECT_FALSE(popup->activeInHierarchy()) << "its close button closes it where it is drawn";
+        if (!c.online) {
+            EXPECT_EQ(engine::Prefs::GetInt("PVWTotal"), 0);
+            EXPECT_TRUE(recorder.events.empty());
+            EXPECT_FALSE(engine::Prefs::HasKey("LastPowerUpDay")) << "closing is no decline";
+        }
+        EXPECT_EQ(Errors(), "");
+        RestartProgram();
+        log->Clear();
+    }
 }
 
 }  // namespace

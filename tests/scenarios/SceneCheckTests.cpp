@@ -47,7 +47,6 @@ const std::set<std::string> kKnownGaps = {
     // Nothing placed implements this yet: the online layer's earn-ammo button.
     "interface IEarnAmmo",
     // Popups whose close controls are still to be built.
-    "close PowerUpPopup",
     // Its decline ("DontSave") and its countdown close it; the check knows neither.
     "close SaveMe",
     // Development scenes: the voxel ones do not load with the game's types alone, the ranges place
@@ -80,6 +79,14 @@ const std::set<std::string> kKnownGaps = {
     "WeaponUpgrade: widget UI/RateUs/Stars/DontAskAgain",
     "WeaponUpgrade: widget UI/RateUs/Message/ConfirmEmail",
     "WeaponUpgrade: widget UI/RateUs/Close",
+    "WeaponUpgrade: widget UI/MenuCanvas/Settings/Privacy",
+    // Only the first map opens the power-up offer; the shop's swipe area and the credits' backdrop
+    // lie over the interface root where nothing opens it.
+    "WeaponUpgrade: widget UI/PowerUpCanvas/PowerUpPopup/Earn/EarnButton",
+    "WeaponUpgrade: widget UI/PowerUpCanvas/PowerUpPopup/Earn/NoThanks",
+    "Credits: widget UI/PowerUpCanvas/PowerUpPopup/Close",
+    "Credits: widget UI/PowerUpCanvas/PowerUpPopup/Earn/EarnButton",
+    "Credits: widget UI/PowerUpCanvas/PowerUpPopup/Earn/NoThanks",
     // Nothing opens the interface root's rate-us popup in the credits, whose backdrop lies over it.
     "Credits: widget UI/RateUs/Close",
     "Credits: widget UI/RateUs/Message/ConfirmEmail",
@@ -271,6 +278,13 @@ protected:
                 continue;
             }
             for (auto it = opened.rbegin(); it != opened.rend(); ++it) (*it)->SetActive(true);
+            // A panel may hide some of its own widgets as it opens (an offer without internet shows
+            // only its notice); each is checked in the state that shows it.
+            std::vector<GameObject*> hiddenOnOpen;
+            for (GameObject* g = w; g; g = g->ParentObject())
+                if (!g->activeSelf()) hiddenOnOpen.push_back(g);
+            for (auto it = hiddenOnOpen.rbegin(); it != hiddenOnOpen.rend(); ++it) (*it)->SetActive(true);
+            opened.insert(opened.begin(), hiddenOnOpen.begin(), hiddenOnOpen.end());
             for (auto [width, height] : {std::pair{1920, 1080}, {1280, 720}, {2400, 1080}}) {
                 engine::Screen::SetResolution(width, height);
                 LayOut();

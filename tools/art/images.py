@@ -339,7 +339,30 @@ def reward_weapon(fill, edge, size=128):
     return c
 
 
+def power_up(kind, grey, size=64):
+    """A round badge with the power-up's sign: a bullet, two bullets, a shield or a running arrow."""
+    fill, edge = ((150, 150, 155), (90, 90, 95)) if grey else {
+        "Bullet": ((240, 180, 40), (150, 100, 10)), "DoubleDamage": ((230, 70, 50), (130, 30, 20)),
+        "Armor": ((70, 140, 230), (30, 70, 140)), "Sprint": ((80, 200, 100), (30, 110, 50))}[kind]
+    c = Canvas(size, size)
+    c.disc(0.5, 0.5, 0.48, edge)
+    c.disc(0.5, 0.5, 0.42, fill)
+    if kind in ("Bullet", "DoubleDamage"):
+        for x in ((0.5,) if kind == "Bullet" else (0.38, 0.62)):
+            c.rect(x - 0.07, 0.4, x + 0.07, 0.78, WHITE)
+            c.polygon([(x - 0.07, 0.4), (x + 0.07, 0.4), (x, 0.22)], WHITE)
+    elif kind == "Armor":
+        c.polygon([(0.3, 0.25), (0.7, 0.25), (0.7, 0.5), (0.5, 0.8), (0.3, 0.5)], WHITE)
+    else:
+        c.polygon([(0.22, 0.42), (0.55, 0.42), (0.55, 0.28), (0.8, 0.5), (0.55, 0.72), (0.55, 0.58),
+                   (0.22, 0.58)], WHITE)
+    return c
+
+
 def sprites():
+    for kind in ("Bullet", "DoubleDamage", "Armor", "Sprint"):
+        sprite("PowerUp" + kind, power_up(kind, False))
+        sprite("PowerUpGrey" + kind, power_up(kind, True))
     for i, colour in enumerate(REWARD_COLOURS):
         dark = tuple(v // 2 for v in colour)
         sprite("RewardWeapon%d" % i, reward_weapon(colour + (255,), dark + (255,)))

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Ref.h"
+#include "engine/reflect/EnumNames.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -7,6 +8,11 @@ namespace engine {
 class Camera;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+}  // namespace engine
+
+VANTREL_ENUM_NAMES(engine::RenderMode, {0, "ScreenSpaceOverlay"}, {1, "ScreenSpaceCamera"}, {2, "WorldSpace"})
+
+namespace engine {
 
 /// The root of a tree of UI elements. A screen-space canvas spans the screen and keeps its
 /// rectangle at the screen's size; a world-space canvas is placed like any object.
