@@ -323,3 +323,33 @@ TEST_F(MainRoadFront, TheFirstMapsPowerUpOfferIsTakenAndCountedOrClosedOfflineBy
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainRoadFront, TheSettingsOpenThePrivacyTextsAndTheirCloseLeavesTheSettingsOpen) {
+    for (auto [width, height] : {std::pair{1920, 1080}, {2400, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Screen::SetResolution(width, height);
+        BootToMenu();
+        CollectDailyGift();
+        Click("SettingsButton");
+        Click("Privacy");
+        GameObject* privacy = GameObject::Find("PrivacyPolicy");
+        ASSERT_NE(privacy, nullptr) << "the privacy screen opened";
+        for (const char* label : {"PolicyText", "MoreText", "MoreTextRest"}) {
+            GameObject* g = GameObject::Find(label);
+            ASSERT_NE(g, nullptr) << label;
+            EXPECT_FALSE(g->GetComponent<engine::Text>()->text.empty()) << label << " is filled";
+        }
+        EXPECT_EQ(GameObject::Find("PolicyText")->GetComponent<engine::Text>()->text.rfind("Privacy policy", 0), 0u);
+        ClickClose(privacy);
+        EXPECT_FALSE(privacy->activeInHierarchy());
+        auto* settings = engine::FindObjectOfType<game::SettingsManager>();
+        ASSERT_TRUE(settings && settings->gameObject()->activeInHierarchy()) << "back on the settings";
+        EXPECT_EQ(Errors(), "");
+        RestartProgram();
+    }
+    engine::Screen::SetResolution(1920, 1080);
+}
+
+}  // namespace
