@@ -133,6 +133,19 @@ protected:
 
     /// A new program on the same data folder: what was not saved is gone.
     void RestartProgram() { testing_support::RestartProgram(engine, prefsFolder); }
+    /// Runs `road` from a booted menu with the day's gift taken, at 1920x1080 and at a phone's
+    /// 2400x1080, each in a program of its own on the same data folder.
+    void AtBothWidths(const std::function<void()>& road) {
+        for (auto [width, height] : {std::pair{1920, 1080}, {2400, 1080}}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+            engine::Screen::SetResolution(width, height);
+            BootToMenu();
+            CollectDailyGift();
+            if (!HasFatalFailure()) road();
+            RestartProgram();
+        }
+        engine::Screen::SetResolution(1920, 1080);
+    }
     /// A click on the close button inside `popup`, where it is drawn.
     void ClickClose(GameObject* popup) {
         engine::Transform* close = popup->transform()->Find("Close");
@@ -196,11 +209,7 @@ TEST_F(MainRoadFront, InALevelThePauseStopsTimeRestartsAndTheBackKeyQuitsToTheMa
 namespace {
 
 TEST_F(MainRoadFront, TheSettingsPopupStoresTheSensitivityForTheNextStartAndOpensTheRatePopup) {
-    for (auto [width, height] : {std::pair{1920, 1080}, {2400, 1080}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        engine::Screen::SetResolution(width, height);
-        BootToMenu();
-        CollectDailyGift();
+    AtBothWidths([&] {
         Click("SettingsButton");
         auto* settings = engine::FindObjectOfType<game::SettingsManager>();
         ASSERT_TRUE(settings && settings->gameObject()->activeInHierarchy()) << "the settings popup opened";
@@ -237,17 +246,11 @@ TEST_F(MainRoadFront, TheSettingsPopupStoresTheSensitivityForTheNextStartAndOpen
         ASSERT_NE(ui, nullptr);
         EXPECT_FLOAT_EQ(ui->GetCameraSensitivity(), stored * 0.1f) << "the stored sensitivity is back after a restart";
         EXPECT_FLOAT_EQ(ui->GetMovementSensitivity(), 1.0f);
-        RestartProgram();
-    }
-    engine::Screen::SetResolution(1920, 1080);
+    });
 }
 
 TEST_F(MainRoadFront, TheCreditsOpenFromTheMenuInPlaceOfItAndTheirBackButtonReturns) {
-    for (auto [width, height] : {std::pair{1920, 1080}, {2400, 1080}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        engine::Screen::SetResolution(width, height);
-        BootToMenu();
-        CollectDailyGift();
+    AtBothWidths([&] {
         Click("Credits");
         ASSERT_TRUE(RunUntil([&] { return Active() == "Credits"; }, 60));
         Step(2, 1.0f / 60.0f);
@@ -259,9 +262,7 @@ TEST_F(MainRoadFront, TheCreditsOpenFromTheMenuInPlaceOfItAndTheirBackButtonRetu
         ASSERT_TRUE(RunUntil([&] { return Active() == "Menu"; }, 60));
         EXPECT_TRUE(game::UIManager::instance->m_MenuCanvas->activeSelf());
         EXPECT_EQ(Errors(), "");
-        RestartProgram();
-    }
-    engine::Screen::SetResolution(1920, 1080);
+    });
 }
 
 }  // namespace
@@ -327,11 +328,7 @@ TEST_F(MainRoadFront, TheFirstMapsPowerUpOfferIsTakenAndCountedOrClosedOfflineBy
 namespace {
 
 TEST_F(MainRoadFront, TheSettingsOpenThePrivacyTextsAndTheirCloseLeavesTheSettingsOpen) {
-    for (auto [width, height] : {std::pair{1920, 1080}, {2400, 1080}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        engine::Screen::SetResolution(width, height);
-        BootToMenu();
-        CollectDailyGift();
+    AtBothWidths([&] {
         Click("SettingsButton");
         Click("Privacy");
         GameObject* privacy = GameObject::Find("PrivacyPolicy");
@@ -347,9 +344,7 @@ TEST_F(MainRoadFront, TheSettingsOpenThePrivacyTextsAndTheirCloseLeavesTheSettin
         auto* settings = engine::FindObjectOfType<game::SettingsManager>();
         ASSERT_TRUE(settings && settings->gameObject()->activeInHierarchy()) << "back on the settings";
         EXPECT_EQ(Errors(), "");
-        RestartProgram();
-    }
-    engine::Screen::SetResolution(1920, 1080);
+    });
 }
 
 }  // namespace
