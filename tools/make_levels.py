@@ -209,8 +209,8 @@ def label(s, name, parent, value="", at=(0, 0), size=(600, 60), anchor="centre",
     return t["id"]
 
 
-def button(s, name, parent, target, method, argument=None, at=(0, 0), size=w.BUTTON, anchor="centre"):
-    return w.button(s, name, parent, at, size, anchor, on_click=[w.bind(target, method, argument)])
+def button(s, name, parent, target, method, argument=None, at=(0, 0), size=w.BUTTON, anchor="centre", label=None):
+    return w.button(s, name, parent, at, size, anchor, on_click=[w.bind(target, method, argument)], label=label)
 
 
 def level_map(second):
@@ -250,9 +250,9 @@ def level_map(second):
     diff_buttons = []
     for i, (mode, method) in enumerate([("Easy", "SelectEasyMode"), ("Medium", "SelectMediumMode"),
                                         ("Hard", "SelectHardMode")]):
-        diff_buttons.append(w.button(s, mode + "Button", difficulty_row, (-450 + 250 * i, -80), (220, 80),
+        diff_buttons.append(w.button(s, mode + "Button", difficulty_row, (-450 + 250 * i, -80), (220, 80), label=mode,
                                      components=[s.comp("Outline")], on_click=[w.bind(manager["id"], method)]))
-    start = button(s, "StartButton", panel, manager["id"], "StartLevel", at=(420, -60), size=(260, 120))
+    start = button(s, "StartButton", panel, manager["id"], "StartLevel", at=(420, -60), size=(260, 120), label="Start")
     names = ["Outpost", "Quarry", "Depot", "Foundry", "Harbour", "Citadel",
              "Ridge", "Canal", "Silo", "Bastion", "Causeway", "Stronghold"]
     info["fields"] = {
@@ -262,12 +262,14 @@ def level_map(second):
         "levelsNameList": names, "difficulty": difficulty_row, "nextBtn": start,
     }
     w.add_component(s, panel, info)
-    button(s, "CloseButton", canvas, manager["id"], "CloseInfoCanvas", at=(555, 275), size=(80, 80), anchor="bottom")
-    button(s, "NextButton", canvas, manager["id"], "NextLevel", at=(-40, 0), size=(140, 140), anchor="right")
-    button(s, "PreviousButton", canvas, manager["id"], "PreviousLevel", at=(40, 0), size=(140, 140), anchor="left")
-    button(s, "MenuButton", canvas, manager["id"], "BackToMenu", at=(40, -40), anchor="top_left")
+    button(s, "CloseButton", canvas, manager["id"], "CloseInfoCanvas", at=(555, 275), size=(80, 80), anchor="bottom",
+           label="X")
+    button(s, "NextButton", canvas, manager["id"], "NextLevel", at=(-40, 0), size=(140, 140), anchor="right", label=">")
+    button(s, "PreviousButton", canvas, manager["id"], "PreviousLevel", at=(40, 0), size=(140, 140), anchor="left",
+           label="<")
+    button(s, "MenuButton", canvas, manager["id"], "BackToMenu", at=(40, -40), anchor="top_left", label="Menu")
     button(s, "OtherMapButton", canvas, manager["id"], "ChangeLevelSelectScreen", 0 if second else 1,
-           at=(-40, -40), anchor="top_right")
+           at=(-40, -40), anchor="top_right", label="Levels 1-6" if second else "Levels 7-12")
     manager["fields"] = dict({
         "isSecondLevelSelect": second, "platformsCollider": colliders, "levelInfoManager": info["id"],
         "levelsInScene": platforms, "unlockedAnimations": unlocks, "difficultyButtons": diff_buttons,
@@ -320,9 +322,10 @@ def score_scene():
     token_card(s, canvas)
     fields["GoldObject"] = w.group(s, "GoldPanel", canvas, at=(300, -130), size=(400, 80), stretch=False,
                                    active=False)
-    for i, (name, method) in enumerate([("HomeButton", "GoHome"), ("RetryButton", "Retry"),
-                                        ("NextButton", "NextLevel"), ("SkipButton", "CancelAnimation")]):
-        button(s, name, canvas, screen["id"], method, at=(-450 + 300 * i, -420))
+    for i, (name, method, text) in enumerate([("HomeButton", "GoHome", "Home"), ("RetryButton", "Retry", "Retry"),
+                                              ("NextButton", "NextLevel", "Next"),
+                                              ("SkipButton", "CancelAnimation", "Skip")]):
+        button(s, name, canvas, screen["id"], method, at=(-450 + 300 * i, -420), label=text)
     board = s.comp("LeaderboardManagerGame", None, True)
     w.group(s, "LeaderboardPanel", canvas, [board], at=(650, 0), size=(500, 700), stretch=False)
     fields["leaderboard"] = board["id"]
