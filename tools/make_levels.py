@@ -275,6 +275,8 @@ def level_map(second):
         "levelsInScene": platforms, "unlockedAnimations": unlocks, "difficultyButtons": diff_buttons,
         "earnedCubes": label(s, "EarnedCubes", canvas, at=(0, -40), anchor="top"), "timeToStartNewAnimation": 0.5,
         "starsSprites": [{"resource": "StarGrey"}, {"resource": "StarGold"}],
+        # The chosen difficulty in a deep green, so its white label still reads.
+        "difficultyBtnSelectedColor": [0.13, 0.55, 0.27, 1], "difficultyOutlineSelectedColor": [1, 1, 1, 1],
     }, **stars)
     selection["fields"] = {"levelSelectedList": platforms}
     s.find(map_obj)["components"] = [manager, selection]
