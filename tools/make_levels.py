@@ -24,6 +24,7 @@ from levelgen.survival import survival_button  # noqa: E402
 from levelgen.dress import box_kind  # noqa: E402
 from levelgen.supplies import supplies, supply_parents  # noqa: E402
 from levelgen import widgets as w  # noqa: E402
+from levelgen.comics import add_comics  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
 TOOL = "tools/make_levels.py"
@@ -269,9 +270,12 @@ def level_map(second):
         colliders.append(collider["id"])
         level_number(s, pid, p + 6 if second else p)
         stars["starsLevel%d" % p] = []
+        # A strip over the platform facing the map's camera, in world units; the map lights its stars.
+        strip = s.add("Stars", [w.rect(s, size=(3.3, 1)), s.comp("Canvas", {"renderMode": "WorldSpace"})],
+                      (0, 2.5, 0), pid, rotation=[35, 0, 0])
         for k in range(3):
-            img = s.comp("Image", None, True)
-            s.add("Star%d" % (k + 1), [img], (k - 1, 2, 0), pid)
+            img = s.comp("Image", {"sprite": {"resource": "StarGrey"}, "raycastTarget": False}, True)
+            s.add("Star%d" % (k + 1), [w.rect(s, (k - 1.0, 0), (1, 1)), img], None, strip)
             stars["starsLevel%d" % p].append(img["id"])
     count = 12 if second else 6
     for i in range(count):
@@ -309,12 +313,32 @@ def level_map(second):
         "isSecondLevelSelect": second, "platformsCollider": colliders, "levelInfoManager": info["id"],
         "levelsInScene": platforms, "unlockedAnimations": unlocks, "difficultyButtons": diff_buttons,
         "earnedCubes": label(s, "EarnedCubes", canvas, at=(0, -40), anchor="top"), "timeToStartNewAnimation": 0.5,
+        "starsSprites": [{"resource": "StarGrey"}, {"resource": "StarGold"}],
+        # The chosen difficulty in a deep green, so its white label still reads.
+        "difficultyBtnSelectedColor": [0.13, 0.55, 0.27, 1], "difficultyOutlineSelectedColor": [1, 1, 1, 1],
     }, **stars)
     selection["fields"] = {"levelSelectedList": platforms}
     s.find(map_obj)["components"] = [manager, selection]
     s.add("Leaderboards", [s.comp("LeaderboardUserDataManager", {"timeToRefresh": 30})])
     survival_button(s, canvas)
+    if not second:
+        # The story before the first level: the show ends in level 1, as its skip button does.
+        comics = add_comics(s, active=False)
+        w.button(s, "StoryButton", canvas, (40, 40), anchor="bottom_left", label="Story",
+                 on_click=[w.bind(comics, "SetActive", True)])
     return s
+
+
+def token_card(s, canvas):
+    """The level's token award, met on the result screen: the card's script asks the backend for
+    the award when the screen first shows in a level run (the scene comes with every level); the
+    player dismisses it. The screen's own buttons retry and move on."""
+    card = w.panel(s, "TokenPanel", canvas, (340, 240), (-750, 0), active=True,
+                   components=[s.comp("CompletedLevelScript")])
+    w.text(s, "TokenTitle", card, "Level reward", (0, 70), (320, 50), font_size=36)
+    w.text(s, "TokenText", card, "Finishing a level earns 5 Tavro tokens", (0, 10), (320, 60), font_size=24)
+    w.button(s, "Close", card, (0, -70), (160, 70), label="OK", on_click=[w.bind(card, "SetActive", False)])
+    return card
 
 
 def score_scene():
@@ -335,13 +359,14 @@ def score_scene():
         fields[field] = label(s, field, canvas, at=at, size=(560, 60))
     fields["stars"] = [w.image(s, "Star%d" % (k + 1), canvas, (-160 + 160 * k, 300), (120, 120), active=False,
                                sprite="StarGold") for k in range(3)]
-    # Earned, then not earned.
     fields["starsSprites"] = [{"resource": "StarGold"}, {"resource": "StarGrey"}]
+    token_card(s, canvas)
     fields["GoldObject"] = w.group(s, "GoldPanel", canvas, at=(300, -130), size=(400, 80), stretch=False,
                                    active=False)
-    for i, (name, method) in enumerate([("HomeButton", "GoHome"), ("RetryButton", "Retry"),
-                                        ("NextButton", "NextLevel"), ("SkipButton", "CancelAnimation")]):
-        button(s, name, canvas, screen["id"], method, at=(-450 + 300 * i, -420), label=name[:-len("Button")])
+    for i, (name, method, text) in enumerate([("HomeButton", "GoHome", "Home"), ("RetryButton", "Retry", "Retry"),
+                                              ("NextButton", "NextLevel", "Next"),
+                                              ("SkipButton", "CancelAnimation", "Skip")]):
+        button(s, name, canvas, screen["id"], method, at=(-450 + 300 * i, -420), label=text)
     board = s.comp("LeaderboardManagerGame", None, True)
     w.group(s, "LeaderboardPanel", canvas, [board], at=(650, 0), size=(500, 700), stretch=False)
     fields["leaderboard"] = board["id"]

@@ -14,6 +14,7 @@ from levelgen.enemies import base_enemy  # noqa: E402
 from levelgen.pickups import weapon_pickup  # noqa: E402
 from levelgen.streak_radar import RADAR_SPRITES  # noqa: E402
 from levelgen import hud  # noqa: E402
+from levelgen.comics import add_comics  # noqa: E402
 from levelgen import widgets as w  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
@@ -104,34 +105,10 @@ def tutorial():
     return s
 
 
-COMIC_PAGES = [3, 2]  # panels per page
-COMIC_TEXTS = ["The border fell silent the night the machines came.",
-               "One soldier was left to take it back."]
-
-
 def comics():
     s = Scene()
     s.tool = TOOL
-    root = w.canvas(s, "Comics")
-    pages = []
-    for p, panels in enumerate(COMIC_PAGES):
-        page = w.group(s, "Page%d" % (p + 1), root)
-        for k in range(panels):
-            w.image(s, "Panel%d" % (k + 1), page, (-400 + 400 * k, 0), (380, 600), sprite="ComicPanel", active=False)
-        pages.append(page)
-    captions = []
-    for i in range(len(COMIC_TEXTS)):
-        caption = w.group(s, "Caption%d" % (i + 1), root, [
-            s.comp("Animator", {"runtimeAnimatorController": {"resource": "animators/Comic"}})],
-            at=(0, -420), size=(1600, 100), stretch=False)
-        w.text(s, "Text", caption, "", size=(1600, 100), font_size=32)
-        captions.append(caption)
-    s.find(root)["components"] += [
-        s.comp("Animator", {"runtimeAnimatorController": {"resource": "animators/Comic"}}),
-        s.comp("AudioSource", {"playOnAwake": False, "clip": {"resource": "ComicMusic"}}),
-        s.comp("ComicController", {"m_TimeBetweenSlides": 1.5, "m_Music": _ref(root, "AudioSource"),
-                                   "texts": COMIC_TEXTS, "m_Comics": captions, "m_ComicImages": pages}),
-    ]
+    add_comics(s)
     return s
 
 

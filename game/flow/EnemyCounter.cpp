@@ -81,7 +81,7 @@ void EnemyCounter::Update() {
     if (complete) {
         Complete(name);
     } else if (hud) {
-        if (engine::GameObject* canvas = hud->LevelCompleteCanvas()) canvas->SetActive(false);
+        ShowCompleteCanvas(false);
     }
     if (EnemyManager* m = manager.Alive()) {
         enemyCount = m->Children();
@@ -94,6 +94,9 @@ void EnemyCounter::Complete(const std::string& name) {
     // would otherwise be rewritten on every frame until the scene ends.
     if (completed) return;
     completed = true;
+    // The player reads the level's end on the level-complete canvas until the result screen comes;
+    // shown before the cinematic, which hides the whole HUD.
+    ShowCompleteCanvas(true);
     FPSPlayer* p = player.Alive();
     if (p) p->StopClock();
     bool levelSix = Contains(name, "Level6");
@@ -132,6 +135,14 @@ void EnemyCounter::Complete(const std::string& name) {
         if (engine::GameObject* canvas = hud->LevelCompleteCanvas()) canvas->SetActive(true);
     engine::Prefs::Save();
 }
+
+void EnemyCounter::ShowCompleteCanvas(bool on) {
+    if (ILevelEndHud* hud = ILevelEndHud::instance())
+        if (engine::GameObject* canvas = hud->LevelCompleteCanvas()) canvas->SetActive(on);
+}
+
+// The canvas lives on the kept HUD: it leaves with the level, so no later scene shows it.
+void EnemyCounter::OnDestroy() { ShowCompleteCanvas(false); }
 
 void EnemyCounter::SendCompletionEvent() {
     IDeathCounts* counts = IDeathCounts::instance();

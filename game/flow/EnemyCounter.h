@@ -44,6 +44,9 @@ class EnemyCounter : public engine::MonoBehaviour {
 private:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
+    /// Shows or hides the HUD's level-complete canvas.
+    static void ShowCompleteCanvas(bool on);
     void Complete(const std::string& sceneName);
     void SendCompletionEvent();
     void WriteTexts(int slot);

@@ -22,6 +22,7 @@ void AnalyticsManager::Start() {
     LoadTotal(kPowerUpTotal, m_PowerUpVideosWatchedTotal);
     Instance = engine::Ref<AnalyticsManager>(this);
     IDeathCounts::Offer(this);
+    IPowerUpVideos::Offer(this);
     RestartAnalyticStats();
     sceneLoadedId = engine::SceneManager::sceneLoaded.Add(
         [this](engine::Scene&, engine::LoadSceneMode) { RestartAnalyticStats(); }, this);

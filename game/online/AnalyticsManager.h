@@ -3,12 +3,13 @@
 #include "engine/reflect/TypeBuilder.h"
 #include "engine/scene/MonoBehaviour.h"
 #include "game/flow/IDeathCounts.h"
+#include "game/weapons/IPowerUpVideos.h"
 
 namespace game {
 
 /// Counts rewarded videos watched: totals kept in the preferences, this run's, and the current
 /// level's (cleared at every scene load); sends the video events.
-class AnalyticsManager : public engine::MonoBehaviour, public IDeathCounts {
+class AnalyticsManager : public engine::MonoBehaviour, public IDeathCounts, public IPowerUpVideos {
     VANTREL_TYPE(AnalyticsManager, engine::MonoBehaviour)
 
     /// The last one started.
@@ -31,6 +32,11 @@ class AnalyticsManager : public engine::MonoBehaviour, public IDeathCounts {
     int NumberOfDeaths() const override { return m_NumberOfDeaths; }
     int NumberOfDeathWatches() const override { return m_NumberOfDeathWatches; }
     int NumberOfAmmoWatches() const override { return m_NumberOfAmmoWatches; }
+    /// An offer's earn button: the count, then its event.
+    void PowerUpVideoWatched() override {
+        IncrementPowerUpWatches();
+        SendOffPowerUpVideos();
+    }
 
     static void Describe(engine::TypeBuilder<AnalyticsManager>& t);
 

@@ -48,9 +48,24 @@ void ResultScreenController::Awake() { Locator::Add(this, false); }
 void ResultScreenController::Start() {
     UIPointSystem = Locator::Get<UIPoitSystemController>();
     if (!PSM) PSM = gameObject()->GetComponent<PointSystemManager>();
+    // Laid over a level, the score keeper lives in the level's scene.
+    if (!PSM) PSM = Locator::Get<PointSystemManager>();
 }
 
-void ResultScreenController::OnEnable() { BackButton::AddPopup(this); }
+// The screen answers the back key only while it shows: during play the level's own back rule holds.
+void ResultScreenController::OnEnable() {
+    if (Showing()) BackButton::AddPopup(this);
+}
+
+bool ResultScreenController::Showing() const {
+    engine::GameObject* canvas = parentCanvas.Alive();
+    return opened && canvas && canvas->activeSelf();
+}
+
+void ResultScreenController::Hide() {
+    Show(parentCanvas, false);
+    BackButton::RemovePopup(this);
+}
 
 void ResultScreenController::OnDisable() {
     ResetResultsScreen();
@@ -68,6 +83,8 @@ void ResultScreenController::Open() {
     goldCredited = overallAdded = false;
     opened = true;
     Show(parentCanvas, true);
+    BackButton::RemovePopup(this);
+    BackButton::AddPopup(this);
     SetUIScores();
     if (ILevelLeaderboard* board = Board()) board->LogIn();
     // Without an animator graph the screen plays its own chain once the texts are in.
@@ -200,6 +217,9 @@ void ResultScreenController::CreditGold() {
     goldCredited = true;
     UIPoitSystemController* copy = UIPointSystem.Alive();
     BlockCurrency::Add(copy ? copy->gold : 0);
+    // On disk at once, as the daily gift and the shop save theirs: the run's gold survives a kill
+    // of the app during the seconds before the overall score is stored.
+    engine::Prefs::Save();
 }
 
 void ResultScreenController::AddGoldCubes() {
@@ -303,13 +323,15 @@ std::string ResultScreenController::NextMapScene() {
 void ResultScreenController::RemovePopup() {
     CancelAnimation();
     CloseResultsScreen();
-    engine::Log::Info(engine::Fmt::Format("Next Level index 3: {0}", PSM ? PSM->currentLevel : -1), this);
+    if (!PSM) PSM = Locator::Get<PointSystemManager>();
+    engine::Log::Info(engine::Fmt::Format("Next Level index 3: {0}", PSM ? PSM->currentLevel : SceneManagement::LevelIndex()),
+                      this);
     SceneManagement::Load(MapScene());
 }
 
 void ResultScreenController::CloseResultsScreen() {
     gameObject()->SetActive(false);
-    Show(parentCanvas, false);
+    Hide();
 }
 
 void ResultScreenController::ResetResultsScreen() {
@@ -342,7 +364,7 @@ void ResultScreenController::ResetResultsScreen() {
 void ResultScreenController::NextLevel() {
     engine::Time::SetTimeScale(1.0f);
     int levelNumber = SceneManagement::LevelIndex();
-    Show(parentCanvas, false);
+    Hide();
     if (engine::Prefs::GetInt("GameFinished", 0) != 1) {
         engine::Prefs::SetInt("LevelToZoom", levelNumber + 1);
         engine::Prefs::SetInt("ComesFromMenu", 1);
@@ -375,7 +397,7 @@ void ResultScreenController::NextLevel() {
 }
 
 void ResultScreenController::Retry() {
-    Show(parentCanvas, false);
+    Hide();
     UIManager::LoadScene(SceneManagement::Name());
 }
 

@@ -93,6 +93,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     int Score(int index) const;
+    /// Opened and its canvas shown.
+    bool Showing() const;
+    /// Hides the canvas and leaves the back-key stack.
+    void Hide();
     void CountStep(int index);
     void HighScoreAnim();
     void FinalPoints();

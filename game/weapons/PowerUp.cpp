@@ -8,6 +8,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Finds.h"
 #include "engine/time/Time.h"
+#include "game/weapons/IPowerUpVideos.h"
 #include "game/weapons/PowerUpManager.h"
 
 namespace game {
@@ -116,6 +117,7 @@ bool PowerUp::OfferStartPowerUp() {
         float earnWidth = 0.72f * w - 0.45f * h;
         if (engine::GUI::Button(engine::Rect(0.14f * w + 0.45f * h, 0.55f * h, earnWidth, 0.25f * earnWidth),
                                 "JUST TO COMPILE")) {
+            if (IPowerUpVideos* videos = IPowerUpVideos::instance()) videos->PowerUpVideoWatched();
             buttonPressed = true;
             return false;
         }

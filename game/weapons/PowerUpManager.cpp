@@ -7,6 +7,7 @@
 #include "game/core/Locator.h"
 #include "game/core/SceneManagement.h"
 #include "game/weapons/IConnectivity.h"
+#include "game/weapons/IPowerUpVideos.h"
 
 namespace game {
 
@@ -68,6 +69,7 @@ void PowerUpManager::NoThanks() {
 }
 
 void PowerUpManager::EarnPowerUp() {
+    if (IPowerUpVideos* videos = IPowerUpVideos::instance()) videos->PowerUpVideoWatched();
     if (powerupType != PowerUp::Type::none) {
         PowerUp::Grant(powerupType);
         PowerUp::Save();

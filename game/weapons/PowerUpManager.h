@@ -9,7 +9,7 @@
 #include "engine/scene/MonoBehaviour.h"
 #include "engine/ui/Graphic.h"
 #include "game/core/IPopup.h"
-#include "game/enemies/base/RecordCodec.h"
+#include "game/core/RecordCodec.h"
 #include "game/weapons/PowerUp.h"
 
 namespace game {

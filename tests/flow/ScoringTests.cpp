@@ -8,8 +8,10 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Graphic.h"
+#include "game/core/BackButton.h"
 #include "game/core/Locator.h"
 #include "game/flow/DynamicDifficultyManager.h"
 #include "game/flow/FlowTypes.h"
@@ -192,6 +194,22 @@ TEST_F(ResultScreenTest, ASkipDuringTheCountsShowsTheTotalAndCreditsTheRunAtOnce
     EXPECT_EQ(Lit(), 3) << "hard lights three stars";
     RunFor(5.0f);
     EXPECT_EQ(engine::Prefs::GetInt("OverallScore"), 4400) << "the skipped chain adds nothing later";
+}
+
+TEST_F(ResultScreenTest, TheBackKeyStaysTheLevelsUntilTheScreenOpensThenLeavesForTheMap) {
+    EXPECT_NE(game::BackButton::TopPopup(), screen) << "hidden over the level, the screen takes no back key";
+    Finish(26, 1);
+    ASSERT_TRUE(screen->parentCanvas->activeSelf());
+    EXPECT_EQ(game::BackButton::TopPopup(), screen);
+    log->Clear();
+    game::BackButton::Press();
+    EXPECT_FALSE(screen->parentCanvas->activeSelf());
+    EXPECT_NE(game::BackButton::TopPopup(), screen);
+    Step(2);  // the level and the screen over it go
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "LevelSelect");
+    bool logged = false;
+    for (const auto& e : log->Entries()) logged = logged || e.text == "Next Level index 3: 4";
+    EXPECT_TRUE(logged) << "the log names the level left";
 }
 
 TEST_F(ResultScreenTest, TheScoringStepRunsOnceAndATieIsNoNewHighScore) {

@@ -25,6 +25,7 @@
 #include "game/flow/FlowTypes.h"
 #include "game/flow/UILoading.h"
 #include "game/flow/UIManager.h"
+#include "game/online/InternetPing.h"
 #include "game/online/OnlineTypes.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/PlayerTypes.h"
@@ -32,7 +33,10 @@
 #include "game/screens/RateUsManager.h"
 #include "game/screens/SettingsManager.h"
 #include "platform/touch/TouchTypes.h"
+#include "support/AnalyticsRecorder.h"
 #include "support/EngineFixture.h"
+#include "support/LoopbackServer.h"
+#include "support/RefusingPort.h"
 #include "support/ProgramRestart.h"
 #include "support/WidgetClicks.h"
 
@@ -108,8 +112,10 @@ protected:
             if (e.level == engine::LogLevel::Error) text += e.text + "\n";
         return text;
     }
-    void BootToMenu() {
+    /// `probeUrl`, when given, is where the services' connectivity probe asks.
+    void BootToMenu(const std::string& probeUrl = "") {
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Boot"));
+        if (!probeUrl.empty()) engine::FindObjectOfType<game::InternetPing>()->probeUrl = probeUrl;
         ASSERT_TRUE(RunUntil([&] { return Active() == "Menu"; }, 120)) << "still in " << Active();
         Step(2, 1.0f / 60.0f);
         ASSERT_TRUE(testing_support::CloseIfShown(*engine, "TutorialPanel")) << "the first run's online notice";
@@ -127,6 +133,19 @@ protected:
 
     /// A new program on the same data folder: what was not saved is gone.
     void RestartProgram() { testing_support::RestartProgram(engine, prefsFolder); }
+    /// Runs `road` from a booted menu with the day's gift taken, at 1920x1080 and at a phone's
+    /// 2400x1080, each in a program of its own on the same data folder.
+    void AtBothWidths(const std::function<void()>& road) {
+        for (auto [width, height] : {std::pair{1920, 1080}, {2400, 1080}}) {
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+            engine::Screen::SetResolution(width, height);
+            BootToMenu();
+            CollectDailyGift();
+            if (!HasFatalFailure()) road();
+            RestartProgram();
+        }
+        engine::Screen::SetResolution(1920, 1080);
+    }
     /// A click on the close button inside `popup`, where it is drawn.
     void ClickClose(GameObject* popup) {
         engine::Transform* close = popup->transform()->Find("Close");
@@ -190,11 +209,7 @@ TEST_F(MainRoadFront, InALevelThePauseStopsTimeRestartsAndTheBackKeyQuitsToTheMa
 namespace {
 
 TEST_F(MainRoadFront, TheSettingsPopupStoresTheSensitivityForTheNextStartAndOpensTheRatePopup) {
-    for (auto [width, height] : {std::pair{1920, 1080}, {2400, 1080}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        engine::Screen::SetResolution(width, height);
-        BootToMenu();
-        CollectDailyGift();
+    AtBothWidths([&] {
         Click("SettingsButton");
         auto* settings = engine::FindObjectOfType<game::SettingsManager>();
         ASSERT_TRUE(settings && settings->gameObject()->activeInHierarchy()) << "the settings popup opened";
@@ -231,17 +246,11 @@ TEST_F(MainRoadFront, TheSettingsPopupStoresTheSensitivityForTheNextStartAndOpen
         ASSERT_NE(ui, nullptr);
         EXPECT_FLOAT_EQ(ui->GetCameraSensitivity(), stored * 0.1f) << "the stored sensitivity is back after a restart";
         EXPECT_FLOAT_EQ(ui->GetMovementSensitivity(), 1.0f);
-        RestartProgram();
-    }
-    engine::Screen::SetResolution(1920, 1080);
+    });
 }
 
 TEST_F(MainRoadFront, TheCreditsOpenFromTheMenuInPlaceOfItAndTheirBackButtonReturns) {
-    for (auto [width, height] : {std::pair{1920, 1080}, {2400, 1080}}) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-        engine::Screen::SetResolution(width, height);
-        BootToMenu();
-        CollectDailyGift();
+    AtBothWidths([&] {
         Click("Credits");
         ASSERT_TRUE(RunUntil([&] { return Active() == "Credits"; }, 60));
         Step(2, 1.0f / 60.0f);
@@ -253,9 +262,89 @@ TEST_F(MainRoadFront, TheCreditsOpenFromTheMenuInPlaceOfItAndTheirBackButtonRetu
         ASSERT_TRUE(RunUntil([&] { return Active() == "Menu"; }, 60));
         EXPECT_TRUE(game::UIManager::instance->m_MenuCanvas->activeSelf());
         EXPECT_EQ(Errors(), "");
+    });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainRoadFront, TheFirstMapsPowerUpOfferIsTakenAndCountedOrClosedOfflineByClicks) {
+    testing_support::LoopbackServer probe;
+    probe.server.Get("/", [](const httplib::Request&, httplib::Response& r) { r.set_content("ok", "text/plain"); });
+    probe.Start();
+    testing_support::RefusingPort refusing;
+    // Offline first: closing the offer there writes nothing, so the same data folder still offers one.
+    struct Case {
+        const char* what;
+        std::string probeUrl;
+        bool online;
+    } cases[] = {{"offline", refusing.Url("/"), false}, {"online", probe.Url("/"), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::AnalyticsRecorder recorder;
+        BootToMenu(c.probeUrl);
+        auto* ping = game::InternetPing::Instance.Alive();
+        ASSERT_NE(ping, nullptr);
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (c.online && !ping->m_InternetAvailable && std::chrono::steady_clock::now() < end) {
+            Step(1, 1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(ping->m_InternetAvailable, c.online);
+        CollectDailyGift();
+        Click("Play");
+        Step(3, 1.0f / 60.0f);
+        GameObject* popup = GameObject::Find("PowerUpPopup");
+        ASSERT_TRUE(popup && popup->activeInHierarchy()) << "the first map offers the day's power-up";
+        GameObject* earn = GameObject::Find("EarnButton");
+        EXPECT_EQ(earn != nullptr, c.online) << "offline only the notice and the close button show";
+        recorder.events.clear();
+        if (c.online) {
+            Click("EarnButton");
+            EXPECT_EQ(engine::Prefs::GetInt("PVWTotal"), 1) << "the taken offer counts a power-up video";
+            ASSERT_EQ(recorder.Names(), std::vector<std::string>{"PowerUpVideoWatched"});
+            EXPECT_EQ(recorder.events[0].parameters.at("Total").AsInt(), 1);
+            EXPECT_EQ(recorder.events[0].parameters.at("Session").AsInt(), 1);
+            EXPECT_NE(GameObject::Find("Congratulations"), nullptr);
+        } else {
+            EXPECT_NE(GameObject::Find("NoInternet"), nullptr);
+        }
+        ClickClose(popup);
+        EXPECT_FALSE(popup->activeInHierarchy()) << "its close button closes it where it is drawn";
+        if (!c.online) {
+            EXPECT_EQ(engine::Prefs::GetInt("PVWTotal"), 0);
+            EXPECT_TRUE(recorder.events.empty());
+            EXPECT_FALSE(engine::Prefs::HasKey("LastPowerUpDay")) << "closing is no decline";
+        }
+        EXPECT_EQ(Errors(), "");
         RestartProgram();
+        log->Clear();
     }
-    engine::Screen::SetResolution(1920, 1080);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainRoadFront, TheSettingsOpenThePrivacyTextsAndTheirCloseLeavesTheSettingsOpen) {
+    AtBothWidths([&] {
+        Click("SettingsButton");
+        Click("Privacy");
+        GameObject* privacy = GameObject::Find("PrivacyPolicy");
+        ASSERT_NE(privacy, nullptr) << "the privacy screen opened";
+        for (const char* label : {"PolicyText", "MoreText", "MoreTextRest"}) {
+            GameObject* g = GameObject::Find(label);
+            ASSERT_NE(g, nullptr) << label;
+            EXPECT_FALSE(g->GetComponent<engine::Text>()->text.empty()) << label << " is filled";
+        }
+        EXPECT_EQ(GameObject::Find("PolicyText")->GetComponent<engine::Text>()->text.rfind("Privacy policy", 0), 0u);
+        ClickClose(privacy);
+        EXPECT_FALSE(privacy->activeInHierarchy());
+        auto* settings = engine::FindObjectOfType<game::SettingsManager>();
+        ASSERT_TRUE(settings && settings->gameObject()->activeInHierarchy()) << "back on the settings";
+        EXPECT_EQ(Errors(), "");
+    });
 }
 
 }  // namespace

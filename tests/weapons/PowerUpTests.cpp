@@ -11,10 +11,26 @@
 #include "game/core/CoreTypes.h"
 #include "game/core/Locator.h"
 #include "game/player/PlayerTypes.h"
+#include "game/weapons/IPowerUpVideos.h"
 #include "game/weapons/PowerUp.h"
 #include "game/weapons/PowerUpManager.h"
 #include "game/weapons/PowerUpSwapScript.h"
 #include "weapons/WeaponRig.h"
+
+namespace testing_support {
+
+/// The analytics recorder as the offers reach it: how many power-up videos were counted.
+class CountedVideos : public engine::MonoBehaviour, public game::IPowerUpVideos {
+    VANTREL_TYPE(CountedVideos, engine::MonoBehaviour)
+    int watched = 0;
+    void PowerUpVideoWatched() override { ++watched; }
+    static void Describe(engine::TypeBuilder<CountedVideos>&) {}
+
+private:
+    void Awake() override { game::IPowerUpVideos::Offer(this); }
+};
+
+}  // namespace testing_support
 
 namespace {
 
@@ -30,8 +46,10 @@ protected:
         game::RegisterCoreTypes(registry);
         game::RegisterPlayerTypes(registry);
         registry.Register<testing_support::FakeProbe>();
+        registry.Register<testing_support::CountedVideos>();
         Make("Locator")->AddComponent<game::Locator>();
         probe = Make("InternetPing")->AddComponent<testing_support::FakeProbe>();
+        videos = Make("Analytics")->AddComponent<testing_support::CountedVideos>();
         PowerUp::clock = [] { return kToday; };
         ResetStatics();
     }
@@ -86,6 +104,7 @@ protected:
     }
 
     testing_support::FakeProbe* probe = nullptr;
+    testing_support::CountedVideos* videos = nullptr;
     game::PowerUpManager* popup = nullptr;
 };
 
@@ -120,6 +139,7 @@ TEST_F(PowerUpTest, ADeclineLeavesALastChanceThenNoMoreOffersThatDay) {
     game::BackButton::Press();  // the back key declines
     EXPECT_FALSE(popup->gameObject()->activeSelf());
     EXPECT_EQ(engine::Prefs::GetInt("LastChanceDay"), kToday);
+    EXPECT_EQ(videos->watched, 0) << "a decline counts no video";
 
     EXPECT_FALSE(Open());
 }
@@ -130,6 +150,7 @@ TEST_F(PowerUpTest, EarningGrantsAtOnceEndsTheDaysOffersAndClosesAfterTenSeconds
     Type offered = popup->powerupType;
     popup->EarnPowerUp();
     EXPECT_TRUE(PowerUp::Owned(offered));
+    EXPECT_EQ(videos->watched, 1) << "taking the offer counts its video";
     PowerUp::bullet = PowerUp::bulletRIP = PowerUp::armor = PowerUp::speed = 0;
     PowerUp::Load();
     EXPECT_TRUE(PowerUp::Owned(offered));  // stored
@@ -247,6 +268,7 @@ TEST_F(StartOfferTest, EarningWaitsTenSecondsThenGrantsAndSavesOnce) {
     Type offered = PowerUp::powerUpOffered;
     ASSERT_NE(offered, Type::none);
     ASSERT_TRUE(Press("JUST TO COMPILE"));
+    EXPECT_EQ(videos->watched, 1) << "the earn press counts the video, once";
     float start = engine::Time::timeSinceLevelLoad();
     Step();
     EXPECT_EQ(engine::GUISystem::Current().FindButton("JUST TO COMPILE"), nullptr);
@@ -262,6 +284,7 @@ TEST_F(StartOfferTest, NoThanksMarksTheDay) {
     Step();
     ASSERT_TRUE(Press("No Thanks"));
     EXPECT_FALSE(screen->pending);
+    EXPECT_EQ(videos->watched, 0);
     EXPECT_EQ(engine::Prefs::GetInt("LastPowerUpDay"), kToday);
     EXPECT_FALSE(PowerUp::Owned(PowerUp::powerUpOffered));
 }

@@ -354,31 +354,31 @@ def blood_overlay(size=64):
     return c
 
 
-def power_up(kind, fill, edge, size=64):
-    """The daily offer's power-ups on a round token: a bullet, two bullets, a shield, a bolt."""
+def power_up(kind, grey, size=64):
+    """A round badge with the power-up's sign: a bullet, two bullets, a shield or a running arrow."""
+    fill, edge = ((150, 150, 155), (90, 90, 95)) if grey else {
+        "Bullet": ((240, 180, 40), (150, 100, 10)), "DoubleDamage": ((230, 70, 50), (130, 30, 20)),
+        "Armor": ((70, 140, 230), (30, 70, 140)), "Sprint": ((80, 200, 100), (30, 110, 50))}[kind]
     c = Canvas(size, size)
     c.disc(0.5, 0.5, 0.48, edge)
     c.disc(0.5, 0.5, 0.42, fill)
-
-    def bullet(x):
-        c.rect(x - 0.07, 0.42, x + 0.07, 0.78, WHITE)
-        c.disc(x, 0.42, 0.07, WHITE)
-        c.rect(x - 0.08, 0.70, x + 0.08, 0.78, INK)
-    if kind == "Bullet":
-        bullet(0.5)
-    elif kind == "DoubleDamage":
-        bullet(0.38)
-        bullet(0.62)
+    if kind in ("Bullet", "DoubleDamage"):
+        for x in ((0.5,) if kind == "Bullet" else (0.38, 0.62)):
+            c.rect(x - 0.07, 0.4, x + 0.07, 0.78, WHITE)
+            c.polygon([(x - 0.07, 0.4), (x + 0.07, 0.4), (x, 0.22)], WHITE)
     elif kind == "Armor":
-        c.polygon([(0.28, 0.26), (0.72, 0.26), (0.72, 0.52), (0.5, 0.80), (0.28, 0.52)], WHITE)
-        c.rect(0.47, 0.30, 0.53, 0.70, INK)
+        c.polygon([(0.3, 0.25), (0.7, 0.25), (0.7, 0.5), (0.5, 0.8), (0.3, 0.5)], WHITE)
     else:
-        c.polygon([(0.56, 0.18), (0.30, 0.54), (0.48, 0.54), (0.42, 0.84), (0.70, 0.44), (0.52, 0.44)], WHITE)
+        c.polygon([(0.22, 0.42), (0.55, 0.42), (0.55, 0.28), (0.8, 0.5), (0.55, 0.72), (0.55, 0.58),
+                   (0.22, 0.58)], WHITE)
     return c
 
 
 def sprites():
     sprite("BloodOverlay", blood_overlay())
+    for kind in ("Bullet", "DoubleDamage", "Armor", "Sprint"):
+        sprite("PowerUp" + kind, power_up(kind, False))
+        sprite("PowerUpGrey" + kind, power_up(kind, True))
     for i, colour in enumerate(REWARD_COLOURS):
         dark = tuple(v // 2 for v in colour)
         sprite("RewardWeapon%d" % i, reward_weapon(colour + (255,), dark + (255,)))
@@ -399,10 +399,6 @@ def sprites():
         sprite("Tutorial" + kind, lesson(kind))
     sprite("TutorialEnd", trophy())
     sprite("ComicPanel", comic())
-    for kind, colour in (("Bullet", (200, 60, 50)), ("DoubleDamage", (230, 140, 40)), ("Armor", (50, 120, 210)),
-                         ("Sprint", (50, 160, 90))):
-        sprite("PowerUp" + kind, power_up(kind, colour, tuple(v // 2 for v in colour)))
-        sprite("PowerUp" + kind + "Grey", power_up(kind, GREY, GREY_DARK))
 
 
 def write_all():

@@ -2,7 +2,7 @@
 popups the flow drives. The first scene places it and keeps it; a level places its own copy so it
 also runs alone, and that copy removes itself when the first one is alive."""
 from . import flow
-from . import power_up as power_up_offer
+from . import menu_popups
 from . import saveme
 from . import streak_radar
 from . import widgets as w
@@ -266,8 +266,9 @@ def _settings(s, settings, root, rate_us):
     # Bottom corner: the online layer keeps the top edge above every menu popup.
     w.button(s, "Close", settings, (-40, 40), (160, 90), "bottom_right", label="Close",
              on_click=[w.bind(manager, "CloseButtonClicked")])
+    privacy = menu_popups.add_privacy(s, settings)
     w.add_component(s, settings, s.comp("SettingsManager", {
-        "rateUsButton": rate_button, "m_SettingsText": _ref(title, "Text"), "m_FpsText": _ref(fps_label, "Text"),
+        "rateUsButton": rate_button, "privacyPolicyButton": privacy, "m_SettingsText": _ref(title, "Text"), "m_FpsText": _ref(fps_label, "Text"),
         "toggleButton": {"left": _ref(halves[0], "Image"), "right": _ref(halves[1], "Image"),
                          "onSprite": {"resource": "ShopSlotOn"}, "offSprite": {"resource": "ShopSlotOff"}}}))
     return out
@@ -285,7 +286,7 @@ def add_interface_root(s, levels=12):
     g = _gameplay(s, root)
     menu, settings = _menu(s, root)
     power_up = w.group(s, "PowerUpCanvas", root, active=False)
-    power_up_offer.offer_popup(s, power_up)
+    menu_popups.add_power_up_popup(s, power_up)
     loading = w.panel(s, "Loading", root, (0, 0), stretch=True)
     bar = w.slider(s, "Bar", loading, 0, 100, at=(0, -300), size=(1200, 40), interactable=False)
     label = w.text(s, "Label", loading, "Loading 0%", (0, -230))
