@@ -415,7 +415,7 @@ def _no_connection(s):
     """The notice shown while the device cannot reach the internet: a strip under the header, so
     the menu's own buttons stay in reach while it shows."""
     root = _canvas(s, "InternetChecking", sorting=20)
-    panel = w.panel(s, "InternetConnectionPanel", root, (1000, 90), at=(0, -150), anchor="top")
+    panel = w.panel(s, "InternetConnectionPanel", root, (800, 90), at=(0, -150), anchor="top")
     _text(s, "NoInternetText", panel, "No internet connection", (-80, 0), 36)
     _button(s, "Close", panel, panel, "SetActive", False, (-10, 0), anchor="right", size=(140, 70))
     s.find(root)["components"].append(s.comp("InternetChecking", {
