@@ -213,8 +213,12 @@ TEST_F(OnlineRoad, TheNoConnectionNoticeShowsWhileTheServerIsGoneAndClosesByItsB
     BootToMenu();
     RunFor(6.0f);
     EXPECT_FALSE(Shown("InternetConnectionPanel")) << "connected";
+    ASSERT_TRUE(testing_support::CloseIfShown(*engine, "LeaderboardTutorial")) << "the tournament's first-run tutorial";
     server->Stop();
     ASSERT_TRUE(StepUntil([] { return Shown("InternetConnectionPanel"); }, std::chrono::seconds(15)));
+    // The menu stays usable under the notice.
+    for (const char* button : {"Play", "Tutorial", "Weapons", "WithdrawButton", "TournamentButton"})
+        EXPECT_TRUE(testing_support::Reachable(GameObject::Find(button))) << button;
     ASSERT_TRUE(testing_support::CloseIfShown(*engine, "InternetConnectionPanel"));
     EXPECT_FALSE(Shown("InternetConnectionPanel"));
     // It comes back with the next failed check.

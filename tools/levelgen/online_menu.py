@@ -412,10 +412,12 @@ def _cash_out(s, backend, parent):
 
 
 def _no_connection(s):
-    """The notice shown while the device cannot reach the internet."""
+    """The notice shown while the device cannot reach the internet: a strip under the header, so
+    the menu's own buttons stay in reach while it shows."""
     root = _canvas(s, "InternetChecking", sorting=20)
-    panel = _panel(s, "InternetConnectionPanel", root, (1000, 400))
-    _text(s, "NoInternetText", panel, "No internet connection", size=44)
+    panel = w.panel(s, "InternetConnectionPanel", root, (800, 90), at=(0, -150), anchor="top")
+    _text(s, "NoInternetText", panel, "No internet connection", (-80, 0), 36)
+    _button(s, "Close", panel, panel, "SetActive", False, (-10, 0), anchor="right", size=(140, 70))
     s.find(root)["components"].append(s.comp("InternetChecking", {
         "InternetConnectionPanel": panel, "probeUrl": flow.PROBE_URL}))
 
