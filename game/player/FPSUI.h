@@ -16,9 +16,7 @@ class FPSUI : public engine::MonoBehaviour {
     /// The bar shows `Current` out of `Max`; a `Max` of 0 leaves it as it is.
     void SetStamina(float Current, float Max);
 
-    static void Describe(engine::TypeBuilder<FPSUI>& t) {
-        t.Field("StaminaBar", &FPSUI::StaminaBar);
-    }
+    static void Describe(engine::TypeBuilder<FPSUI>& t) { t.Field("StaminaBar", &FPSUI::StaminaBar); }
 
 private:
     void Awake() override { instance = engine::Ref<FPSUI>(this); }

@@ -13,8 +13,10 @@ namespace game {
 
 const char* const HelpText::kControls =
     "Mouse 1 : fire weapon\nMouse 2 : raise sights\nW : forward\nS : backward\nA : strafe left\nD : strafe "
-    "right\nLeft Shift : sprint\nLeft Ctrl : crouch\nC : prone\nQ : lean left\nE : lean right\nSpace : jump\nF : "
-    "Pickup item\nR : reload\nB : fire mode\nH : holster weapon\nG : drop weapon\nZ : pick up physics object\nX : "
+    "right\nLeft Shift : sprint\nLeft Ctrl : crouch\nC : prone\nQ : lean left\nE : lean right\nSpace : "
+    "jump\nF : "
+    "Pickup item\nR : reload\nB : fire mode\nH : holster weapon\nG : drop weapon\nZ : pick up physics "
+    "object\nX : "
     "throw held physics object\nT : enter bullet time\nTab : pause game\nM : restart level\nEsc : exit game";
 
 void HelpText::Start() {

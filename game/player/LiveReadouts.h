@@ -23,7 +23,8 @@ public:
         list().emplace_back(readout);
     }
     static void Leave(T* readout) {
-        std::erase_if(list(), [readout](const engine::Ref<T>& r) { return !r.Alive() || r.Alive() == readout; });
+        std::erase_if(list(),
+                      [readout](const engine::Ref<T>& r) { return !r.Alive() || r.Alive() == readout; });
     }
 
 private:

@@ -42,7 +42,8 @@ TEST_F(ScreenReadoutTest, EachReadoutDrawsItsValueAtItsFractionOfEveryScreen) {
         const float w = static_cast<float>(screen.width), h = static_cast<float>(screen.height);
         auto* health = Make("Health")->AddComponent<game::HealthText>();
         auto* ammo = Make("Ammo")->AddComponent<game::AmmoText>();
-        engine::GameObject* hunger = engine::GameObject::Instantiate(engine::Prefabs::Load("HungerReadout")->root());
+        engine::GameObject* hunger =
+            engine::GameObject::Instantiate(engine::Prefabs::Load("HungerReadout")->root());
         game::HealthText::ShowAll(87.0f);
         game::AmmoText::ShowAll(12, 60);
         hunger->GetComponent<game::HungerText>()->hungerGui = 42.0f;

@@ -96,7 +96,8 @@ TEST_F(HudScenario, F1ShowsAndHidesTheListOfControls) {
     PressF1();
     EXPECT_TRUE(Shown(game::HelpText::kControls));
     const auto* list = engine::GUISystem::Current().FindLabel(game::HelpText::kControls);
-    EXPECT_EQ(list->style.alignment, engine::TextAnchor::LowerLeft) << "the long list grows up from its corner";
+    EXPECT_EQ(list->style.alignment, engine::TextAnchor::LowerLeft)
+        << "the long list grows up from its corner";
 }
 
 TEST_F(HudScenario, TheHintFadesOnceThePlayerHasWalkedAndTheKeyThenBringsTheList) {
@@ -126,26 +127,31 @@ TEST_F(HudScenario, CollectedCubesCountUpOnTheCubePanel) {
     // cubes, which home in once near.
     auto* cubes = engine::FindObjectOfType<game::CubePickupManager>();
     ASSERT_NE(cubes, nullptr);
-    cubes->SpawnBlocks(player->transform()->position() + player->transform()->forward() * 3.0f + engine::Vector3::up(),
-                       nullptr);
+    cubes->SpawnBlocks(
+        player->transform()->position() + player->transform()->forward() * 3.0f + engine::Vector3::up(),
+        nullptr);
     testing_support::LevelPilot pilot;
     ASSERT_TRUE(pilot.Ready());
     auto nearest = [&]() -> engine::Transform* {
         engine::Transform* best = nullptr;
         float d = 1e9f;
         for (auto* cube : engine::FindObjectsOfType<game::CubePickup>()) {
-            float to = engine::Vector3::Distance(cube->transform()->position(), player->transform()->position());
+            float to =
+                engine::Vector3::Distance(cube->transform()->position(), player->transform()->position());
             if (to < d) d = to, best = cube->transform();
         }
         return best;
     };
-    ASSERT_TRUE(RunUntil([&] {
-        if (game::BlockCurrency::Balance() > start) return true;
-        pilot.DriveAt(nearest());
-        return false;
-    }, 10.0f));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (game::BlockCurrency::Balance() > start) return true;
+            pilot.DriveAt(nearest());
+            return false;
+        },
+        10.0f));
     pilot.DriveAt(nullptr);
-    ASSERT_TRUE(RunUntil([&] { return label->text == "x " + std::to_string(game::BlockCurrency::Balance()); }, 10.0f))
+    ASSERT_TRUE(
+        RunUntil([&] { return label->text == "x " + std::to_string(game::BlockCurrency::Balance()); }, 10.0f))
         << label->text;
     EXPECT_TRUE(counter->gameObject()->activeInHierarchy());
 }
