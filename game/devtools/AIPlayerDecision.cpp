@@ -232,7 +232,8 @@ void AIPlayer::raycastTarget() {
     engine::GameObject* struck = anything && hit.collider ? hit.collider->gameObject() : nullptr;
     // The target is locked only when the shot would strike it (any collider of its body) or
     // another enemy first, not a wall: the round would be lost and the bot would stand shooting at
-    // cover. The too-close shot below needs no lock: within 2 by path nothing stands between.
+    // cover. The too-close shot below needs no lock: within 2 by path nothing stands between a
+    // ground target and the bot. A flyer that near is overhead, often above a wall: it needs one.
     bool inSight = OnTarget(struck);
 
     bool front = FrontCell();
@@ -247,7 +248,7 @@ void AIPlayer::raycastTarget() {
     } else if (centre && retreating && HasTarget()) {
         Fire();
     } else if (remainingDistanceToTarget < 2.0f && attacking && distanceToEnemy <= Sq(kTooCloseDistance) &&
-               HasTarget()) {
+               HasTarget() && !targetFlies) {
         engine::Log::Warning("<color=blue>Firing!!, ENEMY TO CLOSE!!</color>", this);
         Fire();
         stopDistance = 1.0f;

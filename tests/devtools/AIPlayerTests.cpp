@@ -28,6 +28,7 @@ public:
     explicit AIPlayerProbe(AIPlayer& bot) : bot(bot) {}
 
     float& distanceToEnemy() { return bot.distanceToEnemy; }
+    bool& targetFlies() { return bot.targetFlies; }
     float& distanceToTarget() { return bot.distanceToTarget; }
     float& remainingDistanceToTarget() { return bot.remainingDistanceToTarget; }
     float& distanceToHealthPickup() { return bot.distanceToHealthPickup; }
@@ -216,12 +217,16 @@ TEST_F(AIPlayerTest, TheTooCloseShotComparesTheSquaredEnemyDistanceWithASquaredR
     Step();
     game::Weapon* rifle = Active();
     ASSERT_NE(rifle, nullptr);
+    // A flyer that near is overhead, where a wall may well stand between: it needs the lock.
     struct Case {
         float straight;
+        bool flies;
         bool fires;
-    } cases[] = {{2.5f, true}, {5.0f, true}, {9.9f, true}, {12.0f, false}};
+    } cases[] = {{2.5f, false, true}, {5.0f, false, true}, {9.9f, false, true}, {12.0f, false, false},
+                 {5.0f, true, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.straight);
+        SCOPED_TRACE(testing::Message() << c.straight << (c.flies ? " flying" : ""));
+        probe.targetFlies() = c.flies;
         bot->aiState = State::Attack;
         probe.SetActiveWeapon(rifle);
         rifle->aiFire = false;

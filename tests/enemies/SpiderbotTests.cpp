@@ -2,6 +2,7 @@
 // once and runs to its end, and its death by gunfire.
 #include <gtest/gtest.h>
 
+#include "engine/math/Random.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Prefabs.h"
 #include "game/core/Locator.h"
@@ -37,6 +38,10 @@ protected:
         Floor();
         BuildNavigation();
         target = Make("Target")->transform();
+        return Spawn(distance);
+    }
+    /// Another of the template's spider-bots `distance` m in front of the target's start.
+    SpiderbotController* Spawn(float distance) {
         engine::Prefab* prefab = engine::Prefabs::Load("Spider");
         EXPECT_NE(prefab, nullptr);
         GameObject* g = GameObject::Instantiate(prefab->root(), {0, 0, distance}, engine::Quaternion::identity());
@@ -123,21 +128,22 @@ TEST_F(SpiderbotTest, ShotToZeroItExplodesWhereItStandsAndHidesItsBodyOnTheNextT
 
 TEST_F(SpiderbotTest, ShotDeadItStillJumpsAtThePlayerButLooksForNoExplosiveOnceItsBlastHasTakenIt) {
     // Gunfire sets off its blast, which removes the spider-bot once the blast's sound has played
-    // (about a second). It still closes in and jumps meanwhile, its own detonation due 0.5 s on;
-    // for some jump the two fall in the same frame.
+    // (about a second, at a random pitch). It still closes in and jumps meanwhile, its own
+    // detonation due 0.5 s on; for some jump the two fall in the same frame.
+    Level(10.0f);
     for (int frame = 20; frame < 70; ++frame) {
         SCOPED_TRACE(frame);
-        Level(10.0f);
+        if (frame > 20) Spawn(10.0f);
+        engine::Random::InitState(7);  // the same pitch for every jump
         TickAt(3.0f);
         engine::Ref<GameObject> object(spider->gameObject());
         engine::LogCapture log;
         spider->GetComponent<game::Stats>()->Damage(1000.0f, Vector3::zero(), Vector3::zero());
         Step(frame);
         if (object.Alive()) TickAt(1.9f);
-        RunFor(2.0f);
-        EXPECT_FALSE(object.Alive()) << "its blast has removed it";
+        EXPECT_TRUE(RunUntil([&] { return !object.Alive(); }, 2.0f)) << "its blast has removed it";
+        Step();
         EXPECT_FALSE(log.Contains("SpiderbotController"));
-        Restart();
     }
 }
 
