@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Gives every weapon template its effects, and writes the templates they use: the muzzle flash
+"""Gives every weapon template its effects and writes the templates they use: the muzzle flash
 and muzzle light at the barrel's end, the shell ejection port with the physics shell and the
-casing a player sees, the run clip of the weapon, and for the launching weapons the bullet camera
-rig and the burst where the special shot lands. The weapons sit on the "Weapons" layer, which only
-the weapon camera of the player rig draws.
+casing a player sees, the run clip of the weapon, and for the guns the bullet camera rig, the
+round it follows and the burst where the special shot lands. The weapons sit on the "Weapons"
+layer, which only the weapon camera of the player rig draws. It also gives the blasting props
+(barrel, mine, grenade) their fire, the wand's bolt its look and spin, and writes the body a
+killed soldier leaves.
 
 The hand-written parts of the templates (numbers, sounds, models, attachments) are kept; the
 objects and fields this tool owns are written afresh on each run, so running it twice changes
@@ -25,6 +27,8 @@ WEAPONS_LAYER = "Weapons"
 OWNED_OBJECTS = {"Muzzle Flash", "Muzzle Light", "Shell Eject"}
 OWNED_FIELDS = {"muzzleFlash", "muzzleLightObj", "shellEjectPosition", "shellPrefabRB", "shellPrefabMesh",
                 "shellScale", "impactObj", "bulletCameraPrefab"}
+# The launchers' own projectile is hand-written in their templates and kept.
+LAUNCHERS = {"WandFire", "WandIce", "WandLightning", "GrenadeLauncher"}
 # Weapons that fire no cartridge: blades, fists and the wands.
 NO_SHELLS = {"Machete", "Unarmed", "WandFire", "WandIce", "WandLightning", "WandEarth", "WandArcane",
              "WandShadow", "Crossbow"}
@@ -66,9 +70,9 @@ def dress_weapon(template):
     root = next(o for o in objects if "parent" not in o)
     weapon = next(c for c in root["components"] if c["type"] == "Weapon")
     fields = weapon["fields"]
-    for key in OWNED_FIELDS:
-        fields.pop(key, None)
     wid = fields["id"]
+    for key in OWNED_FIELDS | (set() if wid in LAUNCHERS else {"projectileObj"}):
+        fields.pop(key, None)
     next_id = max(o["id"] for o in objects) + 1
 
     def add(name, parent, position, components, active=True):
@@ -102,7 +106,9 @@ def dress_weapon(template):
             fields["shellPrefabRB"] = {"prefab": "ShellPhysics"}
             fields["shellPrefabMesh"] = {"prefab": "ShellCasing"}
             fields["shellScale"] = SHELL_SCALE.get(wid, [1, 1, 1])
-    if fields.get("projectileObj"):
+    if wid not in MELEE and wid not in LAUNCHERS:
+        # In the wave mode the round that hits the last enemy flies on with the bullet camera.
+        fields["projectileObj"] = {"prefab": "SpecialShotBullet"}
         fields["impactObj"] = {"prefab": "ProjectileImpact"}
         fields["bulletCameraPrefab"] = {"prefab": "BulletCamera"}
     for o in objects:
@@ -143,6 +149,14 @@ def soldier_ragdoll():
     body = s.add("Body", [s.comp("MeshRenderer")], (0, 0.2, 0), root)
     s.find(root)["components"] = [s.comp("RemoveBody", {"bodyStayTime": 6}),
                                   s.comp("RagdollTransitions", {"boneParent": body})]
+    return s
+
+
+def special_shot_bullet():
+    """The round the bullet camera follows: a glowing slug."""
+    s = Scene()
+    s.add("SpecialShotBullet", [s.comp("MeshFilter", {"sharedMesh": {"resource": "Tracer"}}),
+                                s.comp("MeshRenderer", {"sharedMaterials": [{"resource": "Glow"}]})])
     return s
 
 
@@ -214,4 +228,5 @@ if __name__ == "__main__":
     write_prefab(shell_casing(), "ShellCasing", "An ejected cartridge as a player sees it.")
     write_prefab(bullet_camera(), "BulletCamera", "The camera rig that follows a special shot.")
     write_prefab(soldier_ragdoll(), "SoldierRagdoll", "The body a killed soldier leaves.")
+    write_prefab(special_shot_bullet(), "SpecialShotBullet", "The round a special shot's camera follows.")
     write_prefab(projectile_impact(), "ProjectileImpact", "The burst where a special shot lands.")
