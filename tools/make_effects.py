@@ -94,7 +94,7 @@ def dress_weapon(template):
         flash = add("Muzzle Flash", model, muzzle, [
             {"type": "MeshFilter", "fields": {"sharedMesh": {"resource": "MuzzleFlashStar"}}},
             {"type": "MeshRenderer", "enabled": False, "fields": {"sharedMaterials": [{"resource": "MuzzleFlash"}]}},
-            {"type": "MuzzleFX", "fields": {"scaleParam": 0.5, "scaleVector": [0.5, 0.5, 0.5], "rotationSpeed": 0.5}}])
+            {"type": "MuzzleFX", "fields": {"scaleParam": 0.5, "scaleVector": [0.3, 0.3, 0.3], "rotationSpeed": 0.5}}])
         light = add("Muzzle Light", model, muzzle, [
             {"type": "Light", "fields": {"type": "Point", "intensity": 0, "range": 6,
                                          "color": FLASH_COLOUR.get(wid, [1.0, 0.8, 0.45, 1])}}], active=False)
