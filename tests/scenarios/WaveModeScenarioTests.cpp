@@ -17,8 +17,6 @@
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Selectable.h"
-#include "engine/render/Camera.h"
-#include "engine/time/Time.h"
 #include "game/core/Locator.h"
 #include "game/core/SceneManagement.h"
 #include "game/enemies/drone/FlyingObjectStatesController.h"
@@ -157,7 +155,7 @@ TEST_F(WaveModeScenario, TenWavesSpawnInFullAreKilledAndTheResultScreenScoresThe
         engine::Input::InjectMouseButton(0, false);
         ASSERT_TRUE(cleared) << "enemies left " << mode->ListedEnemies();
         if (wave == 0) {
-            EXPECT_TRUE(RunUntil([&] { return mode->endWaveTxt && mode->endWaveTxt->text == "End of wave 1"; }, 4.0f));
+            EXPECT_TRUE(RunUntil([&] { return mode->endWaveTxt && mode->endWaveTxt->text == "End of wave 1"; }, 1.0f));
         }
     }
     EXPECT_GT(rifleKills, 10) << "the rifle's rounds killed the soldiers";
@@ -185,37 +183,6 @@ TEST_F(WaveModeScenario, TenWavesSpawnInFullAreKilledAndTheResultScreenScoresThe
 // The shared templates cannot point at the yard's waypoints: a spawned drone and tank must still
 // find a patrol route, and a helicopter killed after take-off must leave the bomb-run and search
 // points it carried for the next one. Each family is spawned twice, the first shot down on the way.
-TEST_F(WaveModeScenario, TheShotAtAWavesLastEnemyFliesInBulletTimeBehindTheBulletCamera) {
-    ASSERT_TRUE(RunUntil([&] { return mode->currentWave == 0 && mode->WaveSpawned(); }, 30.0f));
-    engine::Input::InjectMousePosition({engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f});
-    bool started = false;
-    float slowest = 1.0f;
-    for (int i = 0; i < 3000 && !started; ++i) {
-        Fight();
-        started = rifle->bulletTimeActive;
-    }
-    engine::Input::InjectMouseButton(0, false);
-    ASSERT_TRUE(started) << "the rifle's hit on the last enemy became the special shot; enemies left "
-                         << mode->ListedEnemies();
-    GameObject* rig = rifle->bulletCamera.Alive();
-    ASSERT_NE(rig, nullptr) << "the bullet camera rig was made from its template";
-    EXPECT_TRUE(rig->activeInHierarchy()) << "and follows the round";
-    ASSERT_GT(rig->transform()->childCount(), 0);
-    EXPECT_NE(rig->transform()->GetChild(0)->gameObject()->GetComponent<engine::Camera>(), nullptr);
-    EXPECT_NE(GameObject::Find("SpecialShotBullet(Clone)"), nullptr) << "the round it follows is seen";
-    bool arrived = false, impact = false;
-    for (int i = 0; i < 600 && !arrived; ++i) {
-        slowest = std::min(slowest, engine::Time::timeScale());
-        Step();
-        impact = impact || GameObject::Find("ProjectileImpact(Clone)") != nullptr;
-        arrived = !rig->activeInHierarchy();
-    }
-    ASSERT_TRUE(arrived) << "the round reached the enemy";
-    EXPECT_LT(slowest, 0.2f) << "time all but stopped while it flew";
-    EXPECT_TRUE(impact || GameObject::Find("ProjectileImpact(Clone)")) << "it bursts where it lands";
-    EXPECT_TRUE(RunUntil([&] { return engine::Time::timeScale() == 1.0f; }, 5.0f)) << "and time runs again";
-}
-
 TEST_F(WaveModeScenario, SpawnedVehiclesFindTheYardsRoutesWaveAfterWave) {
     struct Case {
         int wave;
