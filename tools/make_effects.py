@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Gives every weapon template its effects, and writes the templates they use: the muzzle flash
+"""Gives every weapon template its effects and writes the templates they use: the muzzle flash
 and muzzle light at the barrel's end, the shell ejection port with the physics shell and the
-casing a player sees, the run clip of the weapon, and for the launching weapons the bullet camera
-rig and the burst where the special shot lands. The weapons sit on the "Weapons" layer, which only
-the weapon camera of the player rig draws.
+casing a player sees and the run clip of the weapon. The weapons sit on the "Weapons" layer,
+which only the weapon camera of the player rig draws. It also gives the blasting props
+(barrel, mine, grenade) their fire, the wand's bolt its look and spin, and writes the body a
+killed soldier leaves.
 
 The hand-written parts of the templates (numbers, sounds, models, attachments) are kept; the
 objects and fields this tool owns are written afresh on each run, so running it twice changes
@@ -24,7 +25,7 @@ WEAPONS_LAYER = "Weapons"
 
 OWNED_OBJECTS = {"Muzzle Flash", "Muzzle Light", "Shell Eject"}
 OWNED_FIELDS = {"muzzleFlash", "muzzleLightObj", "shellEjectPosition", "shellPrefabRB", "shellPrefabMesh",
-                "shellScale", "impactObj", "bulletCameraPrefab"}
+                "shellScale"}
 # Weapons that fire no cartridge: blades, fists and the wands.
 NO_SHELLS = {"Machete", "Unarmed", "WandFire", "WandIce", "WandLightning", "WandEarth", "WandArcane",
              "WandShadow", "Crossbow"}
@@ -66,9 +67,9 @@ def dress_weapon(template):
     root = next(o for o in objects if "parent" not in o)
     weapon = next(c for c in root["components"] if c["type"] == "Weapon")
     fields = weapon["fields"]
+    wid = fields["id"]
     for key in OWNED_FIELDS:
         fields.pop(key, None)
-    wid = fields["id"]
     next_id = max(o["id"] for o in objects) + 1
 
     def add(name, parent, position, components, active=True):
@@ -90,7 +91,7 @@ def dress_weapon(template):
         flash = add("Muzzle Flash", model, muzzle, [
             {"type": "MeshFilter", "fields": {"sharedMesh": {"resource": "MuzzleFlashStar"}}},
             {"type": "MeshRenderer", "enabled": False, "fields": {"sharedMaterials": [{"resource": "MuzzleFlash"}]}},
-            {"type": "MuzzleFX", "fields": {"scaleParam": 0.5, "scaleVector": [0.5, 0.5, 0.5], "rotationSpeed": 0.5}}])
+            {"type": "MuzzleFX", "fields": {"scaleParam": 0.5, "scaleVector": [0.3, 0.3, 0.3], "rotationSpeed": 0.5}}])
         light = add("Muzzle Light", model, muzzle, [
             {"type": "Light", "fields": {"type": "Point", "intensity": 0, "range": 6,
                                          "color": FLASH_COLOUR.get(wid, [1.0, 0.8, 0.45, 1])}}], active=False)
@@ -102,9 +103,6 @@ def dress_weapon(template):
             fields["shellPrefabRB"] = {"prefab": "ShellPhysics"}
             fields["shellPrefabMesh"] = {"prefab": "ShellCasing"}
             fields["shellScale"] = SHELL_SCALE.get(wid, [1, 1, 1])
-    if fields.get("projectileObj"):
-        fields["impactObj"] = {"prefab": "ProjectileImpact"}
-        fields["bulletCameraPrefab"] = {"prefab": "BulletCamera"}
     for o in objects:
         o["layer"] = WEAPONS_LAYER
     return template
@@ -127,15 +125,6 @@ def shell_casing():
     return s
 
 
-def bullet_camera():
-    """The rig that follows the special shot's projectile; its first child is the camera, drawn
-    over the player's view while the shot flies."""
-    s = Scene()
-    rig = s.add("BulletCamera", [])
-    s.add("Bullet Camera", [s.comp("Camera", {"depth": 5, "fieldOfView": 50, "nearClipPlane": 0.05})], None, rig)
-    return s
-
-
 def soldier_ragdoll():
     """The body a killed soldier leaves: it tips over and is removed after a while."""
     s = Scene()
@@ -143,16 +132,6 @@ def soldier_ragdoll():
     body = s.add("Body", [s.comp("MeshRenderer")], (0, 0.2, 0), root)
     s.find(root)["components"] = [s.comp("RemoveBody", {"bodyStayTime": 6}),
                                   s.comp("RagdollTransitions", {"boneParent": body})]
-    return s
-
-
-def projectile_impact():
-    """The burst where the special shot or a launched bolt lands; gone when its particles are."""
-    s = Scene()
-    root = s.add("ProjectileImpact", [s.comp("ImpactVFX")])
-    s.find(root)["components"][:0] = effects.burst(count=24, colour=[[1.0, 0.55, 0.1, 1], [1.0, 0.9, 0.4, 1]],
-                                                   speed=[2, 5], life=[0.3, 0.6], size=[0.15, 0.35],
-                                                   gravity=0.3, play=True)
     return s
 
 
@@ -212,6 +191,4 @@ if __name__ == "__main__":
     dress_bolt(os.path.join(PREFABS, "FireBolt.json"))
     write_prefab(shell_physics(), "ShellPhysics", "An ejected cartridge as the physics moves it.")
     write_prefab(shell_casing(), "ShellCasing", "An ejected cartridge as a player sees it.")
-    write_prefab(bullet_camera(), "BulletCamera", "The camera rig that follows a special shot.")
     write_prefab(soldier_ragdoll(), "SoldierRagdoll", "The body a killed soldier leaves.")
-    write_prefab(projectile_impact(), "ProjectileImpact", "The burst where a special shot lands.")

@@ -10,6 +10,8 @@
 #include "PlayerRifle.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/math/Mathf.h"
 #include "engine/input/Screen.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -171,6 +173,19 @@ TEST_F(WeaponEffectsScenario, ASoldierShotDeadFallsOverAndItsBodyIsClearedAway) 
     EXPECT_LT(Vector3::Dot(torso->up(), Vector3::up()), 0.3f) << "lying on its back";
     RunFor(6.0f);
     EXPECT_FALSE(body.Alive()) << "cleared away after a while";
+}
+
+TEST_F(WeaponEffectsScenario, RunningSwingsTheRifleIntoItsRunPoseAndBackOut) {
+    engine::Transform* gun = rifle->transform();
+    ASSERT_NEAR(engine::Mathf::DeltaAngle(gun->localEulerAngles().y, 0.0f), 0.0f, 1.0f) << "held straight";
+    engine::Input::InjectKey(engine::KeyCode::W, true);
+    engine::Input::InjectKey(engine::KeyCode::LeftShift, true);
+    RunFor(1.5f);
+    EXPECT_LT(engine::Mathf::DeltaAngle(0.0f, gun->localEulerAngles().y), -25.0f) << "swung across the chest";
+    engine::Input::InjectKey(engine::KeyCode::LeftShift, false);
+    engine::Input::InjectKey(engine::KeyCode::W, false);
+    RunFor(1.5f);
+    EXPECT_NEAR(engine::Mathf::DeltaAngle(0.0f, gun->localEulerAngles().y), 0.0f, 2.0f) << "and back to aim";
 }
 
 }  // namespace
