@@ -17,6 +17,7 @@
 #include "game/flow/FlowTypes.h"
 #include "game/flow/IHandOverSave.h"
 #include "game/flow/ILevelAnalytics.h"
+#include "game/flow/ILevelEndHud.h"
 #include "game/flow/PointSystemManager.h"
 #include "game/flow/TimeManager.h"
 #include "game/flow/UIManager.h"
@@ -42,6 +43,21 @@ class FakeHandOver : public engine::MonoBehaviour, public game::IHandOverSave {
     void Awake() override { Offer(this); }
 };
 
+/// A HUD that holds only the level-complete canvas, kept across scenes as the interface root is.
+class CanvasOnlyHud : public engine::MonoBehaviour, public game::ILevelEndHud {
+    VANTREL_TYPE(CanvasOnlyHud, engine::MonoBehaviour)
+    engine::Ref<engine::GameObject> canvas;
+    engine::Text* LevelText() override { return nullptr; }
+    engine::Text* EnemyText() override { return nullptr; }
+    engine::Text* LevelCompleteEnemyText() override { return nullptr; }
+    engine::Text* LevelCompleteTimerText() override { return nullptr; }
+    engine::Text* LevelCompletedInTimeText() override { return nullptr; }
+    engine::Text* LevelCompleteWeaponText() override { return nullptr; }
+    engine::GameObject* LevelCompleteCanvas() override { return canvas.Alive(); }
+    void SetCongratsWeapon(int, bool) override {}
+    void Awake() override { Offer(this); }
+};
+
 }  // namespace testing_support
 
 namespace {
@@ -56,6 +72,7 @@ protected:
         game::RegisterEnemyTypes(engine::TypeRegistry::Instance());
         engine::TypeRegistry::Instance().Register<testing_support::FakeLevelRecorder>();
         engine::TypeRegistry::Instance().Register<testing_support::FakeHandOver>();
+        engine::TypeRegistry::Instance().Register<testing_support::CanvasOnlyHud>();
     }
     /// The level with its launch object, one enemy in the container and the counter.
     void Enter(const std::string& scene, int targetMinutes = 3, int targetSeconds = 0) {
@@ -105,6 +122,21 @@ TEST_F(LevelEndTest, TheLastEnemyCompletesTheLevelOnceAndUnlocksTheNext) {
     Step(10);
     EXPECT_EQ(engine::Prefs::GetInt("levelUnlocked5"), 0);
     EXPECT_EQ(difficulty->m_DifficultyIndex, 5);
+}
+
+TEST_F(LevelEndTest, TheLevelCompleteCanvasShowsFromTheEndUntilTheLevelGoes) {
+    GameObject* holder = Make("HUD");
+    engine::Object::DontDestroyOnLoad(holder);
+    GameObject* canvas = Make("LevelComplete");
+    canvas->transform()->SetParent(holder->transform(), false);
+    holder->AddComponent<testing_support::CanvasOnlyHud>()->canvas = canvas;
+    Enter("Level4");
+    EXPECT_FALSE(canvas->activeSelf()) << "hidden during play";
+    KillTheLastEnemy();
+    EXPECT_TRUE(canvas->activeSelf()) << "the player reads the level's end";
+    ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Tutorial"));
+    Step();
+    EXPECT_FALSE(canvas->activeSelf()) << "it leaves with the level, so the next scene does not show it";
 }
 
 TEST_F(LevelEndTest, TheCompletionTellsTheLevelsRecorderOnceAndTheHandOverOnlyAfterLevelSix) {

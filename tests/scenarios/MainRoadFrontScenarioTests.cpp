@@ -6,8 +6,10 @@
 
 #include <cstdlib>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "GameTypes.h"
 #include "engine/EngineSetup.h"
@@ -123,8 +125,13 @@ protected:
     }
     /// Takes the day's gift where the menu offers it, as a player does before the menu's buttons.
     void CollectDailyGift() {
-        // The online layer's sign-in overlay goes by itself.
-        ASSERT_TRUE(RunUntil([] { return !GameObject::Find("LoadingCanvas"); }, 600));
+        // The online layer's sign-in overlay goes once its login is answered, in real time.
+        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (GameObject::Find("LoadingCanvas") && std::chrono::steady_clock::now() < end) {
+            Step(1, 1.0f / 60.0f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(GameObject::Find("LoadingCanvas"), nullptr);
         GameObject* collect = GameObject::Find("Collect");
         if (!collect) return;
         Click("Collect");
