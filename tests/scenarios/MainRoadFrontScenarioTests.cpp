@@ -4,8 +4,8 @@
 // keys and pointer clicks.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -112,6 +112,9 @@ protected:
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Boot"));
         ASSERT_TRUE(RunUntil([&] { return Active() == "Menu"; }, 120)) << "still in " << Active();
         Step(2, 1.0f / 60.0f);
+        // The sign-in overlay covers the menu until the backend's answer (here: none) arrives,
+        // which takes wall-clock time; the player waits for it.
+        ASSERT_TRUE(testing_support::WaitUntilGone(*engine, "LoadingCanvas"));
         ASSERT_TRUE(testing_support::CloseIfShown(*engine, "TutorialPanel")) << "the first run's online notice";
         ASSERT_TRUE(testing_support::CloseIfShown(*engine, "EarnSatPanel")) << "the first start's earning notice";
     }

@@ -204,6 +204,7 @@ protected:
         } else if (const char* button = MenuButtonTo(name)) {
             // The menu's button leads there, and sets the interface root up for it on the way.
             Step(300, 1.0f / 60.0f);
+            ASSERT_TRUE(testing_support::WaitUntilGone(*engine, "LoadingCanvas")) << "the sign-in overlay";
             for (const char* notice : {"TutorialPanel", "EarnSatPanel", "LeaderboardTutorial", "DailyRewardPopUp"})
                 if (GameObject* shown = GameObject::Find(notice)) shown->SetActive(false);
             ASSERT_TRUE(testing_support::ClickWidget(*engine, button));

@@ -100,6 +100,7 @@ protected:
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Boot"));
         ASSERT_TRUE(RunUntil([&] { return Active() == "Menu"; }, 240)) << "still in " << Active();
         Step(10);
+        ASSERT_TRUE(testing_support::WaitUntilGone(*engine, "LoadingCanvas")) << "the sign-in overlay";
         ASSERT_TRUE(testing_support::CloseIfShown(*engine, "TutorialPanel")) << "the first run's online notice";
         ASSERT_TRUE(testing_support::CloseIfShown(*engine, "EarnSatPanel")) << "the first start's earning notice";
         Click("Weapons");
