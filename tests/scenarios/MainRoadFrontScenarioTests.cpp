@@ -4,9 +4,9 @@
 // keys and pointer clicks.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -120,18 +120,15 @@ protected:
         if (!probeUrl.empty()) engine::FindObjectOfType<game::InternetPing>()->probeUrl = probeUrl;
         ASSERT_TRUE(RunUntil([&] { return Active() == "Menu"; }, 120)) << "still in " << Active();
         Step(2, 1.0f / 60.0f);
+        // The sign-in overlay covers the menu until the backend's answer (here: none) arrives,
+        // which takes wall-clock time; the player waits for it.
+        ASSERT_TRUE(testing_support::WaitUntilGone(*engine, "LoadingCanvas"));
         ASSERT_TRUE(testing_support::CloseIfShown(*engine, "TutorialPanel")) << "the first run's online notice";
         ASSERT_TRUE(testing_support::CloseIfShown(*engine, "EarnSatPanel")) << "the first start's earning notice";
     }
     /// Takes the day's gift where the menu offers it, as a player does before the menu's buttons.
     void CollectDailyGift() {
-        // The online layer's sign-in overlay goes once its login is answered, in real time.
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (GameObject::Find("LoadingCanvas") && std::chrono::steady_clock::now() < end) {
-            Step(1, 1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_EQ(GameObject::Find("LoadingCanvas"), nullptr);
+        ASSERT_TRUE(testing_support::WaitUntilGone(*engine, "LoadingCanvas"));
         GameObject* collect = GameObject::Find("Collect");
         if (!collect) return;
         Click("Collect");

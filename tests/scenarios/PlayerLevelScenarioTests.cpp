@@ -1,21 +1,30 @@
 // A small level with the real physics: the player walks, sprints, jumps, falls and crouches the
-// way a keyboard player on the desktop build does, and the same way through the touch controls.
+// way a keyboard player on the desktop build does, and the same way through the touch controls,
+// with fingers put down where the stick and the buttons are drawn.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/FPSRigidBodyWalker.h"
 #include "game/player/SmoothMouseLook.h"
 #include "platform/touch/TouchControls.h"
 #include "player/PlayerRig.h"
+#include "support/WidgetClicks.h"
 
 namespace {
 
+using engine::GameObject;
 using engine::Input;
 using engine::KeyCode;
 using engine::Vector3;
@@ -37,7 +46,50 @@ protected:
         Box("Platform", {16, (kLedge - 5.5f) / 2.0f, -20}, {4, kLedge - 5.5f, 4});
         Box("Ceiling", {-12, 1.8f, -20}, {4, 0.4f, 4});
         BuildPlayer({0, 0, 0}, !Touch());
+        if (Touch()) DrawTouchControls();
         Settle();
+    }
+    ~PlayerLevelScenario() override { engine::Input::Reset(); }
+
+    /// The rig's stick and buttons on a screen canvas, each with a rectangle and a picture that
+    /// takes touches: the stick's area over the lower left, the buttons in the right thumb's corner.
+    void DrawTouchControls() {
+        engine::Screen::SetResolution(1920, 1080);
+        GameObject* root = rig.hud->gameObject();
+        root->AddComponent<engine::RectTransform>();
+        root->AddComponent<engine::Canvas>();
+        auto place = [](GameObject* g, engine::Vector2 anchor, engine::Vector2 at, engine::Vector2 size) {
+            auto* r = g->AddComponent<engine::RectTransform>();
+            r->anchorMin = r->anchorMax = r->pivot = anchor;
+            r->sizeDelta = size;
+            r->SetAnchoredPosition(at);
+        };
+        place(rig.stick->gameObject(), {0, 0}, {0, 0}, {900, 700});
+        rig.stick->gameObject()->AddComponent<engine::Image>();
+        GameObject* buttons = rig.buttons->gameObject();
+        auto* group = buttons->AddComponent<engine::RectTransform>();
+        group->anchorMin = {0, 0};
+        group->anchorMax = {1, 1};
+        group->sizeDelta = {0, 0};
+        const std::pair<game::UIButton*, engine::Vector2> corner[] = {
+            {rig.jumpButton, {-60, 60}}, {rig.runButton, {-480, 60}}, {rig.crouchButton, {-280, 60}}};
+        for (auto [button, at] : corner) {
+            place(button->gameObject(), {1, 0}, at, {160, 160});
+            button->gameObject()->AddComponent<engine::Image>();
+        }
+    }
+    /// A finger put down on `widget` where it is drawn; the finger's id.
+    int TouchDown(GameObject* widget) {
+        engine::Vector2 at;
+        EXPECT_TRUE(testing_support::Reachable(widget, &at));
+        Input::InjectTouch(++lastFinger, at, engine::TouchPhase::Began);
+        fingers[lastFinger] = at;
+        return lastFinger;
+    }
+    void Lift(int& finger) {
+        if (finger == 0) return;
+        Input::InjectTouch(finger, fingers[finger], engine::TouchPhase::Ended);
+        finger = 0;
     }
     bool Touch() const { return GetParam(); }
 
@@ -45,17 +97,15 @@ protected:
     /// Moves along the player's own axes: (0, 1) forward, (1, 0) right, (0, 0) lets go.
     void Move(float right, float forward) {
         if (Touch()) {
-            engine::PointerEventData e;
-            Vector3 base = rig.stick->bottom->position();
-            e.position = {base.x, base.y};
-            if (right == 0.0f && forward == 0.0f) {
-                rig.stick->OnPointerUp(e);
-                return;
+            if (right == 0.0f && forward == 0.0f) return Lift(stickFinger);
+            // The finger lands on the stick's area, then slides the knob a radius along the move.
+            if (stickFinger == 0) {
+                stickFinger = TouchDown(rig.stick->gameObject());
+                Step();
             }
-            rig.stick->OnPointerDown(e);
             float r = static_cast<float>(rig.stick->radius);
-            e.position = {base.x + right * r, base.y + forward * r};
-            rig.stick->OnDrag(e);
+            engine::Vector2 from = fingers[stickFinger];
+            Input::InjectTouch(stickFinger, {from.x + right * r, from.y + forward * r}, engine::TouchPhase::Moved);
             return;
         }
         Hold(KeyCode::W, forward > 0.0f);
@@ -63,22 +113,21 @@ protected:
         Hold(KeyCode::A, right < 0.0f);
     }
     void Sprint(bool on) {
-        if (Touch())
-            rig.runButton->m_Status = on;
-        else
-            Hold(KeyCode::LeftShift, on);
+        if (!Touch()) return Hold(KeyCode::LeftShift, on);
+        if (on && runFinger == 0) runFinger = TouchDown(rig.runButton->gameObject());
+        if (!on) Lift(runFinger);
     }
     void Jump() {
-        if (Touch())
-            rig.jumpButton->m_Status = true;  // a tap, read once
-        else
-            Tap(KeyCode::Space);
+        if (!Touch()) return Tap(KeyCode::Space);
+        // A tap: read once while the finger is down, lifted before the next.
+        Lift(jumpFinger);
+        jumpFinger = TouchDown(rig.jumpButton->gameObject());
     }
     void Crouch() {
         if (!Touch()) return Tap(KeyCode::C);
-        rig.crouchButton->m_Status = true;
+        int finger = TouchDown(rig.crouchButton->gameObject());
         Step();
-        rig.crouchButton->m_Status = false;
+        Lift(finger);
     }
     /// One frame of turning to the right.
     void Turn() {
@@ -94,6 +143,8 @@ protected:
     Vector3 Position() const { return rig.player->transform()->position(); }
     float Now() const { return engine::Time::time(); }
     void Hold(KeyCode key, bool down) { Input::InjectKey(key, down); }
+    int lastFinger = 0, stickFinger = 0, runFinger = 0, jumpFinger = 0;
+    std::map<int, engine::Vector2> fingers;
     void Tap(KeyCode key) {
         Hold(key, true);
         Hold(key, false);

@@ -201,7 +201,7 @@ protected:
         engine::Input::InjectKey(engine::KeyCode::P, false);
         Frame();
         auto* pause = engine::FindObjectOfType<game::PauseManager>();
-        EXPECT_TRUE(pause && pause->opened) << "the pause button opens the popup";
+        EXPECT_TRUE(pause && pause->opened) << "the pause key opens the popup";
         EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the pause stops time";
         return pause;
     }
@@ -209,7 +209,8 @@ protected:
     testing_support::TempFolder backendFolder;
     const std::int64_t started = platform::backend::SystemSeconds();
     float played = 0.0f;
-    /// The server's clock; its threads read it and the store, so both are declared before it.
+    /// The server's clock. The server's threads read it and the store, so the server is declared
+    /// after both and stops first.
     std::atomic<std::int64_t> now{started};
     std::unique_ptr<platform::backend::BackendStore> store;
     std::unique_ptr<platform::backend::BackendServer> server;
@@ -267,6 +268,8 @@ TEST_P(RoadScenario, EveryScreenOfTheRoadIsWalkedByClicksWhereItsButtonsAreDrawn
     ASSERT_TRUE(Click("BuyWeaponButton"));
     EXPECT_EQ(game::BlockCurrency::Balance(), 310 - price) << "bought the " << weapon;
     EXPECT_FALSE(Shown("BuyWeaponButton"));
+    const game::WeaponID bought = game::Data::LastWeapon();
+    EXPECT_TRUE(game::Data::WeaponUnlocked(bought)) << "the bought weapon is the one in hand";
     ASSERT_TRUE(Click("CloseButton"));
     ASSERT_TRUE(Arrive("Menu"));
     EXPECT_EQ(Errors(), "");
@@ -300,6 +303,7 @@ TEST_P(RoadScenario, EveryScreenOfTheRoadIsWalkedByClicksWhereItsButtonsAreDrawn
     ASSERT_NE(ui, nullptr);
     EXPECT_FLOAT_EQ(ui->GetCameraSensitivity(), camera * 0.1f) << "the stored sensitivity is back";
     EXPECT_EQ(game::BlockCurrency::Balance(), 310 - price);
+    EXPECT_TRUE(game::Data::WeaponUnlocked(bought));
     EXPECT_FALSE(Shown("DailyRewardPopUp")) << "no second gift the same day";
 
     // The map from the play button: its daily power-up offer declined, level 1 at medium started.

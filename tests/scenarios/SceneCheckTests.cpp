@@ -202,6 +202,7 @@ protected:
         } else if (const char* button = MenuButtonTo(name)) {
             // The menu's button leads there, and sets the interface root up for it on the way.
             Step(300, 1.0f / 60.0f);
+            ASSERT_TRUE(testing_support::WaitUntilGone(*engine, "LoadingCanvas")) << "the sign-in overlay";
             for (const char* notice : {"TutorialPanel", "EarnSatPanel", "LeaderboardTutorial", "DailyRewardPopUp"})
                 if (GameObject* shown = GameObject::Find(notice)) shown->SetActive(false);
             ASSERT_TRUE(testing_support::ClickWidget(*engine, button));
@@ -357,6 +358,12 @@ protected:
             failures << "\n";
         }
         EXPECT_EQ(failures.str(), "") << "in " << GetParam();
+        // A gap of this scene that is mended no longer hides anything: it comes off the list.
+        std::string mended;
+        const std::string own = GetParam() + ": ";
+        for (const std::string& gap : kKnownGaps)
+            if (gap.rfind(own, 0) == 0 && !findings.count(gap.substr(own.size()))) mended += gap + "\n";
+        EXPECT_EQ(mended, "") << "known gaps no longer found: take them off the list";
     }
 
     std::map<std::string, std::vector<std::string>> findings;
@@ -440,10 +447,13 @@ TEST(SceneRoad, EveryBuildListSceneIsReachableFromBoot) {
         for (auto it = first; it != last; ++it)
             if (reached.insert(it->second).second) todo.push_back(it->second);
     }
-    std::string unreached;
-    for (const std::string& s : scenes)
+    std::string unreached, mended;
+    for (const std::string& s : scenes) {
         if (!reached.count(s) && !kKnownGaps.count("reach " + s)) unreached += s + " ";
+        if (reached.count(s) && kKnownGaps.count("reach " + s)) mended += s + " ";
+    }
     EXPECT_EQ(unreached, "");
+    EXPECT_EQ(mended, "") << "reached now: take them off the known gaps";
 }
 
 }  // namespace

@@ -102,14 +102,9 @@ protected:
         ASSERT_TRUE(engine::SceneManager::LoadSceneNow("Boot"));
         ASSERT_TRUE(RunUntil([&] { return Active() == "Menu"; }, 240)) << "still in " << Active();
         Step(10);
+        ASSERT_TRUE(testing_support::WaitUntilGone(*engine, "LoadingCanvas")) << "the sign-in overlay";
         ASSERT_TRUE(testing_support::CloseIfShown(*engine, "TutorialPanel")) << "the first run's online notice";
         ASSERT_TRUE(testing_support::CloseIfShown(*engine, "EarnSatPanel")) << "the first start's earning notice";
-        // The online layer's sign-in overlay goes once its login is answered, in real time.
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (GameObject::Find("LoadingCanvas") && std::chrono::steady_clock::now() < end) {
-            Step(1, 1.0f / 60.0f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
         Click("Weapons");
         ASSERT_TRUE(RunUntil([&] {
             return Active() == "WeaponUpgrade" && !game::UIManager::instance->loader->gameObject()->activeSelf();

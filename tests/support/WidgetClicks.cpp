@@ -1,6 +1,8 @@
 #include "support/WidgetClicks.h"
 
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -96,6 +98,16 @@ bool Within(engine::GameObject* g, engine::GameObject* root) {
             return ::testing::AssertionSuccess();
         }
     return ::testing::AssertionFailure() << panel << " has no Close button";
+}
+
+::testing::AssertionResult WaitUntilGone(engine::Engine& engine, const std::string& name, float dt) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (engine::GameObject::Find(name)) {
+        if (std::chrono::steady_clock::now() > end) return ::testing::AssertionFailure() << name << " stays";
+        engine.Run(1, dt);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult TapWidget(engine::Engine& engine, engine::GameObject* widget, float dt) {

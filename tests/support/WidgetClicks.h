@@ -26,6 +26,9 @@ namespace testing_support {
 /// Clicks the "Close" button of the active panel named `panel`, as a player dismisses a notice
 /// that opened by itself; nothing when no such panel is shown.
 ::testing::AssertionResult CloseIfShown(engine::Engine& engine, const std::string& panel, float dt = 1.0f / 60.0f);
+/// Frames of `dt`, with a pause for the threads that answer, until no active object named `name`
+/// is left (an overlay that waits for a reply from the network), at most 5 s of wall-clock time.
+::testing::AssertionResult WaitUntilGone(engine::Engine& engine, const std::string& name, float dt = 1.0f / 60.0f);
 /// A finger down on a Reachable widget for one frame and lifted the next.
 ::testing::AssertionResult TapWidget(engine::Engine& engine, engine::GameObject* widget, float dt = 1.0f / 60.0f);
 
