@@ -6,9 +6,7 @@
 #include "game/online/OnlineTypes.h"
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
-#include <thread>
 #include <memory>
 #include <string>
 
@@ -131,7 +129,7 @@ protected:
 
 TEST_F(WeaponShopScenario, AWeaponBoughtWithCubesStaysOwnedAndPaidForAcrossARestart) {
     StoreCubes(1000);
-    BootToShop();
+    ASSERT_NO_FATAL_FAILURE(BootToShop());
     ASSERT_EQ(Carousel()->Count(), 6) << "a model for every weapon template but the empty hand";
     EXPECT_EQ(Label("WeaponName"), "Machete");
     EXPECT_EQ(Label("Cubes"), "1000");
@@ -159,7 +157,7 @@ TEST_F(WeaponShopScenario, AWeaponBoughtWithCubesStaysOwnedAndPaidForAcrossARest
     EXPECT_EQ(game::BlockCurrency::Balance(), 400);
     EXPECT_TRUE(game::Data::WeaponUnlocked(WeaponID::MP5));
     EXPECT_EQ(game::Data::LastWeapon(), WeaponID::MP5) << "the bought weapon is the one in hand";
-    BootToShop();
+    ASSERT_NO_FATAL_FAILURE(BootToShop());
     EXPECT_EQ(Label("Cubes"), "400");
     for (int i = 0; i < 3; ++i) SwipeToNext();
     ASSERT_EQ(Label("WeaponName"), "MP5");
@@ -169,7 +167,7 @@ TEST_F(WeaponShopScenario, AWeaponBoughtWithCubesStaysOwnedAndPaidForAcrossARest
 
 TEST_F(WeaponShopScenario, APurchaseTheCubesDoNotCoverChangesNothing) {
     StoreCubes(299);
-    BootToShop();
+    ASSERT_NO_FATAL_FAILURE(BootToShop());
     ASSERT_EQ(Label("WeaponName"), "Machete");
     EXPECT_EQ(Label("WeaponCost"), "300");
     EXPECT_TRUE(Shown("FreeCubesButton")) << "short of the price";
