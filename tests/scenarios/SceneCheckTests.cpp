@@ -469,9 +469,9 @@ struct Unplaced {
 };
 const std::vector<Unplaced> kUnplaced = {
     {"the engine's catalogue: bases of what scenes place, or pieces the game's data has no use for",
-     {"Transform", "Renderer", "Graphic", "Selectable", "Toggle", "ToggleGroup", "RawImage", "GUITexture",
+     {"Transform", "Renderer", "Graphic", "Selectable", "ToggleGroup", "RawImage", "GUITexture",
       "MeshCollider", "TerrainCollider", "FixedJoint", "SpringJoint", "LineRenderer", "TrailRenderer",
-      "ParticleSystemRenderer", "Rigidbody2D", "BoxCollider2D", "CircleCollider2D", "PolygonCollider2D"}},
+      "BoxCollider2D", "CircleCollider2D", "PolygonCollider2D"}},
     {"platform-only: the touch package's own button (the HUD's controls are UIButtons), the mobile "
      "platforms' switches",
      {"TouchButton", "AutoAndroidOff", "iOSGameObjectEnabler"}},
@@ -486,32 +486,25 @@ const std::vector<Unplaced> kUnplaced = {
      "that the Parts name no scene for",
      {"DelegateDispatcher", "OnTriggerEnterMessage", "Rotate", "RotateAroundTarget2", "RotateLevels", "Spin",
       "ThirdPersonCamera", "ZbufferFix", "_UIParticleSpawner", "fireParticleFX", "timedDeactivate",
-      "FindAllVehicles", "starFxController", "OnEnableScript", "OnEnableScriptLeaderboard", "toggleControls"}},
+      "FindAllVehicles", "starFxController"}},
+    {"not met on a player's road: the maps' own difficulty row and start button choose the difficulty "
+     "(the popup's only opener is a level-end button off the road); the older gun stand charges the old "
+     "gold no weapon code reads, so a player would pay for nothing; the hand-over screens wait for the "
+     "maker's mobile plug-in, whose status never reads as finished here",
+     {"UIDifficultyButton", "UIDifficultySelection", "BuyGun", "TransitionAnimationsManager",
+      "TransitionAnimationsManager2", "TransitionPopupManager"}},
+    {"would work against what is placed: the canvas already scales with the screen (the text scaler "
+     "would scale the HUD twice); the blood overlay is the pain fade a player sees (the older fade has "
+     "no caller); the head bob would lag the camera's kick by a frame",
+     {"TextScalingScript", "PainFade", "PositionAndHeadBobbing"}},
+    {"nothing to act on: the scope attachments carry no lens, no level draws a banner in the world, the "
+     "damage senders are fired by animation events and triggers no content has",
+     {"deactivateLens", "BannerController", "TriggerDamageSender", "RayDamageSender"}},
     // Still to be placed.
-    {"the level end and the screens: the token panel, the difficulty popup, the legacy screen, the "
-     "privacy texts, the older loading bar",
-     {"CompletedLevelScript", "KillOnExit", "LoadLevelAdditive", "UIDifficultyButton", "UIDifficultySelection",
-      "BuyGun", "UIPrivacyPolicy", "NewPrivacyPolicyController", "ToggleUIButton", "TextureManager",
-      "LoadingComponent"}},
-    {"the HUD: readouts, cube counters, toasts, the radar, touch pads and the small screen behaviours",
-     {"HungerText", "ThirstText", "CubePickupUI", "CubesAmountText", "CurrencyScaleAnimation", "Toast", "ToastUI",
-      "ToastUIController", "Radar", "NavBlipReference", "ImageFillController", "HideJoystick", "UIMovementTouch",
-      "UIZoomButton", "TouchZone", "TextScalingMenuScript", "TextScalingScript", "TextAnimation",
-      "PingPongScaler", "SineScaler", "StaminaCanvasFix", "PlayAudio", "MovingPlatform", "MovingElevator",
-      "ElevatorCrushCollider"}},
-    {"the player's rig and the weapons' effects",
-     {"ImpactVFX", "MuzzleFX", "ShellEjection", "GunSway", "AimingSnap", "PositionAndHeadBobbing",
-      "deactivateLens", "BannerController", "WeaponSpawn", "KunaiRotation", "BloodController", "PainFade",
-      "DragRigidbody", "AddForceRBody"}},
-    {"the enemies and props: head zones, bodies, ragdolls, damage senders",
-     {"HeadShot", "RagdollTransitions", "RemoveBody", "LookAtPlayer", "assignEnemy", "LeanColliderDamage",
-      "TriggerDamageSender", "RayDamageSender"}},
-    {"the online layer's screens: the wheel, the wallet, boards, cash-out, the connection notice, the "
-     "hand-over plug-in",
-     {"Roulette", "Stopper", "UIProfileController", "CryptoTavroManager", "LeaderboardManager",
-      "AllLeaderboardsManager", "EarnAmmoScript", "ZBDLoginController", "FireBaseDatabaseController",
-      "TimeCashOutMnager", "TimeManger", "DayChecker", "InternetChecking", "TransitionAnimationsManager",
-      "TransitionAnimationsManager2", "TransitionPopupManager", "EtherBlock"}},
+    {"still to be placed where a player meets them",
+     {"KillOnExit", "LoadLevelAdditive", "NavBlipReference", "ElevatorCrushCollider", "AimingSnap",
+      "WeaponSpawn", "DragRigidbody", "AddForceRBody", "HeadShot", "LookAtPlayer", "assignEnemy", "Stopper",
+      "EtherBlock"}},
 };
 
 // The component types of every shipped scene and template, by the name the registry finds them.

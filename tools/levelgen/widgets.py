@@ -123,8 +123,9 @@ def slider(s, name, parent, low=0, high=1, whole=False, at=(0, 0), size=(400, 60
         fields["interactable"] = False
     if value is not None:
         fields["value"] = value
-    return _place(s, name, parent, [s.comp("Image"), s.comp("Slider", fields)],
-                  _placement(at, size, anchor, pivot, False), active)
+    # A bar that only shows a value lets a click through to what lies under it.
+    image = s.comp("Image") if interactable else s.comp("Image", {"raycastTarget": False})
+    return _place(s, name, parent, [image, s.comp("Slider", fields)], _placement(at, size, anchor, pivot, False), active)
 
 
 def input_field(s, name, parent, at=(0, 0), size=(600, 90), anchor="centre", active=True):
