@@ -24,8 +24,8 @@ protected:
     bool OpenMap() {
         engine::SceneManager::LoadScene("LevelSelect");
         if (!RunUntil([] { return game::SceneManagement::Name() == "LevelSelect"; }, 2.0f)) return false;
-        Step(3);
-        return true;
+        // The loading overlay of the last scene change fades out before the map takes clicks.
+        return RunUntil([] { return bool(testing_support::Reachable(GameObject::Find("StoryButton"))); }, 5.0f);
     }
     static int PanelsShown(GameObject* comics) {
         int n = 0;

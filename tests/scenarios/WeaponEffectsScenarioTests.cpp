@@ -168,10 +168,15 @@ TEST_F(WeaponEffectsScenario, ASoldierShotDeadFallsOverAndItsBodyIsClearedAway) 
     engine::Transform* torso = body->transform()->Find("Body");
     ASSERT_NE(torso, nullptr);
     EXPECT_GT(torso->position().y, 0.8f) << "upright as it is hit";
-    RunFor(1.0f);
+    // A lucky kill slows time for a moment: the fall and the clearing keep the game's clock.
+    auto runGameTime = [&](float seconds) {
+        const float end = engine::Time::time() + seconds;
+        for (int guard = 0; engine::Time::time() < end && guard < 10000; ++guard) engine->Step(0.02f);
+    };
+    runGameTime(1.0f);
     EXPECT_LT(torso->position().y, 0.4f) << "then down on the ground";
     EXPECT_LT(Vector3::Dot(torso->up(), Vector3::up()), 0.3f) << "lying on its back";
-    RunFor(6.0f);
+    runGameTime(6.0f);
     EXPECT_FALSE(body.Alive()) << "cleared away after a while";
 }
 
