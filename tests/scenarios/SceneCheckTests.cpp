@@ -502,7 +502,7 @@ const std::vector<Unplaced> kUnplaced = {
      {"deactivateLens", "BannerController", "TriggerDamageSender", "RayDamageSender"}},
     // Still to be placed.
     {"still to be placed where a player meets them",
-     {"KillOnExit", "LoadLevelAdditive", "NavBlipReference", "ElevatorCrushCollider", "AimingSnap",
+     {"KillOnExit", "NavBlipReference", "ElevatorCrushCollider", "AimingSnap",
       "WeaponSpawn", "DragRigidbody", "AddForceRBody", "HeadShot", "LookAtPlayer", "assignEnemy", "Stopper",
       "EtherBlock"}},
 };
