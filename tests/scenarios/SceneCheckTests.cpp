@@ -505,7 +505,7 @@ const std::vector<Unplaced> kUnplaced = {
      {"deactivateLens", "BannerController", "TriggerDamageSender", "RayDamageSender"}},
     // Still to be placed.
     {"still to be placed where a player meets them",
-     {"KillOnExit", "AimingSnap", "DragRigidbody", "AddForceRBody", "HeadShot", "LookAtPlayer", "assignEnemy", "Stopper"}},
+     {"KillOnExit", "AimingSnap", "DragRigidbody", "AddForceRBody", "HeadShot", "LookAtPlayer", "Stopper"}},
 };
 
 // The component types of every shipped scene and template, by the name the registry finds them.
