@@ -64,6 +64,11 @@ def level():
     container = s.add("Enemies", [s.comp("EnemyManager")])
     for i, p in enumerate(LEVEL1["soldiers"]):
         base_enemy(s, "Soldier%d" % (i + 1), p, container)
+    # The runners do not hunt the player: they go round the east gap for the goal in the south-east
+    # corner, where each hurts the player and is gone from the count; shoot them on the way.
+    for i, p in enumerate(LEVEL1["runners"]):
+        runner = base_enemy(s, "Runner%d" % (i + 1), p, container)
+        s.find(runner)["components"].append(s.comp("assignEnemy"))
     # Reinforcements: switched off until the player is past the wall, then a copy every 9 s until
     # the spawn points are gone.
     spawner = s.add("Spawner", [s.comp("AgentSpawner", {"agentPrefab": {"prefab": "BaseEnemy"},
@@ -76,7 +81,11 @@ def level():
     waypoint_ids = [s.add("Waypoint%d" % (i + 1), [s.comp("AutoWayPoint", {"waypointGroup": 1, "waypointNumber": i + 1})],
                           p) for i, p in enumerate(WAYPOINTS)]
     legacy_soldier(s, "Guard", SOLDIER, waypoint_ids[0], guards)
-    s.add("Goal", [s.comp("BoxCollider", {"size": [3, 2, 3], "isTrigger": True}), s.comp("EnemyGoalController")], GOAL)
+    # Wider than twice the soldiers' stopping distance, so one that stops short of the centre is inside;
+    # the soldiers carry no body of their own, so the goal brings one for its trigger to fire.
+    s.add("Goal", [s.comp("BoxCollider", {"size": [5, 2, 5], "isTrigger": True}),
+                   s.comp("Rigidbody", {"isKinematic": True, "useGravity": False}), s.comp("EnemyGoalController")],
+          GOAL)
     level_flow(s, "Level1")
     supplies(s, AMMO_SPOTS, HEALTH_SPOTS)
     grenades(s, GRENADE_BOXES)

@@ -36,6 +36,9 @@ SPAWN_POINTS = [(-20, 0, 20), (20, 0, 20), (20, 0, -20), (-20, 0, -20), (0, 0, 2
                 (-21, 0, 0)]
 # Item drops land near the player's ground, moved up to 5.5 m along x by the mode.
 DROP_POINTS = [(-6, 0.3, 3), (-3, 0.3, -5), (2, 0.3, 5)]
+# A shotgun within a step behind the player's stand, laid again half a minute after it is taken:
+# the yard is fought from one spot, and the drops land beyond it.
+GUN_POINT = (1.2, 0.15, -1.2)
 
 # Ten waves: seconds between spawns, enemies in the wave, the families it draws from. The first
 # waves teach the soldiers and spider-bots; the slow waves bring one vehicle at a time, the last
@@ -112,6 +115,8 @@ def survival():
     drop_root = s.add("DropPoints")
     drops = [{"id": s.add("DropPoint%d" % (i + 1), [], p, drop_root), "type": "Transform"}
              for i, p in enumerate(DROP_POINTS)]
+    s.add("GunPoint", [s.comp("WeaponSpawn", {"gunPrefab": {"prefab": "WeaponPickupShotgun"}, "spawnTime": 30})],
+          GUN_POINT)
     wave_hud(s)
     fields = {
         "enemyManagerObject": container, "spawnPoints": spawns,

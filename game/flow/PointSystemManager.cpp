@@ -33,7 +33,6 @@ void PointSystemManager::Start() {
     player = Locator::Get<FPSPlayer>();
     launchController = Locator::Get<LaunchController>();
     StartSystem();
-    if (loadScoreCanvas && !Locator::Get<ResultScreenController>()) LoadUIScoreCanvas();
 }
 
 int PointSystemManager::LevelNumberOf(std::string_view name) {
@@ -177,7 +176,6 @@ void PointSystemManager::Describe(engine::TypeBuilder<PointSystemManager>& t) {
         .Field("PointsForLevel", &PointSystemManager::PointsForLevel)
         .Field("currentLevel", &PointSystemManager::currentLevel)
         .Field("resultScreen", &PointSystemManager::resultScreen)
-        .Field("loadScoreCanvas", &PointSystemManager::loadScoreCanvas)
         .Method("SetTimeBonusPoints", &PointSystemManager::SetTimeBonusPoints)
         .Method("LoadUIScoreCanvas", &PointSystemManager::LoadUIScoreCanvas);
 }

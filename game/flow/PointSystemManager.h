@@ -46,8 +46,6 @@ class PointSystemManager : public engine::MonoBehaviour, public IEnemyBlockScore
     int dificultyLevel = 0;
     bool doItOnce = true;
     engine::Ref<ResultScreenController> resultScreen;
-    /// A keeper placed in the level itself lays the result screen's scene over it at start.
-    bool loadScoreCanvas = false;
 
     void SetEnemyBlockPoints() override;
     /// The scoring step; runs once per scene run and opens the result screen.

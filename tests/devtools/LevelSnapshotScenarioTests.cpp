@@ -106,7 +106,7 @@ protected:
 };
 
 TEST_F(LevelSnapshotScenario, TheFirstLevelsSoldiersGuardAndPlayerComeBackAsTheyWere) {
-    RoundTrip("Level1", 4);
+    RoundTrip("Level1", 5);  // the three soldiers, the runner and the guard
 }
 
 TEST_F(LevelSnapshotScenario, TheSecondLevelsSpiderBotsComeBackOnceEach) { RoundTrip("Level2", 3); }

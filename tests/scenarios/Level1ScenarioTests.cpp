@@ -1,6 +1,7 @@
 // The first mission level with the real physics and navigation: an enemy notices the player,
 // comes round the dividing wall, shoots him and is killed by his rifle; the container sees every
-// enemy go; the patrolling guard hears a shot and searches.
+// enemy go; the runner makes for the goal instead and hurts the player there; the patrolling guard
+// hears a shot and searches.
 #include <gtest/gtest.h>
 
 #include "engine/input/Input.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "game/enemies/base/EnemyWeapon.h"
 #include "game/enemies/soldier/AI.h"
 #include "game/flow/FlowTypes.h"
 #include "game/online/OnlineTypes.h"
@@ -67,7 +69,8 @@ protected:
 };
 
 TEST_F(Level1Scenario, AnEnemyComesRoundTheWallShootsThePlayerAndDiesIntoCubes) {
-    ASSERT_EQ(container->Children(), 3) << "the soldiers; the spawner waits past the wall, the guard is not counted";
+    ASSERT_EQ(container->Children(), 4)
+        << "the soldiers and the runner; the spawner waits past the wall, the guard is not counted";
     game::Enemy* enemy = Soldier("Soldier1");
     EXPECT_FALSE(enemy->isFollowing) << "the level starts quiet: the player is out of hearing";
     PlacePlayer({-4, 0, -6});
@@ -115,7 +118,8 @@ TEST_F(Level1Scenario, AnEnemyComesRoundTheWallShootsThePlayerAndDiesIntoCubes) 
                         << enemy->stats()->Health();
     EXPECT_LT(rifle->bulletsLeft, rounds);
     Step(2);
-    EXPECT_EQ(container->Children(), 2);
+    // The runner goes its own way meanwhile and leaves the count at the goal.
+    EXPECT_EQ(container->Children(), GameObject::Find("Runner1") ? 3 : 2);
     // The cubes fly out and fall; walking over them collects them.
     Vector3 burst = last;
     PlacePlayer({burst.x, 0, burst.z});
@@ -123,10 +127,38 @@ TEST_F(Level1Scenario, AnEnemyComesRoundTheWallShootsThePlayerAndDiesIntoCubes) 
     EXPECT_GT(game::BlockCurrency::Balance(), before) << "the cube burst reached the balance";
 
     // Every other enemy dies too, and the container reports none left.
-    for (const char* name : {"Soldier2", "Soldier3"})
-        Soldier(name)->stats()->Damage(1000.0f, Vector3::zero(), Vector3::zero());
+    for (const char* name : {"Soldier2", "Soldier3", "Runner1"})
+        if (GameObject::Find(name)) Soldier(name)->stats()->Damage(1000.0f, Vector3::zero(), Vector3::zero());
     Step(3);
     EXPECT_EQ(container->Children(), 0);
+}
+
+TEST_F(Level1Scenario, TheRunnerMakesForTheGoalHurtsThePlayerThereAndLeavesTheCountWithoutCubes) {
+    game::Enemy* runner = Soldier("Runner1");
+    engine::GameObject* goal = GameObject::Find("Goal");
+    ASSERT_TRUE(runner && goal);
+    engine::Ref<GameObject> runnerObject(runner->gameObject());
+    const float runnerDamage = static_cast<float>(static_cast<int>(runner->weapon()->damage()));
+    const int enemies = container->Children();
+    const int cubes = game::BlockCurrency::Balance();
+    // The player waits at his start, out of the hunters' hearing; the runner needs no call.
+    float nearest = 1000.0f, healthBefore = 0.0f;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (runnerObject.Alive()) {
+                EXPECT_EQ(runner->target.Alive(), goal->transform()) << "it keeps the goal as its target";
+                nearest = std::min(nearest, Vector3::Distance(runner->position(), goal->transform()->position()));
+                healthBefore = player->hitPoints;
+            }
+            return !runnerObject.Alive();
+        },
+        60.0f))
+        << "it reached the goal; closest " << nearest;
+    EXPECT_LT(nearest, 3.0f) << "gone at the goal, not on the way";
+    EXPECT_FLOAT_EQ(player->hitPoints, healthBefore - runnerDamage) << "its arrival hurt the player by its gun's damage";
+    Step(2);
+    EXPECT_EQ(container->Children(), enemies - 1) << "one enemy fewer to defeat";
+    EXPECT_EQ(game::BlockCurrency::Balance(), cubes) << "no kill: no cube burst to collect";
 }
 
 TEST_F(Level1Scenario, TheGuardPatrolsItsWaypointsAndAShotSendsItSearching) {

@@ -490,9 +490,12 @@ const std::vector<Unplaced> kUnplaced = {
     {"not met on a player's road: the maps' own difficulty row and start button choose the difficulty "
      "(the popup's only opener is a level-end button off the road); the older gun stand charges the old "
      "gold no weapon code reads, so a player would pay for nothing; the hand-over screens wait for the "
-     "maker's mobile plug-in, whose status never reads as finished here",
+     "maker's mobile plug-in, whose status never reads as finished here (the floating block only opens "
+     "the second of them)",
      {"UIDifficultyButton", "UIDifficultySelection", "BuyGun", "TransitionAnimationsManager",
-      "TransitionAnimationsManager2", "TransitionPopupManager"}},
+      "TransitionAnimationsManager2", "TransitionPopupManager", "EtherBlock"}},
+    {"made in play, never by data: the radar gives each blip it creates its target",
+     {"NavBlipReference"}},
     {"would work against what is placed: the canvas already scales with the screen (the text scaler "
      "would scale the HUD twice); the blood overlay is the pain fade a player sees (the older fade has "
      "no caller); the head bob would lag the camera's kick by a frame",
@@ -502,9 +505,7 @@ const std::vector<Unplaced> kUnplaced = {
      {"deactivateLens", "BannerController", "TriggerDamageSender", "RayDamageSender"}},
     // Still to be placed.
     {"still to be placed where a player meets them",
-     {"KillOnExit", "LoadLevelAdditive", "NavBlipReference", "ElevatorCrushCollider", "AimingSnap",
-      "WeaponSpawn", "DragRigidbody", "AddForceRBody", "HeadShot", "LookAtPlayer", "assignEnemy", "Stopper",
-      "EtherBlock"}},
+     {"KillOnExit", "AimingSnap", "DragRigidbody", "AddForceRBody", "HeadShot", "LookAtPlayer", "Stopper"}},
 };
 
 // The component types of every shipped scene and template, by the name the registry finds them.

@@ -178,6 +178,8 @@ CLIPS = {
     "TankShellHit": lambda: explosion(35, 1.0, 75),
     "HelicopterBulletHit": lambda: explosion(36, 0.4, 120),
     "CrateBreak": lambda: mix(*[(env(noise(0.12, 37 + k, 0.25), 0.001, 0.03), 0.7, k * 0.05) for k in range(5)]),
+    "Squish": lambda: mix((env(noise(0.35, 61, 0.12), 0.004, 0.12), 0.9, 0),
+                          (env(tone(0.3, 120, 40), 0.002, 0.1), 0.8, 0)),
     "MineBeep": lambda: env(tone(0.12, 1760, 1760, "square"), 0.002, 0.06),
     # Enemies.
     "EnemyShot": lambda: shot(40, 0.08, 140, 0.6, 0.2),

@@ -42,8 +42,8 @@ def level_number(name):
 
 def level_flow(s, name=None):
     """A mission level's end and score pieces: the enemy counter, the level's analytics recorder
-    (named after the scene `name`) and the score keeper, which lays the result screen's scene over
-    the level."""
+    (named after the scene `name`) and the score keeper, beside the loader that lays the result
+    screen's scene over the level."""
     counter = s.comp("EnemyCounter", None, True)
     s.add("EnemyCounter", [counter])
     if name == "Level6":
@@ -52,7 +52,7 @@ def level_flow(s, name=None):
     s.add("LevelBalance", [s.comp("LevelBalanceManager")])
     if name:
         s.add("LevelAnalytics", [s.comp("LevelAnalytics", {"levelName": name, "levelNumber": level_number(name)})])
-    s.add("PointSystem", [s.comp("PointSystemManager", {"loadScoreCanvas": True})])
+    s.add("PointSystem", [s.comp("PointSystemManager"), s.comp("LoadLevelAdditive")])
     add_kill_streak(s)
 
 

@@ -80,13 +80,18 @@ def tower(s, name, at, height=4.0, reward=None):
 def lift(s, name, at, height=4.0, width=1.6):
     """A lift in the slot between a lookout and the wall, riding between the ground and the
     lookout's top `height`, and a raft in the open north of it that slides back and forth
-    diagonally between two marks. (x, z) `at` is the lift's foot. The lift pushes what stands under
-    it aside rather than crushing it: the slot lies on the way along the wall."""
+    diagonally between two marks. (x, z) `at` is the lift's foot. A player caught under the coming
+    down lift is crushed; one riding it is not."""
     x, z = at
     bottom = s.add(name + " Bottom", [], (x, 0.15, z))
     car = s.add(name, [s.comp("BoxCollider", {"size": [width, 0.3, 3]}), s.comp("MeshRenderer"),
                        s.comp("MovingElevator", {"pointB": {"id": bottom, "type": "Transform"}, "speed": 0.03})],
                 (x, height - 0.15, z), layer="Static", kind="platform")
+    # Just under the car and a little narrower, so brushing past its edge is not a crush; at the
+    # ground it sinks into the floor.
+    s.add(name + " Crush", [s.comp("BoxCollider", {"isTrigger": True, "size": [width - 0.2, 0.3, 2.8]}),
+                            s.comp("ElevatorCrushCollider", {"squishSnd": {"resource": "Squish"}})],
+          (0, -0.3, 0), car)
     ends = [s.add(name + " Raft End%d" % (i + 1), [], (x - 5 + 3 * i, 0.15, z + 5 + 2 * i)) for i in range(2)]
     s.add(name + " Raft", [s.comp("BoxCollider", {"size": [2, 0.3, 2]}), s.comp("MeshRenderer"),
                            s.comp("MovingPlatform", {"pointA": {"id": ends[0], "type": "Transform"},

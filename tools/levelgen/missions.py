@@ -6,8 +6,9 @@ navigation-mesh soldiers (some with bows), spider-bots, tanks, drones and helico
 trap keeps hidden until the player comes, and the copies its spawner makes before it runs dry. The
 legacy guards stand outside the container: only grenades, blasts and hazard volumes hurt them."""
 
-# Level1: the soldiers, the spawner's copies once the player is past the wall, the guards.
-LEVEL1 = dict(soldiers=[(-6, 0, 18), (4, 0, 26), (-9, 0, 28)], reinforcements=2, guards=1)
+# Level1: the soldiers, the runners that make for the goal instead of the player, the spawner's copies
+# once the player is past the wall, the guards.
+LEVEL1 = dict(soldiers=[(-6, 0, 18), (4, 0, 26), (-9, 0, 28)], runners=[(2, 0, 32)], reinforcements=2, guards=1)
 
 # Level2: spider-bots behind the cover, a tank in the north.
 LEVEL2 = dict(spiders=[(-10, 0, -7), (10, 0, -7), (0, 0, -2)], tanks=[(0, 0, 20)])
@@ -55,7 +56,7 @@ NAMES = ["Level1", "Level2"] + [name for name, _ in ARENAS]
 def counted(name):
     """The enemies the player defeats to end the level `name`."""
     if name == "Level1":
-        return len(LEVEL1["soldiers"]) + LEVEL1["reinforcements"]
+        return len(LEVEL1["soldiers"]) + len(LEVEL1["runners"]) + LEVEL1["reinforcements"]
     if name == "Level2":
         return len(LEVEL2["spiders"]) + len(LEVEL2["tanks"])
     d = dict(ARENAS)[name]
