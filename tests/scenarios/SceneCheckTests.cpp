@@ -475,7 +475,7 @@ const std::vector<Unplaced> kUnplaced = {
     {"the scenes' toolbox: relays, rotators, timers and a camera follower that no code refers to and "
      "that the Parts name no scene for",
      {"DelegateDispatcher", "OnTriggerEnterMessage", "Rotate", "RotateAroundTarget2", "RotateLevels", "Spin",
-      "ThirdPersonCamera", "ZbufferFix", "_UIParticleSpawner", "fireParticleFX", "timedDeactivate",
+      "ThirdPersonCamera", "ZbufferFix", "_UIParticleSpawner", "fireParticleFX",
       "FindAllVehicles", "starFxController", "OnEnableScript", "OnEnableScriptLeaderboard", "toggleControls"}},
     // Still to be placed.
     {"the level end and the screens: the token panel, the difficulty popup, the legacy screen, the "
@@ -493,8 +493,8 @@ const std::vector<Unplaced> kUnplaced = {
      {"ImpactVFX", "MuzzleFX", "ShellEjection", "GunSway", "AimingSnap", "PositionAndHeadBobbing",
       "deactivateLens", "BannerController", "WeaponSpawn", "KunaiRotation", "BloodController", "PainFade",
       "DragRigidbody", "AddForceRBody"}},
-    {"the enemies and props: head zones, bodies, ragdolls, damage senders",
-     {"HeadShot", "RagdollTransitions", "RemoveBody", "LookAtPlayer", "assignEnemy", "LeanColliderDamage",
+    {"the enemies and props: bodies, ragdolls, damage senders",
+     {"RagdollTransitions", "RemoveBody", "LookAtPlayer", "assignEnemy", "LeanColliderDamage",
       "TriggerDamageSender", "RayDamageSender"}},
     {"the online layer's screens: the wheel, the wallet, boards, cash-out, the connection notice, the "
      "hand-over plug-in",
