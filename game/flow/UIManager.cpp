@@ -230,6 +230,7 @@ void UIManager::Describe(engine::TypeBuilder<UIManager>& t) {
         .Field("m_StaminaBar", &UIManager::m_StaminaBar)
         .Field("killStreakText", &UIManager::killStreakText)
         .Field("m_GamePlayButtons", &UIManager::m_GamePlayButtons)
+        .Field("m_OnScreenControls", &UIManager::m_OnScreenControls)
         .Field("m_CameraMovement", &UIManager::m_CameraMovement)
         .Field("m_MovementSlider", &UIManager::m_MovementSlider)
         .Field("m_CameraSlider", &UIManager::m_CameraSlider)

@@ -55,6 +55,8 @@ class UIManager : public engine::MonoBehaviour, public IPlayerHud, public IHeads
     engine::Ref<engine::Slider> m_StaminaBar;
     engine::Ref<engine::GameObject> killStreakText;
     engine::Ref<engine::GameObject> m_GamePlayButtons;
+    /// The holder of every on-screen control only touches work (stick, buttons, weapon steps).
+    engine::Ref<engine::GameObject> m_OnScreenControls;
     engine::Ref<UIMovementTouch> m_CameraMovement;
     /// Whole steps, 10 by default.
     engine::Ref<engine::Slider> m_MovementSlider;
@@ -113,6 +115,7 @@ class UIManager : public engine::MonoBehaviour, public IPlayerHud, public IHeads
     engine::GameObject* SaveMe() override { return saveMe.Alive(); }
     engine::GameObject* RemoveAds() override { return removeAds.Alive(); }
     engine::GameObject* GamePlayButtons() override { return m_GamePlayButtons.Alive(); }
+    engine::GameObject* OnScreenControls() override { return m_OnScreenControls.Alive(); }
     IGameplayHud* Gameplay() override;
     engine::Slider* AmmoBar() override { return m_AmmoBar.Alive(); }
     IEarnAmmo* EarnAmmoButton() override;

@@ -32,6 +32,8 @@ public:
     virtual float GetCameraSensitivity() = 0;
     /// The object holding the on-screen gameplay buttons, or nullptr.
     virtual engine::GameObject* GamePlayButtons() = 0;
+    /// The holder of the on-screen controls only the touch source reads, or nullptr.
+    virtual engine::GameObject* OnScreenControls() { return nullptr; }
     /// The HUD holder, or nullptr.
     virtual IGameplayHud* Gameplay() = 0;
     /// The slider of the clip's fill (0..1), or nullptr.

@@ -13,7 +13,13 @@ namespace game {
 using engine::Input;
 using platform::TouchControls;
 
-void InputControl::Start() { managerUI.Set(IPlayerHud::FromLocator()); }
+void InputControl::Start() {
+    managerUI.Set(IPlayerHud::FromLocator());
+    // The keyboard source reads keys for every job of the on-screen controls and no click on
+    // them, so none is drawn for a click that would do nothing (and fire the weapon besides).
+    if (IPlayerHud* hud = managerUI.get(); keyboard && hud)
+        if (engine::GameObject* controls = hud->OnScreenControls()) controls->SetActive(false);
+}
 
 void InputControl::Update() {
     if (keyboard)

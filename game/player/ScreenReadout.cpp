@@ -28,6 +28,9 @@ void ScreenReadout::SizeFont() {
 
 void ScreenReadout::OnGUI() {
     if (!shown || text.empty()) return;
+    // From the screen as it is now: a readout set up before the window opened, or one whose
+    // window the player resized since, reads at the window's size, not the one it started on.
+    SizeFont();
     engine::GUIStyle style;
     style.fontSize = fontSize;
     style.normal.textColor = shownColor;

@@ -20,7 +20,7 @@ class ScreenReadout : public engine::MonoBehaviour {
     /// Fractions of the screen's width and height.
     float horizontalOffset = 0.0425f;
     float verticalOffset = 0.075f;
-    /// Font size as a fraction of the screen's height.
+    /// Font size as a fraction of the screen's height (of the screen at each draw).
     float fontScale = 0.032f;
 
     /// What is drawn: the text, its point in pixels (y up), its size and colour, and its alpha.

@@ -14,7 +14,20 @@ void SettingsManager::ToggleButton::TurnOn(bool value) {
     if (engine::Image* r = right.Alive()) r->sprite = on ? offSprite : onSprite;
 }
 
-void SettingsManager::Start() { toggleButton.Initialize(); }
+namespace {
+// The frame-rate display the switch drives: on the launch object, or nullptr.
+engine::Behaviour* FrameRateDisplay() {
+    LaunchController* launch = Locator::Get<LaunchController>();
+    return launch ? dynamic_cast<engine::Behaviour*>(launch->gameObject()->GetComponentByTypeName("FPSDisplay"))
+                  : nullptr;
+}
+}  // namespace
+
+void SettingsManager::Start() {
+    toggleButton.Initialize();
+    // A window run shows the frame rate from the start; the switch must not claim it is off.
+    if (engine::Behaviour* display = FrameRateDisplay(); display && display->enabled()) toggleButton.TurnOn(true);
+}
 
 void SettingsManager::OnEnable() {
     BackButton::AddPopup(this);
@@ -37,9 +50,7 @@ void SettingsManager::CloseButtonClicked() {
 }
 
 void SettingsManager::ToggleFPS() {
-    LaunchController* launch = Locator::Get<LaunchController>();
-    auto* display = launch ? dynamic_cast<engine::Behaviour*>(launch->gameObject()->GetComponentByTypeName("FPSDisplay"))
-                           : nullptr;
+    engine::Behaviour* display = FrameRateDisplay();
     if (!display) return;
     toggleButton.Press();
     display->SetEnabled(toggleButton.On());

@@ -10,7 +10,8 @@
 
 namespace game {
 
-/// The settings popup; a back-key popup with a two-sided switch for the frame-rate display.
+/// The settings popup; a back-key popup with a two-sided switch for the frame-rate display. The
+/// switch starts as the display is (a window run shows it from the start), not always off.
 class SettingsManager : public engine::MonoBehaviour, public IPopup {
     VANTREL_TYPE(SettingsManager, engine::MonoBehaviour)
 

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "FirstLevelFixture.h"
 #include "LevelPilot.h"
 #include "MissionFixture.h"
 #include "PlayerRifle.h"
@@ -22,6 +23,7 @@
 #include "game/flow/UIManager.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/HelpText.h"
+#include "game/player/Joystick.h"
 #include "game/player/UIInputManager.h"
 #include "game/screens/Toast.h"
 #include "game/weapons/BlockCurrency.h"
@@ -37,18 +39,8 @@ using engine::GameObject;
 using engine::Input;
 using engine::KeyCode;
 
-class HudScenario : public testing_support::MissionFixture {
+class HudScenario : public testing_support::FirstLevelFixture {
 protected:
-    void SetUp() override {
-        MissionFixture::SetUp();
-        engine::SceneManager::LoadScene("Level1");
-        Step(2);
-        RunFor(1.0f);
-        player = engine::FindObjectOfType<game::FPSPlayer>();
-        ASSERT_NE(player, nullptr);
-    }
-    void TearDown() override { engine::Screen::Reset(); }
-
     bool Shown(const std::string& text) { return engine::GUISystem::Current().FindLabel(text) != nullptr; }
     void PressF1() {
         Input::InjectKey(KeyCode::F1, true);
@@ -64,8 +56,6 @@ protected:
         }
         return done();
     }
-
-    game::FPSPlayer* player = nullptr;
 };
 
 TEST_F(HudScenario, TheReadoutsShowTheHealthAndTheRoundsLeftAfterABurst) {
@@ -157,7 +147,11 @@ TEST_F(HudScenario, CollectedCubesCountUpOnTheCubePanel) {
 }
 
 TEST_F(HudScenario, EveryOnScreenControlShowsItsOwnPicture) {
-    auto* buttons = engine::FindObjectOfType<game::UIInputManager>();
+    // Drawn where touches are the controls; the desktop's keyboard source hides them (see the
+    // desktop HUD scenario), so they are looked up hidden.
+    auto* ui = engine::FindObjectOfType<game::UIManager>();
+    ASSERT_NE(ui, nullptr);
+    GameObject* buttons = ui->m_GamePlayButtons.Alive();
     ASSERT_NE(buttons, nullptr);
     std::set<const engine::Object*> pictures;
     int controls = 0;
@@ -169,6 +163,7 @@ TEST_F(HudScenario, EveryOnScreenControlShowsItsOwnPicture) {
         pictures.insert(image->sprite.Alive());
         ++controls;
     }
+    EXPECT_EQ(controls, 10) << "every button the input manager reads";
     EXPECT_EQ(static_cast<int>(pictures.size()), controls) << "no two controls look alike";
     // The look pad under them is the touch package's area, switched off for a desktop player.
     GameObject* pad = GameObject::Find("TouchControls");
@@ -177,11 +172,12 @@ TEST_F(HudScenario, EveryOnScreenControlShowsItsOwnPicture) {
     ASSERT_NE(zone, nullptr);
     EXPECT_FALSE(zone->enabled()) << "no touch preference: the mouse looks";
     EXPECT_TRUE(pad->GetComponent<engine::Image>()->enabled());
-    for (const char* part : {"joystick_bottom", "joystick_top_a"}) {
-        SCOPED_TRACE(part);
-        GameObject* g = GameObject::Find(part);
-        ASSERT_NE(g, nullptr);
-        EXPECT_TRUE(g->GetComponent<engine::Image>()->sprite.Alive());
+    auto* stick = engine::FindObjectOfType<game::Joystick>(true);
+    ASSERT_NE(stick, nullptr);
+    for (engine::Transform* part : {stick->bottom.Alive(), stick->top.Alive()}) {
+        ASSERT_NE(part, nullptr);
+        SCOPED_TRACE(part->gameObject()->name);
+        EXPECT_TRUE(part->gameObject()->GetComponent<engine::Image>()->sprite.Alive());
     }
 }
 

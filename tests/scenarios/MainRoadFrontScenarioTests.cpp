@@ -23,6 +23,8 @@
 #include "engine/time/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/CoreTypes.h"
+#include "game/core/LaunchController.h"
+#include "game/devtools/FPSDisplay.h"
 #include "game/enemies/base/EnemyTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/flow/UILoading.h"
@@ -349,6 +351,38 @@ TEST_F(MainRoadFront, TheSettingsOpenThePrivacyTextsAndTheirCloseLeavesTheSettin
         ASSERT_TRUE(settings && settings->gameObject()->activeInHierarchy()) << "back on the settings";
         EXPECT_EQ(Errors(), "");
     });
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainRoadFront, TheFrameRateSwitchStartsAsTheDisplayIsAndTurnsItOnAndOff) {
+    for (bool windowRun : {true, false}) {
+        SCOPED_TRACE(windowRun ? "a window run shows the frame rate" : "a headless run does not");
+        BootToMenu();
+        CollectDailyGift();
+        // Where the app puts the display: on the launch object, shown in a window run.
+        game::LaunchController* launch = game::LaunchController::Instance.Alive();
+        ASSERT_NE(launch, nullptr);
+        auto* display = launch->gameObject()->AddComponent<game::FPSDisplay>();
+        display->SetEnabled(windowRun);
+        Click("SettingsButton");
+        auto* settings = engine::FindObjectOfType<game::SettingsManager>();
+        ASSERT_TRUE(settings && settings->gameObject()->activeInHierarchy());
+        const auto& toggle = settings->toggleButton;
+        auto showsOn = [&] { return toggle.left.Alive()->sprite.Alive() == toggle.onSprite.Alive(); };
+        EXPECT_EQ(toggle.On(), windowRun) << "the switch says what the screen shows";
+        EXPECT_EQ(showsOn(), windowRun);
+        for (int press = 0; press < 2; ++press) {
+            const bool was = display->enabled();
+            Click("FpsSwitch");
+            EXPECT_NE(display->enabled(), was);
+            EXPECT_EQ(toggle.On(), display->enabled());
+            EXPECT_EQ(showsOn(), display->enabled());
+        }
+        RestartProgram();
+    }
 }
 
 }  // namespace

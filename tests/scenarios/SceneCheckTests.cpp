@@ -485,7 +485,7 @@ const std::vector<Unplaced> kUnplaced = {
     {"the scenes' toolbox: relays, rotators, timers and a camera follower that no code refers to and "
      "that the Parts name no scene for",
      {"DelegateDispatcher", "OnTriggerEnterMessage", "Rotate", "RotateAroundTarget2", "RotateLevels", "Spin",
-      "ThirdPersonCamera", "ZbufferFix", "_UIParticleSpawner", "fireParticleFX", "timedDeactivate",
+      "ThirdPersonCamera", "ZbufferFix", "_UIParticleSpawner", "fireParticleFX",
       "FindAllVehicles", "starFxController"}},
     {"not met on a player's road: the maps' own difficulty row and start button choose the difficulty "
      "(the popup's only opener is a level-end button off the road); the older gun stand charges the old "
@@ -505,7 +505,7 @@ const std::vector<Unplaced> kUnplaced = {
      {"deactivateLens", "BannerController", "TriggerDamageSender", "RayDamageSender"}},
     // Still to be placed.
     {"still to be placed where a player meets them",
-     {"KillOnExit", "AimingSnap", "DragRigidbody", "AddForceRBody", "HeadShot", "LookAtPlayer", "Stopper"}},
+     {"KillOnExit", "AimingSnap", "DragRigidbody", "AddForceRBody", "LookAtPlayer", "Stopper"}},
 };
 
 // The component types of every shipped scene and template, by the name the registry finds them.

@@ -1,10 +1,11 @@
 // The survival yard's HUD as its scene sets it: the wave layout hides the HUD radar and the stick,
 // the older radar drawn on the screen shows the spawned enemies instead, and the yard's scope
-// button, clicked where it is drawn, toggles the sights.
+// button takes the mission zoom's place (on the desktop the right mouse button does its job).
 #include <gtest/gtest.h>
 
 #include "MissionFixture.h"
 #include "engine/imgui/GUISystem.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Finds.h"
@@ -12,6 +13,7 @@
 #include "game/enemies/spawning/EnemyManager.h"
 #include "game/flow/ABTest_HordeModeManager.h"
 #include "game/flow/Radar.h"
+#include "game/flow/UIManager.h"
 #include "game/player/InputControl.h"
 #include "support/WidgetClicks.h"
 
@@ -65,18 +67,28 @@ TEST_F(YardHudScenario, TheOlderRadarShowsTheSpawnedEnemiesWhereTheStickWas) {
     }
 }
 
-TEST_F(YardHudScenario, TheYardsScopeButtonTogglesTheSights) {
+TEST_F(YardHudScenario, TheWaveLayoutSwapsInTheScopeButtonWhichTheDesktopLeavesToTheRightMouse) {
     RunFor(1.0f);
-    GameObject* scope = GameObject::Find("ZoomButton2");
-    ASSERT_NE(scope, nullptr) << "shown by the wave layout";
-    EXPECT_EQ(GameObject::Find("Zoom"), nullptr) << "in place of the mission zoom";
+    auto* ui = engine::FindObjectOfType<game::UIManager>();
+    ASSERT_NE(ui, nullptr);
+    engine::Transform* controls = ui->m_OnScreenControls.Alive()->transform();
+    engine::Transform* scope = controls->Find("ZoomButton2");
+    engine::Transform* zoom = controls->Find("GamePlayButtons/Zoom");
+    ASSERT_NE(scope, nullptr);
+    ASSERT_NE(zoom, nullptr);
+    EXPECT_TRUE(scope->gameObject()->activeSelf()) << "shown by the wave layout";
+    EXPECT_FALSE(zoom->gameObject()->activeSelf()) << "in place of the mission zoom";
+    // A click on it would toggle the sights only until the keyboard source's next update, so the
+    // desktop does not draw it: the right mouse button raises the sights.
+    EXPECT_FALSE(scope->gameObject()->activeInHierarchy());
     auto* input = engine::FindObjectOfType<game::InputControl>();
     ASSERT_NE(input, nullptr);
-    ASSERT_TRUE(testing_support::ClickWidget(*engine, scope));
-    // The click toggles the sights outside the input's frame update (which, with the keyboard
-    // source, sets them from the mouse again in its next update).
-    EXPECT_TRUE(log->Contains("Click on zoom button", engine::LogLevel::Info));
-    EXPECT_TRUE(log->Contains("zoom hold: True", engine::LogLevel::Info));
+    engine::Input::InjectMouseButton(1, true);
+    Step(2);
+    EXPECT_TRUE(input->zoomHold);
+    engine::Input::InjectMouseButton(1, false);
+    Step(2);
+    EXPECT_FALSE(input->zoomHold);
 }
 
 }  // namespace

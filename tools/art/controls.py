@@ -1,6 +1,6 @@
 """The pictures of the on-screen touch controls: a light glyph on a dark round plate, so each
 button says what it does at a glance (a crosshair fires, an up arrow jumps, two bars pause),
-and the aiming cross in the middle of the HUD with its hit marker.
+and the aiming cross in the middle of the HUD with its hit marker and head-shot marker.
 
 Written as sprites Control<Name> beside the other HUD icons."""
 import math
@@ -111,6 +111,20 @@ def crosshair(hit, size=64):
     return c
 
 
+def headshot(size=64):
+    """The head-shot marker: a helmeted blocky head inside a red sight ring."""
+    red = (235, 40, 30)
+    c = Canvas(size, size)
+    c.rect(0.33, 0.32, 0.67, 0.74, (230, 190, 150))
+    c.rect(0.29, 0.22, 0.71, 0.36, (60, 75, 45))
+    c.rect(0.37, 0.46, 0.63, 0.52, (20, 20, 20))
+    c.disc(0.5, 0.5, 0.46, red, inner=0.39)
+    for x0, y0, x1, y1 in [(0.5, 0.0, 0.5, 0.2), (0.5, 0.8, 0.5, 1.0), (0.0, 0.5, 0.2, 0.5), (0.8, 0.5, 1.0, 0.5)]:
+        c.line(x0, y0, x1, y1, 0.06, red)
+    c.disc(0.5, 0.5, 0.05, red)
+    return c
+
+
 KINDS = ["Fire", "Jump", "Crouch", "Run", "Reload", "Zoom", "PickUp", "Pause", "Previous", "Next", "Grenade",
          "StickBase", "StickKnob"]
 
@@ -120,3 +134,4 @@ def write_all():
         sprite("Control" + kind, glyph(kind))
     sprite("HudCrosshair", crosshair(False))
     sprite("HudCrosshairHit", crosshair(True))
+    sprite("HudHeadshot", headshot())

@@ -1,6 +1,11 @@
 """Enemy objects placed by the level generators."""
 
 
+# Heights over the soldier's feet: the figure's head (with its helmet) spans 1.62 to 2.04.
+NECK = 1.62
+HEAD_CENTRE = 1.83
+
+
 def base_enemy(s, name, position, parent=None, arrow=None):
     """A navigation-mesh soldier with a line-shot gun, or a bow when `arrow` names the arrow
     template; returns the root id."""
@@ -26,7 +31,12 @@ def base_enemy(s, name, position, parent=None, arrow=None):
         weapon["fields"]["properties"] = {"burstShots": 1, "damage": 6, "fireRate": 0.8}
         weapon["fields"]["dependencies"]["arrow"] = {"prefab": arrow}
         weapon["fields"]["offsety"] = 1.4
-    obj["components"] = [s.comp("CapsuleCollider", {"center": [0, 1, 0], "height": 2, "radius": 0.4}),
+    # The body's capsule stops at the neck; above it the head is a box of its own on the head
+    # layer, tied to this soldier's health, so a shot there counts as a head shot.
+    head = s.add("Head", [s.comp("BoxCollider", {"size": [0.42, 0.44, 0.42]}), s.comp("HeadShot", None, True)],
+                 (0, HEAD_CENTRE, 0), root, layer="EnemyHead")
+    stats["fields"]["hShot"] = {"id": head, "type": "HeadShot"}
+    obj["components"] = [s.comp("CapsuleCollider", {"center": [0, NECK / 2, 0], "height": NECK, "radius": 0.4}),
                          agent, stats, enemy, machine, weapon]
     return root
 

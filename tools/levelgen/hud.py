@@ -53,9 +53,13 @@ def _gameplay(s, root):
     # Under every control: the look pad over the right half, the package's touch area that turns
     # the camera (switched on for touch screens only).
     look = _look_pad(s, hud)
+    # The on-screen controls only the touch source reads; the keyboard source hides this holder,
+    # so a desktop player is shown no control a click could not work (its keys do those jobs).
+    # The popups hide and show the buttons' own group inside it.
+    touch_only = w.group(s, "OnScreenControls", hud)
     # The stick takes touches over its whole pad; its base and knob are pictures on it, over the
     # faint area that shows where a thumb may land (the yard's joystick hider finds these by name).
-    stick = w.image(s, "Joystick", hud, (60, 60), (360, 360), "bottom_left", raycast=True,
+    stick = w.image(s, "Joystick", touch_only, (60, 60), (360, 360), "bottom_left", raycast=True,
                     fields={"color": [1, 1, 1, 0]})
     w.image(s, "joystick_area", stick, stretch=True, size=(0, 0), raycast=True, fields={"color": [1, 1, 1, 0.06]})
     bottom = w.image(s, "joystick_bottom", stick, size=(240, 240), sprite="ControlStickBase")
@@ -63,19 +67,20 @@ def _gameplay(s, root):
     # Its size setting lives in the settings popup (`_settings` wires it).
     w.add_component(s, stick, s.comp("Joystick", {"bottom": _ref(bottom, "Transform"), "top": _ref(top, "Transform")},
                                      True))
-    buttons = w.group(s, "UIInputManager", hud)
+    buttons = w.group(s, "GamePlayButtons", touch_only)
     fields = {}
     for field, name, anchor, at, size, picture in CONTROLS:
         fields[field] = _ref(w.button(s, name, buttons, at, size, anchor, component=s.comp("UIButton"),
                                       sprite=picture), "UIButton")
     fields["m_MoveCamera"] = _ref(look, "UIMovementTouch")
-    w.add_component(s, buttons, s.comp("UIInputManager", fields))
-    prev_button = w.button(s, "PrevWeapon", hud, (-320, 40), (160, 90), "bottom", component=s.comp("UIButton"),
+    # Outside the holder, so it wakes with the HUD even where the holder never shows.
+    w.group(s, "UIInputManager", hud, [s.comp("UIInputManager", fields)])
+    prev_button = w.button(s, "PrevWeapon", touch_only, (-320, 40), (160, 90), "bottom", component=s.comp("UIButton"),
                            sprite="ControlPrevious")
-    next_button = w.button(s, "NextWeapon", hud, (320, 40), (160, 90), "bottom", component=s.comp("UIButton"),
+    next_button = w.button(s, "NextWeapon", touch_only, (320, 40), (160, 90), "bottom", component=s.comp("UIButton"),
                            sprite="ControlNext")
     # The survival yard's scope button, shown in place of the mission's zoom there.
-    zoom2 = w.button(s, "ZoomButton2", hud, (-300, 480), (140, 140), "bottom_right", sprite="ControlZoom",
+    zoom2 = w.button(s, "ZoomButton2", touch_only, (-300, 480), (140, 140), "bottom_right", sprite="ControlZoom",
                      active=False, components=[s.comp("UIZoomButton")])
     w.component(s.find(zoom2), "UIZoomButton")["fields"] = {"ZoomButton": _ref(zoom2, "Button")}
     texts = {name: w.text(s, name, hud, "", at, anchor=anchor) for name, at, anchor in [
@@ -115,7 +120,10 @@ def _gameplay(s, root):
         w.group(s, name, hud, [s.comp(type_name, dict(values, textColor=[1, 1, 1, 1]))])
     shield = w.group(s, "ShieldPanel", hud, at=(300, -200), size=(200, 60), anchor="top_left", stretch=False)
     w.text(s, "ShieldCount", shield, "3", size=(200, 60))
-    headshot = w.image(s, "Headshot", hud, (0, 200), (400, 120), active=False)
+    # Shown by a head shot; it puts itself away after a second.
+    headshot = w.image(s, "Headshot", hud, (0, 200), (140, 140), active=False, sprite="HudHeadshot",
+                       components=[s.comp("timedDeactivate", {"time": 1})])
+    w.text(s, "HeadshotLabel", headshot, "HEADSHOT", (0, -100), (400, 60), font_size=44)
     death_popups = saveme.add_popups(s, hud, buttons)
     pause = _pause(s, hud)
     w.group(s, "PauseOpener", hud, [s.comp("PauseOpener", {"pausePopup": pause})])
@@ -132,7 +140,7 @@ def _gameplay(s, root):
     }, True))
     w.add_component(s, hud, s.comp("toggleControls"))
     return {"hud": hud, "cubes": cube_panel, "look": look, "complete": complete, "bars": bars, "shield": shield, "headshot": headshot,
-            "death_popups": death_popups, "buttons": buttons}
+            "death_popups": death_popups, "buttons": buttons, "touch_only": touch_only}
 
 
 def _cube_panel(s, hud):
@@ -320,6 +328,7 @@ def add_interface_root(s, levels=12):
         **g["death_popups"],
         "m_HealthBar": _ref(g["bars"]["HealthBar"], "Slider"), "m_AmmoBar": _ref(g["bars"]["AmmoBar"], "Slider"),
         "m_StaminaBar": _ref(g["bars"]["StaminaBar"], "Slider"), "m_GamePlayButtons": g["buttons"],
+        "m_OnScreenControls": g["touch_only"],
         "m_MovementSlider": _ref(movement, "Slider"), "m_CameraSlider": _ref(camera, "Slider"),
         "gameplay": _ref(g["hud"], "UIGamePlay"), "loader": _ref(loading, "UILoading"),
         "rateUs": _ref(rate_us, "RateUsManager"), "invulnerabilityPanel": g["shield"],

@@ -40,7 +40,8 @@ def _radar(s, hud):
 
 
 def _tutorial_controls(s, hud):
-    buttons = _child(s, hud, "UIInputManager")
+    holder = _child(s, hud, "OnScreenControls")
+    buttons = _child(s, holder["id"], "GamePlayButtons") if holder else None
     fire = _child(s, buttons["id"], "Fire") if buttons else None
     hud_component = _component(s.find(hud), "UIGamePlay")
     if fire and hud_component:

@@ -169,14 +169,14 @@ void Engine::MarkDestroyed(Object* object, float delay) {
         impl->delayedDestroys.push_back({Ref<Object>(object), clockState.time + delay});
         return;
     }
-    impl->MarkTree(object);
+    impl->MarkDestroyedTree(object);
     impl->destroyQueue.emplace_back(object);
 }
 
 void Engine::DestroyNow(Object* object) {
     if (!object) return;
     if (!object->IsDestroyed()) {
-        impl->MarkTree(object);
+        impl->MarkDestroyedTree(object);
         impl->destroyQueue.emplace_back(object);
     }
     impl->FlushDestroyed();

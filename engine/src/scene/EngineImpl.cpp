@@ -91,6 +91,16 @@ void Engine::Impl::RunStarts() {
     }
 }
 
+// A destroyed object's routines stop when Destroy is called, not at the flush: one resumed later
+// in the same frame would meet its object (and its children) already destroyed. A routine that
+// destroys its own object runs on to its next wait and no further. One pass over the running
+// routines serves the whole marked tree.
+void Engine::Impl::MarkDestroyedTree(Object* object) {
+    MarkTree(object);
+    routines.StopWhere([](const RoutineEntry& e) { return e.owner && e.owner->IsDestroyed(); });
+    if (!shuttingDown) routines.Cleanup();
+}
+
 void Engine::Impl::MarkTree(Object* object) {
     StateChanged();
     object->control->destroyed = true;

@@ -96,6 +96,8 @@ struct Engine::Impl {
     void AddPendingStart(Component* c) { pendingStarts.emplace_back(c); }
     void RunStarts();
 
+    /// Marks the object (and all it owns) as destroyed and stops the routines of what it marked.
+    void MarkDestroyedTree(Object* object);
     void MarkTree(Object* object);
     void FlushDestroyed();
     void RunDelayedDestroys();

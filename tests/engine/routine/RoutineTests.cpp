@@ -62,6 +62,14 @@ class Runner : public MonoBehaviour {
         (void)token;
         for (;;) co_await WaitForSeconds(100.0f);
     }
+    // Destroys its own object, then goes on to its next wait.
+    Routine DestroysItself() {
+        co_await NextFrame();
+        Object::Destroy(gameObject());
+        steps.push_back("after-destroy");
+        co_await NextFrame();
+        steps.push_back("never");
+    }
     Routine Throws() {
         co_await NextFrame();
         throw std::runtime_error("boom");
@@ -93,13 +101,14 @@ class Runner : public MonoBehaviour {
         co_await WaitForSeconds(0);
         steps.push_back("late-0s");
     }
-    enum class WaitOf { NextFrame, ZeroSeconds, ZeroRealSeconds, TrueAlready };
+    enum class WaitOf { NextFrame, ZeroSeconds, ZeroRealSeconds, TrueAlready, EndOfFrame };
     Routine WaitsOnce(WaitOf kind) {
         switch (kind) {
             case WaitOf::NextFrame: co_await NextFrame(); break;
             case WaitOf::ZeroSeconds: co_await WaitForSeconds(0); break;
             case WaitOf::ZeroRealSeconds: co_await WaitForSecondsRealtime(0); break;
             case WaitOf::TrueAlready: co_await WaitUntil([] { return true; }); break;
+            case WaitOf::EndOfFrame: co_await WaitForEndOfFrame(); break;
         }
         steps.push_back("woke");
     }
@@ -119,6 +128,20 @@ private:
         if (!pending) return;
         pending = false;
         runner->StartRoutine("WaitsOnce", runner->WaitsOnce(kind));
+    }
+};
+
+// Destroys its target in its Update, before that frame's routines resume.
+class Destroyer : public MonoBehaviour {
+    VANTREL_TYPE(Destroyer, MonoBehaviour)
+
+public:
+    Object* target = nullptr;
+
+private:
+    void Update() override {
+        if (target) Object::Destroy(target);
+        target = nullptr;
     }
 };
 
@@ -171,6 +194,50 @@ TEST_F(RoutineTest, DeactivatingStopsRoutinesButDisablingDoesNot) {
     runner->gameObject()->SetActive(false);
     runner->StartRoutine("Count", runner->Count());
     EXPECT_TRUE(log->Contains("inactive"));
+}
+
+TEST_F(RoutineTest, DestroyStopsTheRoutinesOfWhatItDestroysBeforeTheyResumeThatFrame) {
+    enum class Target { OwnObject, Parent, TheComponent };
+    struct Case {
+        const char* name;
+        Target target;
+        Runner::WaitOf wait;
+    };
+    const Case cases[] = {
+        {"own object, next frame", Target::OwnObject, Runner::WaitOf::NextFrame},
+        {"own object, seconds due now", Target::OwnObject, Runner::WaitOf::ZeroSeconds},
+        {"own object, end of frame", Target::OwnObject, Runner::WaitOf::EndOfFrame},
+        {"parent, next frame", Target::Parent, Runner::WaitOf::NextFrame},
+        {"parent, end of frame", Target::Parent, Runner::WaitOf::EndOfFrame},
+        {"the component alone", Target::TheComponent, Runner::WaitOf::NextFrame},
+    };
+    TypeRegistry::Instance().Register<Destroyer>();
+    auto* destroyer = Make("Destroyer")->AddComponent<Destroyer>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* parent = Make("Parent");
+        GameObject* child = Make("Child");
+        child->transform()->SetParent(parent->transform());
+        auto* watched = child->AddComponent<Runner>();
+        auto* sibling = child->AddComponent<Runner>();
+        watched->StartRoutine("WaitsOnce", watched->WaitsOnce(c.wait));
+        sibling->StartRoutine("Count", sibling->Count());
+        const int ticks = sibling->ticks;
+        destroyer->target = c.target == Target::OwnObject ? static_cast<Object*>(child)
+                            : c.target == Target::Parent  ? static_cast<Object*>(parent)
+                                                          : static_cast<Object*>(watched);
+        Step();
+        EXPECT_TRUE(watched->steps.empty()) << "resumed after its destruction in the same frame";
+        EXPECT_EQ(sibling->ticks > ticks, c.target == Target::TheComponent)
+            << "only the destroyed behaviours stop; a sibling of a destroyed component runs on";
+        Object::Destroy(parent);
+        Step();
+    }
+
+    // A routine that destroys its own object runs on to its next wait, and no further.
+    runner->StartRoutine("DestroysItself", runner->DestroysItself());
+    Step(3);
+    EXPECT_EQ(runner->steps, std::vector<std::string>{"after-destroy"});
 }
 
 TEST_F(RoutineTest, RealSecondsAdvanceAtTimeScaleZeroWhileScaledWaitsAndFixedStepsStandStill) {
