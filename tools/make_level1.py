@@ -85,7 +85,7 @@ def level():
     # the soldiers carry no body of their own, so the goal brings one for its trigger to fire.
     s.add("Goal", [s.comp("BoxCollider", {"size": [5, 2, 5], "isTrigger": True}),
                    s.comp("Rigidbody", {"isKinematic": True, "useGravity": False}), s.comp("EnemyGoalController")],
-          GOAL)
+          GOAL, layer="Ignore Raycast")  # shots pass through it, as through the traps
     level_flow(s, "Level1")
     supplies(s, AMMO_SPOTS, HEALTH_SPOTS)
     grenades(s, GRENADE_BOXES)

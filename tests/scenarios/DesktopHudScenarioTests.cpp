@@ -19,6 +19,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "game/enemies/base/Enemy.h"
+#include "game/enemies/spawning/assignEnemy.h"
 #include "game/flow/UIManager.h"
 #include "game/player/FPSPlayer.h"
 #include "game/player/HealthText.h"
@@ -138,6 +139,8 @@ protected:
         for (auto* enemy : engine::FindObjectsOfType<game::Enemy>()) {
             auto* stats = enemy->GetComponent<game::Stats>();
             if (!stats || stats->Health() <= 0.0f) continue;
+            // The level's runner heads for the goal; the shots are aimed at soldiers that hold their ground.
+            if (enemy->GetComponent<game::assignEnemy>()) continue;
             float d = (enemy->transform()->position() - player->transform()->position()).magnitude();
             if (d < bestDistance) best = enemy->gameObject(), bestDistance = d;
         }
@@ -145,8 +148,11 @@ protected:
     }
     /// Taps the trigger with the view on `height` above the soldier's feet until it falls or the
     /// time runs out; true when it fell. `marker` tells whether the head-shot marker showed meanwhile.
-    bool ShootUntilItFalls(engine::Ref<GameObject> soldier, float height, float seconds, bool& marker) {
+    /// `ownHead`, when given, tells whether this soldier's own head was hit.
+    bool ShootUntilItFalls(engine::Ref<GameObject> soldier, float height, float seconds, bool& marker,
+                           bool* ownHead = nullptr) {
         engine::Ref<game::Stats> stats = soldier->GetComponent<game::Stats>();
+        engine::Ref<game::HeadShot> head = soldier->GetComponentInChildren<game::HeadShot>();
         GameObject* canvas = ui->m_HeadshotCanvas.Alive();
         // A few steps south of it, with nothing between (the level's wall hides the others).
         if (auto* body = player->GetComponent<engine::Rigidbody>()) {
@@ -162,6 +168,7 @@ protected:
             Input::InjectMouseButton(0, (++frame / 4) % 2 == 0);
             Step();
             marker = marker || (canvas && canvas->activeInHierarchy());
+            if (ownHead && head.Alive()) *ownHead = *ownHead || head->isHeadShot;
         }
         Input::InjectMouseButton(0, false);
         Step();
@@ -190,12 +197,13 @@ TEST_F(DesktopHeadShot, ARifleShotInTheHeadShowsTheMarkerWhichGoesByItselfAndKil
     for (float t = 0.0f; t < 5.0f && marker->activeInHierarchy(); t += 0.02f) Step();
     ASSERT_FALSE(marker->activeInHierarchy()) << "the marker put itself away";
 
-    // Shots into the body of the next soldier kill it kills it as a body hit, with no marker.
+    // Shots into the body of the next soldier kill it as a body hit. The marker is the HUD's, so a
+    // stray round over a soldier walking up may still show it for another's head: ask this one's.
     engine::Ref<GameObject> next = NearestSoldier();
     ASSERT_TRUE(next.Alive());
-    bool shown = false;
-    ASSERT_TRUE(ShootUntilItFalls(next, 0.9f, 15.0f, shown)) << "the second soldier fell";
-    EXPECT_FALSE(shown) << "a body hit is no head shot";
+    bool shown = false, ownHead = false;
+    ASSERT_TRUE(ShootUntilItFalls(next, 0.9f, 15.0f, shown, &ownHead)) << "the second soldier fell";
+    EXPECT_FALSE(ownHead) << "a body hit is no head shot";
 }
 
 }  // namespace
