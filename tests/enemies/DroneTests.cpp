@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/enemies/drone/FlyingMovementController.h"
+#include "game/enemies/drone/FlyingObjectAnimations.h"
 #include "game/enemies/drone/FlyingObjectAttack.h"
 #include "game/enemies/drone/FlyingObjectDamaged.h"
 #include "game/enemies/drone/FlyingObjectStatesController.h"
@@ -249,6 +250,40 @@ TEST_F(DroneTest, ShotDownInAnyFrameOfABurstItFiresNoMoreFromTheTurretItLost) {
         Step(2);
         EXPECT_FALSE(drone.Alive());
         EXPECT_FALSE(log.Contains("FlyingObjectAttack"));
+        Restart();
+    }
+}
+
+TEST_F(DroneTest, ShotDownMidTiltItsBodyGoesQuietly) {
+    // Every tilt steps once a frame at the frame's end, after the kill of that frame: the body is
+    // gone with the drone by then.
+    using Start = void (game::FlyingObjectAnimations::*)();
+    const struct {
+        const char* name;
+        Start start;
+    } tilts[] = {
+        {"front", &game::FlyingObjectAnimations::StartFrontTilt},
+        {"back", &game::FlyingObjectAnimations::StartBackTilt},
+        {"left", &game::FlyingObjectAnimations::StartLeftTilt},
+        {"level again", &game::FlyingObjectAnimations::StopTilts},
+    };
+    for (const auto& tilt : tilts) {
+        SCOPED_TRACE(tilt.name);
+        Level({45, 0, 45});
+        Drone d = MakeDrone({0, 0, 0});
+        auto* body = d.object->GetComponentInChildren<game::FlyingObjectAnimations>();
+        ASSERT_NE(body, nullptr);
+        Step();
+        body->StartFrontTilt();  // tilted some way, so there is a way back
+        Step(3);
+        (body->*tilt.start)();
+        Step();
+        engine::LogCapture log;
+        engine::Ref<GameObject> drone = d.object;
+        d.health->ApplyDamage(100000);
+        Step(2);
+        EXPECT_FALSE(drone.Alive());
+        EXPECT_FALSE(log.Contains("FlyingObjectAnimations"));
         Restart();
     }
 }
