@@ -62,6 +62,16 @@ protected:
         Settle();
     }
     bool TakeOff(const Drone& d) { return RunUntil([&] { return d.brain->startStates; }, 5.0f); }
+    /// A killing hit between two frames: the drone is gone two frames on, and `part` logged
+    /// nothing on the way.
+    void ShootDownQuietly(const Drone& d, const char* part) {
+        engine::LogCapture log;
+        engine::Ref<GameObject> drone = d.object;
+        d.health->ApplyDamage(100000);
+        Step(2);
+        EXPECT_FALSE(drone.Alive());
+        EXPECT_FALSE(log.Contains(part));
+    }
     static int InFlight(const Drone& d) {
         int n = 0;
         for (auto& b : d.pool->bulletList)
@@ -244,12 +254,7 @@ TEST_F(DroneTest, ShotDownInAnyFrameOfABurstItFiresNoMoreFromTheTurretItLost) {
         Drone d = MakeDrone({0, 0, 12});
         ASSERT_TRUE(RunUntil([&] { return d.brain->controllerStates == State::ATTACK; }, 5.0f));
         Step(frame);
-        engine::LogCapture log;
-        engine::Ref<GameObject> drone = d.object;
-        d.health->ApplyDamage(1000);
-        Step(2);
-        EXPECT_FALSE(drone.Alive());
-        EXPECT_FALSE(log.Contains("FlyingObjectAttack"));
+        ShootDownQuietly(d, "FlyingObjectAttack");
         Restart();
     }
 }
@@ -278,12 +283,7 @@ TEST_F(DroneTest, ShotDownMidTiltItsBodyGoesQuietly) {
         Step(3);
         (body->*tilt.start)();
         Step();
-        engine::LogCapture log;
-        engine::Ref<GameObject> drone = d.object;
-        d.health->ApplyDamage(100000);
-        Step(2);
-        EXPECT_FALSE(drone.Alive());
-        EXPECT_FALSE(log.Contains("FlyingObjectAnimations"));
+        ShootDownQuietly(d, "FlyingObjectAnimations");
         Restart();
     }
 }
