@@ -190,6 +190,8 @@ private:
     void SetNoTarget();
     void setDummyPosition(const engine::Vector3& destination);
     bool checkAmmo() const;
+    /// Some gun the player carries still has rounds, loaded or in reserve.
+    bool AnyGunLoaded() const;
     void LostTargetReset();
     void StaleChoices();
     void WalkTo(engine::GameObject* pickup);

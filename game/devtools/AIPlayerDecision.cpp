@@ -48,6 +48,15 @@ bool AIPlayer::CentreCell() const {
 
 bool AIPlayer::SideCellEmpty(int cell) const { return !detectionArray[static_cast<size_t>(cell)]; }
 
+bool AIPlayer::AnyGunLoaded() const {
+    PlayerWeapons* pw = playerWeapons.Alive();
+    if (!pw) return true;
+    for (const auto& ref : pw->weapons)
+        if (Weapon* w = ref.Alive(); w && !w->unarmed && !IsMeleeWeapon(w->id) && (w->ammo > 0 || w->bulletsLeft > 0))
+            return true;
+    return false;
+}
+
 bool AIPlayer::checkAmmo() const {
     Weapon* w = PlayerActiveWeapon();
     return w && (w->ammo > 0 || w->bulletsLeft > 0);
@@ -64,13 +73,19 @@ void AIPlayer::stateMachine() {
                           ? stopDistanceMinMelee
                           : 1.0f;
 
-    minimalSquareDistanceToPickup = Sq(PickupProximity);
+    // Every gun empty: fighting on only takes hits, and offline no rounds come but from pickups.
+    // A player leaves the fight and fetches a gun or rounds wherever they lie, whoever is near.
+    bool fetchRounds = !AnyGunLoaded() && (closestWeaponPickup || closestAmmoPickup);
+    minimalSquareDistanceToPickup = fetchRounds ? Mathf::Infinity : Sq(PickupProximity);
     float safe = Sq(safeMinimumDistance);
     isSafeToPickup = distanceToEnemy > safe;
-    if (distanceToEnemy < safe) SetState(AIState::Attack);
+    if (distanceToEnemy < safe && !fetchRounds) SetState(AIState::Attack);
 
     bool attacking = aiState == AIState::Attack;
-    if (isMelee && distanceToWeaponPickup < minimalSquareDistanceToPickup && isFirstTimeWeapon) {
+    if (fetchRounds) {
+        SetState(distanceToAmmoPickup < distanceToWeaponPickup ? AIState::PickupAmmoMode : AIState::PickupWeaponMode);
+        messageLog = "Every gun is empty: fetching rounds";
+    } else if (isMelee && distanceToWeaponPickup < minimalSquareDistanceToPickup && isFirstTimeWeapon) {
         SetState(AIState::PickupWeaponMode);
         messageLog = "Pickup first weapon";
     } else if (!getHit) {
@@ -89,7 +104,7 @@ void AIPlayer::stateMachine() {
         }
     }
 
-    if ((getHit || distanceToEnemy < safe) && HasTarget()) {
+    if ((getHit || distanceToEnemy < safe) && HasTarget() && !fetchRounds) {
         SetState(AIState::Attack);
         InitParameters();
         // The choice is made again from the refresh's lists (every 0.2 s), not a new search in
@@ -363,7 +378,9 @@ void AIPlayer::WeaponsStatus() {
     if (!currentWeaponNoEmpty || isMelee) {
         for (size_t i = 0; i < weapons.size(); ++i) {
             Weapon* w = weapons[i].Alive();
-            if (w && !IsMeleeWeapon(w->id) && w->bulletsLeft > 10) {
+            // Any gun with rounds, loaded or in reserve: a clip-size test of more than 10 passed
+            // over the six-round shotgun, and the bot fought drones with the machete.
+            if (w && !w->unarmed && !IsMeleeWeapon(w->id) && (w->bulletsLeft > 0 || w->ammo > 0)) {
                 isFirstTimeWeapon = false;
                 wanted = static_cast<int>(i);
             }

@@ -37,6 +37,11 @@ public:
         bot.closestHeathPickup = pickup;
         bot.healthPickups = {engine::Ref<engine::GameObject>(pickup)};
     }
+    void SetWeaponPickup(engine::GameObject* pickup, float squaredDistance) {
+        bot.closestWeaponPickup = pickup;
+        bot.weaponPickups = {engine::Ref<engine::GameObject>(pickup)};
+        bot.distanceToWeaponPickup = squaredDistance;
+    }
     void SetActiveWeapon(Weapon* w) { bot.activeWeapon = w; }
     /// With the agent off, the decision keeps the path length it is given.
     void Decide() {
@@ -203,6 +208,39 @@ TEST_F(AIPlayerTest, TheStateFollowsTheSensedDistancesSquaredAgainstSquaredThres
         probe.distanceToTarget() = c.path;
         probe.distanceToHealthPickup() = c.healthNear ? 25.0f : engine::Mathf::Infinity;
         probe.SetHealthPickup(c.healthNear ? health : nullptr);
+        probe.Decide();
+        EXPECT_EQ(bot->aiState, c.after);
+    }
+}
+
+// Offline the yard hands out rounds only in the guns it drops: with every gun empty the bot
+// leaves the fight for the nearest one, however far it lies and whoever is near; with rounds left
+// anywhere, loaded or in reserve, it fights on.
+TEST_F(AIPlayerTest, WithEveryGunEmptyTheBotFetchesADroppedGunInsteadOfFighting) {
+    AIPlayer* bot = Bot();
+    game::AIPlayerProbe probe(*bot);
+    bot->target = Make("Enemy")->transform();
+    GameObject* dropped = Make("WeaponPickup");
+    dropped->transform()->SetPosition({40, 0, 0});  // four times the usual pickup range
+    game::Weapon* gun = Active();
+    ASSERT_EQ(gun->id, game::WeaponID::M4);
+    struct Case {
+        const char* what;
+        int loaded, reserve;
+        State after;
+    } cases[] = {
+        {"rounds in the clip", 5, 0, State::Attack},
+        {"rounds in reserve only", 0, 30, State::Attack},
+        {"every gun empty", 0, 0, State::PickupWeaponMode},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bot->aiState = State::Attack;
+        gun->bulletsLeft = c.loaded;
+        gun->ammo = c.reserve;
+        probe.distanceToEnemy() = 5.0f * 5.0f;  // well within the safe distance
+        probe.distanceToTarget() = 5.0f;
+        probe.SetWeaponPickup(dropped, 40.0f * 40.0f);
         probe.Decide();
         EXPECT_EQ(bot->aiState, c.after);
     }
@@ -399,6 +437,35 @@ TEST_F(AIPlayerTest, AWeaponSwitchIsAskedOnlyWhenNoneIsRunningAndStepsTowardsThe
     EXPECT_TRUE(weapons->switching) << "an empty weapon makes the bot move on";
     ASSERT_TRUE(RunUntil([&] { return !weapons->switching; }, 2.0f));
     EXPECT_EQ(weapons->CurrentWeaponIndex(), 2);
+}
+
+// The six-round shotgun never held more than ten, and a gun whose clip is out still has its
+// reserve to reload from: either is taken up from the hand; only a gun with nothing is not.
+TEST_F(AIPlayerTest, AnyGunWithRoundsLoadedOrInReserveIsTakenUpFromTheHand) {
+    AIPlayer* bot = Bot();
+    bot->SetEnabled(false);  // the test drives the weapon choice itself
+    PastStart();
+    game::AIPlayerProbe probe(*bot);
+    game::Weapon* gun = Active();
+    ASSERT_EQ(gun->id, game::WeaponID::M4);
+    struct Case {
+        const char* what;
+        int loaded, reserve;
+        bool takenUp;
+    } cases[] = {
+        {"six in the clip", 6, 0, true},
+        {"a reserve only", 0, 30, true},
+        {"nothing at all", 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Take(game::WeaponID::Unarmed);
+        gun->bulletsLeft = c.loaded;
+        gun->ammo = c.reserve;
+        probe.WeaponChoice();
+        EXPECT_EQ(rig.weapons->switching, c.takenUp);
+        ASSERT_TRUE(RunUntil([&] { return !rig.weapons->switching; }, 2.0f));
+    }
 }
 
 TEST_F(AIPlayerTest, EachDeathGetsOneContinueEvenWithBothDeathPopupsOnScreen) {

@@ -13,6 +13,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/enemies/drone/FlyingMovementController.h"
+#include "game/enemies/drone/FlyingObjectAnimations.h"
 #include "game/enemies/drone/FlyingObjectAttack.h"
 #include "game/enemies/drone/FlyingObjectDamaged.h"
 #include "game/enemies/drone/FlyingObjectStatesController.h"
@@ -61,6 +62,16 @@ protected:
         Settle();
     }
     bool TakeOff(const Drone& d) { return RunUntil([&] { return d.brain->startStates; }, 5.0f); }
+    /// A killing hit between two frames: the drone is gone two frames on, and `part` logged
+    /// nothing on the way.
+    void ShootDownQuietly(const Drone& d, const char* part) {
+        engine::LogCapture log;
+        engine::Ref<GameObject> drone = d.object;
+        d.health->ApplyDamage(100000);
+        Step(2);
+        EXPECT_FALSE(drone.Alive());
+        EXPECT_FALSE(log.Contains(part));
+    }
     static int InFlight(const Drone& d) {
         int n = 0;
         for (auto& b : d.pool->bulletList)
@@ -243,12 +254,36 @@ TEST_F(DroneTest, ShotDownInAnyFrameOfABurstItFiresNoMoreFromTheTurretItLost) {
         Drone d = MakeDrone({0, 0, 12});
         ASSERT_TRUE(RunUntil([&] { return d.brain->controllerStates == State::ATTACK; }, 5.0f));
         Step(frame);
-        engine::LogCapture log;
-        engine::Ref<GameObject> drone = d.object;
-        d.health->ApplyDamage(1000);
-        Step(2);
-        EXPECT_FALSE(drone.Alive());
-        EXPECT_FALSE(log.Contains("FlyingObjectAttack"));
+        ShootDownQuietly(d, "FlyingObjectAttack");
+        Restart();
+    }
+}
+
+TEST_F(DroneTest, ShotDownMidTiltItsBodyGoesQuietly) {
+    // Every tilt steps once a frame at the frame's end, after the kill of that frame: the body is
+    // gone with the drone by then.
+    using Start = void (game::FlyingObjectAnimations::*)();
+    const struct {
+        const char* name;
+        Start start;
+    } tilts[] = {
+        {"front", &game::FlyingObjectAnimations::StartFrontTilt},
+        {"back", &game::FlyingObjectAnimations::StartBackTilt},
+        {"left", &game::FlyingObjectAnimations::StartLeftTilt},
+        {"level again", &game::FlyingObjectAnimations::StopTilts},
+    };
+    for (const auto& tilt : tilts) {
+        SCOPED_TRACE(tilt.name);
+        Level({45, 0, 45});
+        Drone d = MakeDrone({0, 0, 0});
+        auto* body = d.object->GetComponentInChildren<game::FlyingObjectAnimations>();
+        ASSERT_NE(body, nullptr);
+        Step();
+        body->StartFrontTilt();  // tilted some way, so there is a way back
+        Step(3);
+        (body->*tilt.start)();
+        Step();
+        ShootDownQuietly(d, "FlyingObjectAnimations");
         Restart();
     }
 }

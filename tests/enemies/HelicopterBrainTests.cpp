@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "enemies/HelicopterRig.h"
 
@@ -86,6 +87,47 @@ TEST_F(HelicopterBrain, ASearchAndABombRunIgnoreTheDistance) {
     RunFor(5.1f);
     EXPECT_FALSE(h.brain->secondaryAttackActivated);
     EXPECT_EQ(h.brain->currentState, States::FLYING) << "after the bomb run the range rule decides again";
+}
+
+// The yard flies several helicopters at once from the one path of the level: a bomb run or the
+// death of one leaves every other, and every later one, the whole path.
+TEST_F(HelicopterBrain, EachHelicopterFliesTheLevelsBombRunPathWhateverTheOthersDo) {
+    const testing_support::HelicopterLayout layout;
+    Build(layout);
+    engine::Transform* path = GameObject::Find("BombRunPath")->transform();
+    auto levelPath = [&] {
+        std::vector<Vector3> at;
+        for (int i = 0; i < path->childCount(); ++i) at.push_back(path->GetChild(i)->position());
+        return at;
+    };
+    const std::vector<Vector3> laidOut = levelPath();
+    ASSERT_EQ(laidOut.size(), layout.eight.size());
+    TakeOff();
+    PlaceTarget(20.0f);
+    h.bombs->StartAttack();
+    Step();
+    auto another = [&](const Vector3& at) -> testing_support::HelicopterParts {
+        testing_support::HelicopterParts o = MakeHelicopter(at);
+        o.chase->playerTransform = target->transform();
+        Step();
+        EXPECT_EQ(o.bombs->eightMovementPoints.size(), layout.eight.size());
+        for (const auto& p : o.bombs->eightMovementPoints) EXPECT_TRUE(p.Alive());
+        return o;
+    };
+    testing_support::HelicopterParts second = another({30, 0, 0});
+    second.bombs->StartAttack();
+    Step();
+    // The first is shot down mid-run: its path goes with it, the second's stays.
+    engine::Ref<GameObject> first = h.object;
+    h.damage->ApplyDamage(1000000);
+    Step();
+    ASSERT_FALSE(first.Alive());
+    for (const auto& p : second.bombs->eightMovementPoints) EXPECT_TRUE(p.Alive());
+    engine::Transform* holder = GameObject::Find("AuxiliarParentObject")->transform();
+    EXPECT_EQ(holder->childCount(), static_cast<int>(layout.eight.size())) << "only the second's run";
+    another({-30, 0, 0});
+    EXPECT_EQ(levelPath(), laidOut) << "the level's path stays where it was laid out";
+    EXPECT_FALSE(log->Contains("EightAttackPoint"));
 }
 
 TEST_F(HelicopterBrain, ABlockedChaseSightIsOverruledBeforeAnyEntryRuns) {

@@ -84,15 +84,17 @@ protected:
         GameObject* searchParent = rig_detail::ChildObject(aux, "SearchingWaypointsParent");
         for (size_t i = 0; i < layout.search.size(); ++i)
             Point(searchParent, "SearchingWaypoint" + std::to_string(i + 1), layout.search[i]);
-        GameObject* eight = rig_detail::ChildObject(aux, "EightAttackPoints");
+        GameObject* eight = rig_detail::ChildObject(aux, "BombRunPath");
         for (size_t i = 0; i < layout.eight.size(); ++i)
             Point(eight, "EightAttackPoint" + std::to_string(i + 1), layout.eight[i]);
         Make("AuxiliarParentObject");
         Make("GhostObject");
     }
 
+    /// A helicopter; the first one made also lays out the level's helper objects, which later
+    /// ones share.
     HelicopterParts MakeHelicopter(const Vector3& at, const HelicopterLayout& layout = {}) {
-        AuxObjects(layout);
+        if (!engine::GameObject::Find("HelicopterAuxObjects")) AuxObjects(layout);
         HelicopterParts h;
         h.object = Make("NPC-Helicopter");
         h.object->SetActive(false);

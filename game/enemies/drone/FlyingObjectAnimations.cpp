@@ -18,6 +18,8 @@ void FlyingObjectAnimations::Describe(engine::TypeBuilder<FlyingObjectAnimations
 }
 
 engine::Transform* FlyingObjectAnimations::Model() {
+    // Shot down: the body goes with the drone in this very frame, and a running tilt just ends.
+    if (IsDestroyed()) return nullptr;
     engine::Transform* model = helicopterTransform.Alive();
     if (!model) missing.Error("FlyingObjectAnimations: no body model to tilt", this);
     return model;

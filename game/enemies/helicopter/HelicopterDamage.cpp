@@ -92,9 +92,10 @@ engine::Routine HelicopterDamage::FlashDamage() {
     SetMaterialColor(engine::Color::white());
 }
 
-// The search points and the bomb-run path ride along as children of the flying helicopter, and
-// they belong to the level: a later helicopter (the next survival wave) looks them up by name under
-// "HelicopterAuxObjects", so they go back there instead of dying with this one.
+// The search points ride along as children of the flying helicopter, and they belong to the
+// level: a later helicopter (the next survival wave) looks them up by name under
+// "HelicopterAuxObjects", so they go back there instead of dying with this one. The bomb-run path
+// it flies is its own copy and goes with it.
 void HelicopterDamage::ReturnSharedPoints() {
     engine::Transform* aux = FindActiveTransform("HelicopterAuxObjects");
     if (!aux) return;
@@ -102,8 +103,6 @@ void HelicopterDamage::ReturnSharedPoints() {
         engine::Transform* holder = search->searchingWaypointsParentTransform.Alive();
         ReparentAll(search->searchingWaypointsList, holder ? holder : aux);
     }
-    if (HelicopterSecondaryAttack* bombs = GetComponent<HelicopterSecondaryAttack>())
-        ReparentAll(bombs->eightMovementPoints, aux);
 }
 
 void HelicopterDamage::BlockyExplosion() {

@@ -31,9 +31,23 @@ void CollectNamed(engine::Transform* root, const std::string& part,
 void HelicopterSecondaryAttack::SetUpHelicopterSecondaryAttack() {
     eightMovementPoints.clear();
     bombInstantiators.clear();
+    DropOwnPoints();
     engine::Transform* aux = FindActiveTransform("HelicopterAuxObjects");
     if (!aux) missing.Error("HelicopterSecondaryAttack: no \"HelicopterAuxObjects\" in the scene", this);
-    CollectNamed(aux, "EightAttackPoint", eightMovementPoints);
+    std::vector<engine::Ref<engine::Transform>> shared;
+    CollectNamed(aux, "EightAttackPoint", shared);
+    // The level's path stays where it is for every other helicopter (the yard flies several at
+    // once); this one carries copies at the same places, which go when it goes.
+    for (const auto& point : shared) {
+        engine::Transform* p = point.Alive();
+        if (!p) continue;
+        // A path point is a place only: a bare object, whatever the level hangs below it.
+        engine::GameObject* copy = engine::GameObject::Create(p->gameObject()->GetName());
+        copy->transform()->SetPosition(p->position());
+        copy->transform()->SetRotation(p->rotation());
+        copy->transform()->SetParent(transform(), true);
+        eightMovementPoints.emplace_back(copy->transform());
+    }
     auxiliarParentTransform = FindActiveTransform("AuxiliarParentObject");
     CollectNamed(transform(), "BombInstantiator", bombInstantiators);
     rateToDropBombs = 3.0f;
@@ -60,6 +74,14 @@ engine::Transform* HelicopterSecondaryAttack::Player() {
     HelicopterChase* chase = helicopterChase.Alive();
     return chase ? chase->GetPlayerTransform() : nullptr;
 }
+
+void HelicopterSecondaryAttack::DropOwnPoints() {
+    for (const auto& point : eightMovementPoints) engine::Object::Destroy(point);
+    eightMovementPoints.clear();
+}
+
+// Mid-run its points hang under the shared holder; they must not outlive it there.
+void HelicopterSecondaryAttack::OnDestroy() { DropOwnPoints(); }
 
 void HelicopterSecondaryAttack::ReparentPoints(engine::Transform* parent) {
     ReparentAll(eightMovementPoints, parent);

@@ -20,7 +20,8 @@ class HelicopterSoundManager;
 class HelicopterSecondaryAttack : public engine::MonoBehaviour {
     VANTREL_TYPE(HelicopterSecondaryAttack, engine::MonoBehaviour)
 
-    /// Path points in visiting order; found under "HelicopterAuxObjects" when empty.
+    /// Path points in visiting order: this helicopter's own copies of those under
+    /// "HelicopterAuxObjects", made at set-up when empty.
     std::vector<engine::Ref<engine::Transform>> eightMovementPoints;
     /// Carries the path points during a bomb run and follows the player.
     engine::Ref<engine::Transform> auxiliarParentTransform;
@@ -47,6 +48,8 @@ class HelicopterSecondaryAttack : public engine::MonoBehaviour {
 private:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
+    void DropOwnPoints();
     void MoveThroughPoints();
     void SetPointsToPlayer();
     void ReparentPoints(engine::Transform* parent);
