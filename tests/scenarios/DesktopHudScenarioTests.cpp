@@ -8,6 +8,7 @@
 #include "FirstLevelFixture.h"
 #include "PlayerRifle.h"
 #include "engine/math/Mathf.h"
+#include "engine/anim/Animation.h"
 #include "engine/imgui/GUISystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -110,6 +111,25 @@ TEST_F(DesktopHud, NoTouchControlIsDrawnAndEachOnesJobHasItsKey) {
     ASSERT_TRUE(testing_support::ClickWidget(*engine, "Resume"));
     EXPECT_FALSE(pause->opened);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(DesktopHud, AJumpBobsTheCameraAndTheLandingDipsIt) {
+    GameObject* cam = GameObject::Find("Main Camera");
+    ASSERT_NE(cam, nullptr);
+    auto* anim = cam->GetComponent<engine::Animation>();
+    ASSERT_NE(anim, nullptr);
+    Input::InjectKey(KeyCode::Space, true);
+    Step();
+    Input::InjectKey(KeyCode::Space, false);
+    bool jumped = false, landed = false;
+    for (int i = 0; i < 120 && !landed; ++i) {
+        Step();
+        jumped = jumped || anim->IsPlaying("CameraJump");
+        landed = jumped && anim->IsPlaying("CameraLand");
+    }
+    EXPECT_TRUE(jumped) << "the jump's bob";
+    EXPECT_TRUE(landed) << "the landing's dip";
+    for (const auto& e : log->Entries()) EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
 }
 
 TEST_F(DesktopHud, TheReadoutsAreSizedFromTheWindowAsItIsNow) {

@@ -123,8 +123,18 @@ def sprint_clips():
     }
 
 
+# The main camera bobs up as the player leaves the ground and dips as it lands; nothing else moves
+# its local position (the look and the kicks turn it).
+def camera_clips():
+    return {
+        "CameraJump": clip(0.3, [curve("", "localPosition.y", [(0, 0), (0.1, 0.04), (0.3, 0)])], "Once"),
+        "CameraLand": clip(0.35, [curve("", "localPosition.y", [(0, 0), (0.08, -0.08), (0.35, 0)])], "Once"),
+    }
+
+
 def write_all():
     everything = dict(soldier_clips())
+    everything.update(camera_clips())
     everything.update(weapon_clips())
     everything.update(sprint_clips())
     everything["SpiderWalk"] = spider_walk()

@@ -36,7 +36,10 @@ def player(s, feet, facing=None):
         s.comp("Movement", {"_rigidbody": {"id": rb["id"], "type": "Rigidbody"}}), s.comp("Ironsights"),
     ]
     s.add("Bounce", [s.comp("BounceEffect", {"offset": 0.15})], None, body)
+    # The walker plays the jump's bob and the landing's dip on the main camera.
     s.find(cam)["components"] = [s.comp("Camera", {"cullingMask": WORLD_MASK}),
+                                 s.comp("Animation", {"clips": [{"resource": "CameraJump"}, {"resource": "CameraLand"}],
+                                                      "playAutomatically": False}),
                                  s.comp("CameraKick", {"playerObj": body})]
     # The lean collider rides with the camera; the walker switches it on while the player leans
     # out, and enemy shots that strike it hurt the player.
