@@ -115,7 +115,10 @@ void ABTest_HordeModeManager::Start() {
 
 void ABTest_HordeModeManager::Update() {
     if (isLevelTimeRunning) levelTimer += engine::Time::deltaTime();
-    isSpecialShot = listedEnemies == 1;
+    if (listedEnemies != specialShotCount) {
+        specialShotCount = listedEnemies;
+        isSpecialShot = listedEnemies == 1;
+    }
 }
 
 void ABTest_HordeModeManager::InitialWait() {

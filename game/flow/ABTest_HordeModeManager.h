@@ -67,7 +67,8 @@ class ABTest_HordeModeManager : public engine::MonoBehaviour, public IHordeMode 
     bool isLevelTimeRunning = false;
     /// Seconds of game time since the start, until the tenth wave ends.
     float levelTimer = 0.0f;
-    /// Exactly one enemy is listed in the container; recomputed every frame.
+    /// Armed when the listed count becomes exactly one; once the weapon has fired it, it stays
+    /// off until the count changes, so one last enemy gives one special shot, not one per shot.
     bool isSpecialShot = false;
     engine::Ref<platform::OffScreenIndicator> OffScreenScript;
 
@@ -122,6 +123,8 @@ private:
     platform::OffScreenIndicator* Indicator();
 
     int listedEnemies = 0;
+    /// The listed count the special shot was last armed or cleared for.
+    int specialShotCount = -1;
     bool spawnFinished = false;
     bool watchStarted = false;
     LogOnce missing;

@@ -250,21 +250,28 @@ TEST_F(HordeModeTest, EveryEnemyFamilyCountsUntilItsFightingPartIsGone) {
     }
 }
 
-TEST_F(HordeModeTest, WithOneEnemyListedTheSpecialShotComesBackEveryFrameUntilTheListChanges) {
+TEST_F(HordeModeTest, OneLastEnemyGivesOneSpecialShotUntilTheListChanges) {
     Build();
     Begin();
     mode->SpawnEnemy();
     Step();
     ASSERT_EQ(game::IHordeMode::instance(), mode);
+    ASSERT_TRUE(mode->isSpecialShot);
+    game::IHordeMode::instance()->SetSpecialShot(false);  // the weapon fired it
     for (int frame = 0; frame < 3; ++frame) {
         SCOPED_TRACE(frame);
-        game::IHordeMode::instance()->SetSpecialShot(false);  // the weapon fired it
         Step();
-        EXPECT_TRUE(mode->isSpecialShot);
+        EXPECT_FALSE(mode->isSpecialShot) << "fired once; the same last enemy does not re-arm it";
     }
     mode->SpawnEnemy();
     Step();
     EXPECT_FALSE(mode->isSpecialShot) << "two enemies listed";
+    KillAll();
+    Step();
+    mode->SpawnEnemy();  // the next wave's first and only enemy
+    Step();
+    ASSERT_EQ(mode->ListedEnemies(), 1);
+    EXPECT_TRUE(mode->isSpecialShot) << "a new last enemy arms it again";
 }
 
 TEST_F(HordeModeTest, ItemsDropNearTheDropPointsAndKeepComingBetweenWaves) {
