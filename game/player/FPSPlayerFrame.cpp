@@ -147,6 +147,11 @@ void FPSPlayer::UpdateBulletTime() {
     if (source) source->pitch = Time::timeScale();
     float scale = Time::timeScale();
     if (scale <= 0.0f) return;
+    // A weapon's special shot owns the time scale for its flight: the kill's own slow motion,
+    // written every frame, would otherwise hold it at our speed over the weapon's rare physics steps.
+    PlayerWeapons* inventory = weaponManager.Alive();
+    Weapon* held = inventory ? inventory->activeWeapon.Alive() : nullptr;
+    if (held && held->bulletTimeActive) return;
     if (bulletTimeActive) {
         engine::Log::Info(
             engine::Fmt::Format(

@@ -309,6 +309,8 @@ class Weapon : public engine::MonoBehaviour {
 
     /// The time scale of the special shot; the first thing of every physics step.
     void BulletTime();
+    /// Ends the special shot's slow motion and gives back normal time (unless paused).
+    void EndBulletTime();
     /// The bullet-camera special shot towards `Target`.
     void FireProjectile(engine::Vector3 Target, engine::Vector3 Direction);
     /// Launches the projectile from `projetileOrigin` along the launcher.

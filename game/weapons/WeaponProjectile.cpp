@@ -37,6 +37,15 @@ void Weapon::BulletTime() {
     }
 }
 
+void Weapon::EndBulletTime() {
+    // Physics steps, which ease the scale back, all but stop at the special shot's speed, and the
+    // player's easing follows scaled time too: the flight's end hands normal time back itself.
+    // A pause (0) is left alone.
+    float scale = engine::Time::timeScale();
+    if (bulletTimeActive && scale > 0.0f && scale < 1.0f) engine::Time::SetTimeScale(1.0f);
+    bulletTimeActive = false;
+}
+
 bool Weapon::ProjectileSpeedValid() {
     if (projectileSpeed > 0.0f && std::isfinite(projectileSpeed)) return true;
     missing.Error("Weapon: projectileSpeed is not positive; the projectile would never arrive and is not fired", this);
@@ -50,8 +59,9 @@ void Weapon::ProjectileShot(const engine::RaycastHit* hit, const engine::Vector3
     IHordeMode* horde = IHordeMode::instance();
     // The special shot shows a hit its ray has dealt; a launcher's ray deals none, so its launch
     // (the only thing that hurts) is never replaced by one.
+    // One flight at a time: a second would share the rig and hide it under the first.
     if (!LaunchesProjectile() && (layer == 13 || layer == 29) && InSniperScene() && horde &&
-        horde->IsSpecialShot()) {
+        horde->IsSpecialShot() && !specialProjectile.Alive()) {
         if (!ProjectileSpeedValid()) return;
         engine::Log::Info("Using a bullet", this);
         // Set before the flight starts: a flight that arrives at once clears it again.
@@ -120,7 +130,7 @@ engine::Routine Weapon::_FireProjectile(engine::Vector3 Target, engine::Vector3 
         co_await engine::NextFrame();
     }
     if (engine::GameObject* r = bulletCamera.Alive()) r->SetActive(false);
-    bulletTimeActive = false;
+    EndBulletTime();
     if (engine::Object::IsAlive(flying)) engine::Object::Destroy(flying);
     specialProjectile = nullptr;
     if (impactObj) ShowImpact(Target);

@@ -310,7 +310,7 @@ void Weapon::ShootPickup(engine::GameObject& target) {
 void Weapon::OnDisable() {
     if (engine::GameObject* shown = hitCrosshair.Alive()) shown->SetActive(false);
     hitCrosshair = nullptr;
-    bulletTimeActive = false;
+    EndBulletTime();
     if (engine::GameObject* rig = bulletCamera.Alive()) rig->SetActive(false);
     if (engine::GameObject* flying = specialProjectile.Alive()) engine::Object::Destroy(flying);
     specialProjectile = nullptr;

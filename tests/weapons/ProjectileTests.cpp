@@ -132,6 +132,48 @@ TEST_F(ProjectileTest, TheSpecialShotFliesOneUnitAFrameUnderTheBulletCameraAndSh
     EXPECT_EQ(Count("Impact(Clone)"), 0);
 }
 
+TEST_F(ProjectileTest, TheSpecialShotOwnsTheTimeScaleForItsFlightAndThenHandsNormalTimeBack) {
+    game::Weapon* w = Armed();
+    // The killing ray has already started the player's own slow motion, as a kill does.
+    rig.fps->SlowMo();
+    w->bulletTimeActive = true;
+    w->FireProjectile(Eye() + Vector3(0, 0, 30), Vector3(0, 0, 1));
+    GameObject* flying = Find("Bullet(Clone)");
+    ASSERT_TRUE(flying);
+    Step(10);
+    ASSERT_TRUE(engine::Object::IsAlive(flying));
+    EXPECT_LE(engine::Time::timeScale(), 10.0f * w->bulletTimeSpeed) << "not the player's slower-only speed";
+    int frames = 0;
+    while (engine::Object::IsAlive(flying) && frames < 100) {
+        Step();
+        ++frames;
+    }
+    ASSERT_FALSE(engine::Object::IsAlive(flying));
+    EXPECT_FALSE(w->bulletTimeActive);
+    // The kill's half second of slow motion ends and time eases back to normal.
+    RunFor(8.0f);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
+TEST_F(ProjectileTest, ASecondLastEnemyHitDuringAFlightIsAnOrdinaryShot) {
+    engine->SetActiveScene(engine->CreateScene("WaveSniper"));
+    auto* horde = Make("Horde")->AddComponent<FakeHorde>();
+    game::Weapon* w = Armed([](game::Weapon& g) { g.values().fireRate = 0.0f; });
+    Box("Enemy", Eye() + Vector3(0, 0, 60), {1, 1, 1}, game::kEnemyLayer);
+    for (int shot = 0; shot < 2; ++shot) {
+        SCOPED_TRACE(shot);
+        horde->special = true;
+        w->bulletsLeft = w->bulletsPerClip;
+        HoldFire(true);
+        Step();
+        HoldFire(false);
+        Step();
+        EXPECT_EQ(Count("Bullet(Clone)"), 1) << "one flight at a time";
+        EXPECT_EQ(horde->special, shot == 1) << "the flag waits for a shot that can fly";
+    }
+    engine::Time::SetTimeScale(1.0f);
+}
+
 TEST_F(ProjectileTest, InASniperSceneTheLastEnemyHitBecomesTheSpecialShot) {
     engine->SetActiveScene(engine->CreateScene("WaveSniper"));
     auto* horde = Make("Horde")->AddComponent<FakeHorde>();
