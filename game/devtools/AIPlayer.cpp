@@ -77,19 +77,7 @@ void AIPlayer::Update() {
 
     engine::Transform* cam = playerCamera ? playerCamera->transform() : nullptr;
     if (cam) cam->SetForward(transform()->forward());
-    // Ground targets within 4 of the bot's height, and flying ones at any height.
-    if (HasTarget() && aiState == AIState::Attack && (deltaYpos < 4.0f || targetFlies)) {
-        // Aimed from where the weapon shoots (the camera), at the middle of the target's body.
-        Vector3 from = cam ? cam->position() : transform()->position() + heightOffset;
-        Vector3 to = AimPoint() - from;
-        if (to.sqrMagnitude() > 1e-8f) {
-            direction = to.normalized();
-            if (cam) cam->SetForward(direction);
-            // The body turns about the vertical only; the camera pitches.
-            Vector3 flat{direction.x, 0.0f, direction.z};
-            if (flat.sqrMagnitude() > 1e-8f) transform()->SetForward(flat.normalized());
-        }
-    }
+    AimAtTarget();
 
     UsePickup();
 
@@ -313,6 +301,21 @@ const AIPlayer::EnemyBody& AIPlayer::BodyOf(engine::GameObject* enemy) {
     body.flies = enemy->GetComponentInChildren<FlyingMovementController>() != nullptr ||
                  enemy->GetComponentInChildren<HelicopterMovement>() != nullptr;
     return body;
+}
+
+void AIPlayer::AimAtTarget() {
+    // Ground targets within 4 of the bot's height, and flying ones at any height.
+    if (!HasTarget() || aiState != AIState::Attack || !(deltaYpos < 4.0f || targetFlies)) return;
+    engine::Transform* cam = playerCamera ? playerCamera->transform() : nullptr;
+    // Aimed from where the weapon shoots (the camera), at the middle of the target's body.
+    Vector3 from = cam ? cam->position() : transform()->position() + heightOffset;
+    Vector3 to = AimPoint() - from;
+    if (to.sqrMagnitude() <= 1e-8f) return;
+    direction = to.normalized();
+    if (cam) cam->SetForward(direction);
+    // The body turns about the vertical only; the camera pitches.
+    Vector3 flat{direction.x, 0.0f, direction.z};
+    if (flat.sqrMagnitude() > 1e-8f) transform()->SetForward(flat.normalized());
 }
 
 Vector3 AIPlayer::AimPoint() const {

@@ -202,6 +202,8 @@ private:
     bool CentreCell() const;
     bool SideCellEmpty(int cell) const;
     bool HasTarget() const { return target.Alive() != nullptr; }
+    /// Turns the body and pitches the camera at the target while attacking one in reach.
+    void AimAtTarget();
     /// Where the bot aims: the centre of the target's body, not its feet.
     engine::Vector3 AimPoint() const;
     /// Where the bot walks to reach the target: below it when it flies.

@@ -238,6 +238,9 @@ void AIPlayer::Hold() { StopFiring(); }
 void AIPlayer::raycastTarget() {
     // The line of sight is the shot's own ray: from the camera the weapon shoots from, on the
     // weapon's layers. Without them, the bot's origin and the default layers.
+    // A state that flickered out of the attack for a frame skipped the aiming: the ray must
+    // not leave along the last target's direction (a drone's, up in the sky).
+    AimAtTarget();
     engine::GameObject* cam = playerCamera.Alive();
     Weapon* w = activeWeapon.Alive();
     Vector3 origin = cam ? cam->transform()->position() : transform()->position() + heightOffset;

@@ -17,6 +17,7 @@
 #include "game/online/SaveLifeScript.h"
 #include "game/online/UIRemoveAdsGameplay.h"
 #include "game/player/InputControl.h"
+#include "game/weapons/CombatLayers.h"
 #include "game/weapons/PlayerWeapons.h"
 #include "weapons/WeaponRig.h"
 
@@ -274,6 +275,29 @@ TEST_F(AIPlayerTest, TheTooCloseShotComparesTheSquaredEnemyDistanceWithASquaredR
         probe.FiringCheck();
         EXPECT_EQ(rifle->aiFire, c.fires);
     }
+}
+
+TEST_F(AIPlayerTest, AnAttackBackAfterAFlickerAimsAtItsTargetNotAlongTheLastOnesDirection) {
+    AIPlayer* bot = Bot();
+    bot->SetEnabled(false);  // the firing check runs alone, without the frame's own aiming
+    game::AIPlayerProbe probe(*bot);
+    GameObject* enemy = Box("Enemy", rig.player->transform()->position() + Vector3(1, 0, 2), {1, 2, 1},
+                            game::kEnemyLayer);
+    bot->target = enemy->transform();
+    game::Weapon* rifle = Active();
+    ASSERT_NE(rifle, nullptr);
+    probe.targetFlies() = false;
+    bot->aiState = State::Attack;
+    probe.SetActiveWeapon(rifle);
+    rifle->aiFire = false;
+    probe.remainingDistanceToTarget() = 1.5f;
+    probe.distanceToEnemy() = 5.0f;
+    probe.direction() = Vector3(-0.31f, 0.94f, 0.15f).normalized();  // where the last drone flew
+    probe.FiringCheck();
+    Vector3 toEnemy = (probe.AimPoint() - rig.camera->transform()->position()).normalized();
+    EXPECT_GT(Vector3::Dot(probe.direction(), toEnemy), 0.999f);
+    EXPECT_GT(Vector3::Dot(rig.camera->transform()->forward(), toEnemy), 0.999f) << "the shot leaves that way too";
+    EXPECT_TRUE(rifle->aiFire) << "a ray into the sky would have held the trigger";
 }
 
 TEST_F(AIPlayerTest, ASemiAutomaticWeaponKeepsFiringWhileTheBotHoldsItsAttack) {
