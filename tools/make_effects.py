@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Gives every weapon template its effects and writes the templates they use: the muzzle flash
 and muzzle light at the barrel's end, the shell ejection port with the physics shell and the
-casing a player sees and the run clip of the weapon. The weapons sit on the "Weapons" layer,
-which only the weapon camera of the player rig draws. It also gives the blasting props
+casing a player sees, the run clip of the weapon, and for the guns the bullet camera rig, the
+round it follows and the burst where the special shot lands. The weapons sit on the "Weapons"
+layer, which only the weapon camera of the player rig draws. It also gives the blasting props
 (barrel, mine, grenade) their fire, the wand's bolt its look and spin, and writes the body a
 killed soldier leaves.
 
@@ -25,7 +26,9 @@ WEAPONS_LAYER = "Weapons"
 
 OWNED_OBJECTS = {"Muzzle Flash", "Muzzle Light", "Shell Eject"}
 OWNED_FIELDS = {"muzzleFlash", "muzzleLightObj", "shellEjectPosition", "shellPrefabRB", "shellPrefabMesh",
-                "shellScale"}
+                "shellScale", "impactObj", "bulletCameraPrefab"}
+# The launchers' own projectile is hand-written in their templates and kept.
+LAUNCHERS = {"WandFire", "WandIce", "WandLightning", "GrenadeLauncher"}
 # Weapons that fire no cartridge: blades, fists and the wands.
 NO_SHELLS = {"Machete", "Unarmed", "WandFire", "WandIce", "WandLightning", "WandEarth", "WandArcane",
              "WandShadow", "Crossbow"}
@@ -68,7 +71,7 @@ def dress_weapon(template):
     weapon = next(c for c in root["components"] if c["type"] == "Weapon")
     fields = weapon["fields"]
     wid = fields["id"]
-    for key in OWNED_FIELDS:
+    for key in OWNED_FIELDS | (set() if wid in LAUNCHERS else {"projectileObj"}):
         fields.pop(key, None)
     next_id = max(o["id"] for o in objects) + 1
 
@@ -103,6 +106,11 @@ def dress_weapon(template):
             fields["shellPrefabRB"] = {"prefab": "ShellPhysics"}
             fields["shellPrefabMesh"] = {"prefab": "ShellCasing"}
             fields["shellScale"] = SHELL_SCALE.get(wid, [1, 1, 1])
+    if wid not in MELEE and wid not in LAUNCHERS:
+        # In the wave mode the round that hits the last enemy flies on with the bullet camera.
+        fields["projectileObj"] = {"prefab": "SpecialShotBullet"}
+        fields["impactObj"] = {"prefab": "ProjectileImpact"}
+        fields["bulletCameraPrefab"] = {"prefab": "BulletCamera"}
     for o in objects:
         o["layer"] = WEAPONS_LAYER
     return template
@@ -125,6 +133,15 @@ def shell_casing():
     return s
 
 
+def bullet_camera():
+    """The rig that follows the special shot's projectile; its first child is the camera, drawn
+    over the player's view while the shot flies."""
+    s = Scene()
+    rig = s.add("BulletCamera", [])
+    s.add("Bullet Camera", [s.comp("Camera", {"depth": 5, "fieldOfView": 50, "nearClipPlane": 0.05})], None, rig)
+    return s
+
+
 def soldier_ragdoll():
     """The body a killed soldier leaves: it tips over and is removed after a while."""
     s = Scene()
@@ -132,6 +149,24 @@ def soldier_ragdoll():
     body = s.add("Body", [s.comp("MeshRenderer")], (0, 0.2, 0), root)
     s.find(root)["components"] = [s.comp("RemoveBody", {"bodyStayTime": 6}),
                                   s.comp("RagdollTransitions", {"boneParent": body})]
+    return s
+
+
+def special_shot_bullet():
+    """The round the bullet camera follows: a glowing slug."""
+    s = Scene()
+    s.add("SpecialShotBullet", [s.comp("MeshFilter", {"sharedMesh": {"resource": "Tracer"}}),
+                                s.comp("MeshRenderer", {"sharedMaterials": [{"resource": "Glow"}]})])
+    return s
+
+
+def projectile_impact():
+    """The burst where the special shot or a launched bolt lands; gone when its particles are."""
+    s = Scene()
+    root = s.add("ProjectileImpact", [s.comp("ImpactVFX")])
+    s.find(root)["components"][:0] = effects.burst(count=24, colour=[[1.0, 0.55, 0.1, 1], [1.0, 0.9, 0.4, 1]],
+                                                   speed=[2, 5], life=[0.3, 0.6], size=[0.15, 0.35],
+                                                   gravity=0.3, play=True)
     return s
 
 
@@ -191,4 +226,7 @@ if __name__ == "__main__":
     dress_bolt(os.path.join(PREFABS, "FireBolt.json"))
     write_prefab(shell_physics(), "ShellPhysics", "An ejected cartridge as the physics moves it.")
     write_prefab(shell_casing(), "ShellCasing", "An ejected cartridge as a player sees it.")
+    write_prefab(bullet_camera(), "BulletCamera", "The camera rig that follows a special shot.")
     write_prefab(soldier_ragdoll(), "SoldierRagdoll", "The body a killed soldier leaves.")
+    write_prefab(special_shot_bullet(), "SpecialShotBullet", "The round a special shot's camera follows.")
+    write_prefab(projectile_impact(), "ProjectileImpact", "The burst where a special shot lands.")

@@ -17,6 +17,8 @@
 #include "engine/scene/Prefabs.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Selectable.h"
+#include "engine/render/Camera.h"
+#include "engine/time/Time.h"
 #include "game/core/Locator.h"
 #include "game/core/SceneManagement.h"
 #include "game/enemies/drone/FlyingObjectStatesController.h"
@@ -155,7 +157,7 @@ TEST_F(WaveModeScenario, TenWavesSpawnInFullAreKilledAndTheResultScreenScoresThe
         engine::Input::InjectMouseButton(0, false);
         ASSERT_TRUE(cleared) << "enemies left " << mode->ListedEnemies();
         if (wave == 0) {
-            EXPECT_TRUE(RunUntil([&] { return mode->endWaveTxt && mode->endWaveTxt->text == "End of wave 1"; }, 1.0f));
+            EXPECT_TRUE(RunUntil([&] { return mode->endWaveTxt && mode->endWaveTxt->text == "End of wave 1"; }, 4.0f));
         }
     }
     EXPECT_GT(rifleKills, 10) << "the rifle's rounds killed the soldiers";
@@ -178,6 +180,50 @@ TEST_F(WaveModeScenario, TenWavesSpawnInFullAreKilledAndTheResultScreenScoresThe
     EXPECT_EQ(score->LevelFinishBonus, 10000);
     EXPECT_TRUE(score->levelEndTriggered);
     EXPECT_FALSE(log->Contains("ABTest_HordeModeManager")) << "the yard's wave data is complete";
+}
+
+TEST_F(WaveModeScenario, TheShotAtAWavesLastEnemyFliesInBulletTimeBehindTheBulletCamera) {
+    ASSERT_TRUE(RunUntil([&] { return mode->currentWave == 0 && mode->WaveSpawned(); }, 30.0f));
+    engine::Input::InjectMousePosition({engine::Screen::width() / 2.0f, engine::Screen::height() / 2.0f});
+    bool started = false;
+    float slowest = 1.0f;
+    for (int i = 0; i < 3000 && !started; ++i) {
+        Fight();
+        started = rifle->bulletTimeActive;
+    }
+    engine::Input::InjectMouseButton(0, false);
+    ASSERT_TRUE(started) << "the rifle's hit on the last enemy became the special shot; enemies left "
+                         << mode->ListedEnemies();
+    GameObject* rig = rifle->bulletCamera.Alive();
+    ASSERT_NE(rig, nullptr) << "the bullet camera rig was made from its template";
+    EXPECT_TRUE(rig->activeInHierarchy()) << "and follows the round";
+    ASSERT_GT(rig->transform()->childCount(), 0);
+    EXPECT_NE(rig->transform()->GetChild(0)->gameObject()->GetComponent<engine::Camera>(), nullptr);
+    EXPECT_NE(GameObject::Find("SpecialShotBullet(Clone)"), nullptr) << "the round it follows is seen";
+    bool arrived = false, impact = false;
+    for (int i = 0; i < 600 && !arrived; ++i) {
+        slowest = std::min(slowest, engine::Time::timeScale());
+        Step();
+        impact = impact || GameObject::Find("ProjectileImpact(Clone)") != nullptr;
+        arrived = !rig->activeInHierarchy();
+    }
+    ASSERT_TRUE(arrived) << "the round reached the enemy";
+    EXPECT_LE(slowest, 10.0f * rifle->bulletTimeSpeed) << "time all but stopped while it flew, not the kill's 0.15";
+    EXPECT_TRUE(impact || GameObject::Find("ProjectileImpact(Clone)")) << "it bursts where it lands";
+    EXPECT_FALSE(rifle->bulletTimeActive);
+    engine::Camera* view = engine::Camera::main();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->transform(), player->cameraTransform.Alive()) << "the player's own view is back";
+    EXPECT_TRUE(RunUntil([&] { return engine::Time::timeScale() == 1.0f; }, 10.0f)) << "and time runs again";
+    // The same last enemy (or the next wave's first) does not restart the flight on every shot.
+    int flights = 0;
+    for (int i = 0; i < 300; ++i) {
+        bool before = rifle->bulletTimeActive;
+        Fight();
+        if (rifle->bulletTimeActive && !before) ++flights;
+    }
+    engine::Input::InjectMouseButton(0, false);
+    EXPECT_LE(flights, 1) << "one special shot per last enemy";
 }
 
 // The shared templates cannot point at the yard's waypoints: a spawned drone and tank must still
