@@ -228,5 +228,5 @@ if __name__ == "__main__":
     write_prefab(shell_casing(), "ShellCasing", "An ejected cartridge as a player sees it.")
     write_prefab(bullet_camera(), "BulletCamera", "The camera rig that follows a special shot.")
     write_prefab(soldier_ragdoll(), "SoldierRagdoll", "The body a killed soldier leaves.")
-    write_prefab(special_shot_bullet(), "SpecialShotBullet", "The round a special shot's camera follows.")
+    write_prefab(special_shot_bullet(), "SpecialShotBullet", "The round the bullet camera follows.")
     write_prefab(projectile_impact(), "ProjectileImpact", "The burst where a special shot lands.")
