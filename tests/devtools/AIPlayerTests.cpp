@@ -300,7 +300,18 @@ TEST_F(AIPlayerTest, AnAttackBackAfterAFlickerAimsAtItsTargetNotAlongTheLastOnes
     EXPECT_TRUE(rifle->aiFire) << "a ray into the sky would have held the trigger";
 }
 
-TEST_F(AIPlayerTest, ASemiAutomaticWeaponKeepsFiringWhileTheBotHoldsItsAttack) {
+// A semi-automatic weapon fires once per pull and a burst weapon one burst per pull: the bot lets go
+// between pulls, so a held attack keeps firing.
+TEST_F(AIPlayerTest, AWeaponFiringPerPullKeepsFiringWhileTheBotHoldsItsAttack) {
+    struct Case {
+        const char* what;
+        bool semiAuto, burst;
+        int clip, frames, atLeast;
+        const char* heldOnce;
+    } cases[] = {
+        {"semi-automatic", true, false, 30, 50, 3, "one pull would give a single shot"},
+        {"burst", false, true, 60, 240, 9, "a held trigger would give one burst of 3"},
+    };
     AIPlayer* bot = Bot();
     bot->SetEnabled(false);  // the test runs the firing check itself, once a frame
     game::AIPlayerProbe probe(*bot);
@@ -308,44 +319,27 @@ TEST_F(AIPlayerTest, ASemiAutomaticWeaponKeepsFiringWhileTheBotHoldsItsAttack) {
     Box("Wall", rig.player->transform()->position() + Vector3(0, 1, 3), {4, 4, 0.5f});
     game::Weapon* rifle = Active();
     ASSERT_NE(rifle, nullptr);
-    rifle->semiAuto = true;
-    rifle->bulletsLeft = rifle->bulletsPerClip = 30;
-    int before = rifle->bulletsLeft;
-    for (int frame = 0; frame < 50; ++frame) {
-        bot->aiState = State::Attack;
-        probe.SetActiveWeapon(rifle);
-        probe.remainingDistanceToTarget() = 1.5f;
-        probe.distanceToEnemy() = 4.0f;
-        probe.direction() = Vector3::forward();
-        probe.FiringCheck();
-        Step();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rifle->semiAuto = c.semiAuto;
+        rifle->burstFire = c.burst;
+        if (c.burst) rifle->burstShots = 3;
+        rifle->bulletsLeft = rifle->bulletsPerClip = c.clip;
+        int before = rifle->bulletsLeft;
+        for (int frame = 0; frame < c.frames; ++frame) {
+            bot->aiState = State::Attack;
+            probe.SetActiveWeapon(rifle);
+            probe.remainingDistanceToTarget() = 1.5f;
+            probe.distanceToEnemy() = 4.0f;
+            probe.direction() = Vector3::forward();
+            probe.FiringCheck();
+            Step();
+        }
+        EXPECT_GE(before - rifle->bulletsLeft, c.atLeast) << c.heldOnce;
+        // Let go before the next case, as a player between weapons would.
+        bot->aiState = State::Idle;
+        Step(30);
     }
-    EXPECT_GE(before - rifle->bulletsLeft, 3) << "one pull would give a single shot";
-}
-
-TEST_F(AIPlayerTest, ABurstWeaponFiresBurstAfterBurstWhileTheBotHoldsItsAttack) {
-    AIPlayer* bot = Bot();
-    bot->SetEnabled(false);  // the test runs the firing check itself, once a frame
-    game::AIPlayerProbe probe(*bot);
-    bot->target = Make("Enemy")->transform();
-    Box("Wall", rig.player->transform()->position() + Vector3(0, 1, 3), {4, 4, 0.5f});
-    game::Weapon* rifle = Active();
-    ASSERT_NE(rifle, nullptr);
-    rifle->semiAuto = false;
-    rifle->burstFire = true;
-    rifle->burstShots = 3;
-    rifle->bulletsLeft = rifle->bulletsPerClip = 60;
-    int before = rifle->bulletsLeft;
-    for (int frame = 0; frame < 240; ++frame) {
-        bot->aiState = State::Attack;
-        probe.SetActiveWeapon(rifle);
-        probe.remainingDistanceToTarget() = 1.5f;
-        probe.distanceToEnemy() = 4.0f;
-        probe.direction() = Vector3::forward();
-        probe.FiringCheck();
-        Step();
-    }
-    EXPECT_GE(before - rifle->bulletsLeft, 9) << "a held trigger would give one burst of 3";
 }
 
 TEST_F(AIPlayerTest, EveryEnemyTheContainerCountsIsTargetedAtTheMiddleOfItsBody) {
